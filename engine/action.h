@@ -1,0 +1,68 @@
+// Timed actions: the one way behaviour over time is written in this game.
+//
+// An action runs on one node. Each frame the node advances its actions in the
+// order they were started by handing them the frame's time; an action uses what
+// it needs and leaves the rest in `dt`, so a sequence or repeat passes unused time
+// on to its next step and long loops never drift. An action started during a
+// frame first advances on the next frame.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace engine {
+
+class Node;
+
+class Action {
+public:
+    virtual ~Action() = default;
+    // (Re)starts the action on its node; absolute actions read their start values here.
+    virtual void start(Node& target) = 0;
+    // Advances by at most `dt` seconds, subtracting the time used from `dt`.
+    // Returns true once the action has finished.
+    virtual bool step(Node& target, double& dt) = 0;
+};
+
+using ActionPtr = std::unique_ptr<Action>;
+
+// Factories for every action the game uses. Relative actions and their absolute
+// twins relate the SFML way: moveBy(d, v) moves like moveTo(d, position() + v),
+// except that moveBy applies increments, so several relative actions on one node
+// add up, while the later of two absolute actions on one property wins.
+namespace act {
+
+ActionPtr moveTo(double seconds, Vec2 target);
+ActionPtr moveBy(double seconds, Vec2 offset);
+// Turns the short way round and ends exactly on `degrees`.
+ActionPtr rotateTo(double seconds, float degrees);
+ActionPtr rotateBy(double seconds, float degrees);
+ActionPtr scaleTo(double seconds, float scale);
+ActionPtr scaleTo(double seconds, float scaleX, float scaleY);
+ActionPtr tintTo(double seconds, Color3 color);
+ActionPtr fadeIn(double seconds);
+ActionPtr fadeOut(double seconds);
+ActionPtr wait(double seconds);
+// A zero-length step that runs `fn`. The function may change scene, stop or start
+// actions on any node (its own included) and build nodes.
+ActionPtr call(std::function<void()> fn);
+ActionPtr sequence(std::vector<ActionPtr> steps);
+ActionPtr repeat(int times, ActionPtr inner);
+ActionPtr forever(ActionPtr inner);
+
+template <class... A>
+ActionPtr sequence(ActionPtr first, A&&... rest) {
+    std::vector<ActionPtr> steps;
+    steps.reserve(1 + sizeof...(rest));
+    steps.push_back(std::move(first));
+    (steps.push_back(std::forward<A>(rest)), ...);
+    return sequence(std::move(steps));
+}
+
+}  // namespace act
+}  // namespace engine

@@ -1,0 +1,51 @@
+// The backend-neutral result of drawing a scene: textured triangles in design
+// units, in draw order, consecutive triangles of one texture and blend mode
+// batched together. Vertex y grows DOWNWARDS here (0 is the top edge of the
+// 1096 x 640 design), so a backend only scales to its window; the vertex layout
+// matches the common (position, colour, uv) triangle APIs.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace engine {
+
+struct Texture;
+
+enum class Blend { Alpha, Additive };
+
+struct Vertex {
+    float x, y;
+    std::uint8_t r, g, b, a;
+    float u, v;
+};
+
+struct DrawBatch {
+    const Texture* texture;  // Texture::Kind::Solid for plain colour
+    Blend blend;
+    int firstIndex;
+    int indexCount;
+};
+
+class DrawList {
+public:
+    void clear();
+    // A quad: corners in scene space (y up) in the order bottom-left, bottom-right,
+    // top-right, top-left; uv of the bottom-left and top-right corners.
+    void addQuad(const Texture* texture, Blend blend, const Vec2 corners[4], Vec2 uvMin, Vec2 uvMax,
+                 Color3 color, std::uint8_t alpha);
+
+    const std::vector<Vertex>& vertices() const { return vertices_; }
+    const std::vector<int>& indices() const { return indices_; }
+    const std::vector<DrawBatch>& batches() const { return batches_; }
+    float designHeight = 640;
+
+private:
+    std::vector<Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<DrawBatch> batches_;
+};
+
+}  // namespace engine

@@ -1,0 +1,178 @@
+// The scene graph node: transform, visibility, children in draw order, the
+// actions and interval callbacks that run on it, and an optional touch handler.
+//
+// A child's position is in its parent's space, measured from the parent's
+// bottom-left corner; the anchor is a fraction of the node's own size. Children
+// draw in z-order, then in the order they were added; children with negative z
+// draw before their parent's own picture.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/action.h"
+#include "engine/geometry.h"
+
+namespace engine {
+
+class DrawList;
+
+// A single-touch listener. `began` returns true to claim the touch; the claiming
+// handler then gets the moves and the end. A claimed touch goes to no other
+// listener when `swallow` is set.
+struct TouchHandler {
+    std::function<bool(Vec2)> began;
+    std::function<void(Vec2)> moved;
+    std::function<void(Vec2)> ended;
+    bool swallow = true;
+};
+
+class Node {
+public:
+    Node();
+    virtual ~Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    static std::unique_ptr<Node> make() { return std::make_unique<Node>(); }
+
+    // ---- hierarchy -------------------------------------------------------
+    // Takes ownership and returns the child, typed as given.
+    template <class T>
+    T* addChild(std::unique_ptr<T> child, int z = 0) {
+        T* raw = child.get();
+        attach(std::unique_ptr<Node>(std::move(child)), z);
+        return raw;
+    }
+    // Detaches the node; it is destroyed at the end of the frame, so a node may
+    // remove itself from inside its own action.
+    void removeFromParent();
+    Node* parent() const { return parent_; }
+    const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+    void setZOrder(int z);
+    int zOrder() const { return z_; }
+    // Depth-first search of this node's subtree (itself included).
+    Node* findByName(const std::string& name);
+
+    // ---- transform and look ----------------------------------------------
+    void setPosition(Vec2 p) { position_ = p; }
+    void setPosition(float x, float y) { position_ = {x, y}; }
+    Vec2 position() const { return position_; }
+    void setAnchor(Vec2 a) { anchor_ = a; }
+    Vec2 anchor() const { return anchor_; }
+    void setScale(float s) { scaleX_ = scaleY_ = s; }
+    void setScaleX(float s) { scaleX_ = s; }
+    void setScaleY(float s) { scaleY_ = s; }
+    float scaleX() const { return scaleX_; }
+    float scaleY() const { return scaleY_; }
+    // Degrees, clockwise positive.
+    void setRotation(float degrees) { rotation_ = degrees; }
+    float rotation() const { return rotation_; }
+    void setVisible(bool v) { visible_ = v; }
+    bool visible() const { return visible_; }
+    void setOpacity(std::uint8_t o) { opacity_ = o; }
+    std::uint8_t opacity() const { return opacity_; }
+    void setColor(Color3 c) { color_ = c; }
+    Color3 color() const { return color_; }
+    void setFlipX(bool f) { flipX_ = f; }
+    bool flipX() const { return flipX_; }
+    void setContentSize(Size s) { contentSize_ = s; }
+    Size contentSize() const { return contentSize_; }
+    void setName(std::string n) { name_ = std::move(n); }
+    const std::string& name() const { return name_; }
+
+    // Own space -> parent space.
+    Affine localTransform() const;
+    // Own space -> space of the root of the tree (the scene).
+    Affine sceneTransform() const;
+    Vec2 toNodeSpace(Vec2 scenePoint) const { return sceneTransform().inverse().apply(scenePoint); }
+    // Axis-aligned box of the node's own rectangle, in its parent's space.
+    Rect boundingBox() const;
+    // This node and all its ancestors are visible.
+    bool visibleInTree() const;
+
+    // ---- actions ---------------------------------------------------------
+    Action* run(ActionPtr action);
+    void stopAllActions();
+    std::size_t runningActions() const { return actions_.size(); }
+    // Interval callback: first call one interval after scheduling, then every
+    // interval, counted in whole frames so it never drifts. The argument is the
+    // interval in seconds.
+    void schedule(double intervalSeconds, std::function<void(float)> callback);
+    void unscheduleAll();
+    std::size_t scheduledCallbacks() const { return schedules_.size(); }
+    // Stops the actions and interval callbacks of this node and its subtree.
+    void cleanup();
+
+    // ---- input -----------------------------------------------------------
+    void setTouchHandler(TouchHandler h) { touch_ = std::make_unique<TouchHandler>(std::move(h)); }
+    TouchHandler* touchHandler() const { return touch_.get(); }
+
+    // ---- engine internals -------------------------------------------------
+    // Advances this subtree's actions (and per-frame hooks) for frame number `frame`.
+    void advanceActions(std::uint64_t frame, double dt);
+    // Fires this subtree's interval callbacks that are due in frame `frame`.
+    void fireSchedules(std::uint64_t frame);
+    // Appends this subtree's pictures to the draw list.
+    void draw(DrawList& out, const Affine& parentToScene, float parentOpacity) const;
+    // Incremented whenever this node's actions are stopped; lets a running
+    // sequence notice that it was stopped by one of its own steps.
+    std::uint32_t stopGeneration() const { return stopGeneration_; }
+    // Appends nodes with touch handlers in the order touches reach them:
+    // top-most (drawn last) first.
+    void collectTouchTargets(std::vector<Node*>& out);
+    // Number of nodes in this subtree (itself included).
+    std::size_t subtreeSize() const;
+
+protected:
+    // Draws the node's own picture; `toScene` maps own space to scene space.
+    virtual void drawSelf(DrawList& out, const Affine& toScene, float opacity) const;
+    // Per-frame hook for nodes that simulate something every frame (particles).
+    virtual void tick(double dt);
+
+private:
+    void attach(std::unique_ptr<Node> child, int z);
+    std::unique_ptr<Node> detach(Node* child);
+
+    struct RunningAction {
+        ActionPtr action;
+        std::uint64_t startedFrame;
+    };
+    struct Schedule {
+        std::function<void(float)> callback;
+        std::uint64_t intervalFrames;
+        std::uint64_t framesCounted;
+        std::uint64_t startedFrame;
+        float intervalSeconds;
+    };
+
+    Node* parent_ = nullptr;
+    std::vector<std::unique_ptr<Node>> children_;
+    std::uint64_t addOrder_ = 0;
+    int z_ = 0;
+
+    Vec2 position_;
+    Vec2 anchor_{0.5f, 0.5f};
+    float scaleX_ = 1, scaleY_ = 1;
+    float rotation_ = 0;
+    bool visible_ = true;
+    bool flipX_ = false;
+    std::uint8_t opacity_ = 255;
+    Color3 color_;
+    Size contentSize_;
+    std::string name_;
+
+    std::vector<RunningAction> actions_;
+    std::vector<ActionPtr> retired_;
+    bool advancing_ = false;
+    std::uint32_t stopGeneration_ = 0;
+    std::vector<Schedule> schedules_;
+    std::uint32_t scheduleGeneration_ = 0;
+    bool firing_ = false;
+    std::unique_ptr<TouchHandler> touch_;
+};
+
+}  // namespace engine

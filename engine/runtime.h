@@ -1,0 +1,74 @@
+// The engine instance: the stage, the texture cache, the platform's services,
+// the fixed-step frame loop and input entry points. A platform creates one
+// Runtime, then drives frame() at 60 Hz and feeds it input. Game code reaches it
+// through the free functions at the bottom.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/geometry.h"
+#include "engine/layer.h"
+#include "engine/services.h"
+#include "engine/stage.h"
+#include "engine/texture.h"
+
+namespace engine {
+
+inline constexpr double kFrameSeconds = 1.0 / 60.0;
+inline constexpr float kDesignWidth = 1096;
+inline constexpr float kDesignHeight = 640;
+
+class Runtime {
+public:
+    Runtime(Services services, std::filesystem::path assetDir);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The live runtime; exactly one exists while the game runs.
+    static Runtime& current();
+    static bool exists();
+
+    Stage& stage() { return stage_; }
+    TextureCache& textures() { return textures_; }
+    const Services& services() const { return services_; }
+
+    // One fixed 1/60 s step, when the loop runs; does nothing while it is stopped.
+    void frame();
+    std::uint64_t frameNumber() const { return frameNumber_; }
+    // Game time: frames run times 1/60 s.
+    double time() const { return frameNumber_ * kFrameSeconds; }
+    // The frame loop (stopped while the app is in the background).
+    void stopLoop() { loopRunning_ = false; }
+    void startLoop() { loopRunning_ = true; }
+    bool loopRunning() const { return loopRunning_; }
+    void setStatisticsShown(bool on) { statisticsShown_ = on; }
+    bool statisticsShown() const { return statisticsShown_; }
+
+    // Input in design coordinates; dropped during a transition.
+    void touchDown(Vec2 p);
+    void touchMove(Vec2 p);
+    void touchUp(Vec2 p);
+    void keyReleased(Key key);
+    // Forgets a claimed touch whose node is going away.
+    void nodeDestroyed(const Node* node);
+
+private:
+    Services services_;
+    TextureCache textures_;
+    Stage stage_;
+    std::uint64_t frameNumber_ = 0;
+    bool loopRunning_ = true;
+    bool statisticsShown_ = false;
+    Node* touchOwner_ = nullptr;
+    Scene* touchScene_ = nullptr;
+};
+
+Runtime& runtime();
+Stage& stage();
+AudioService& audio();
+KeyValueStore& store();
+
+}  // namespace engine

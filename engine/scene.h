@@ -1,0 +1,29 @@
+// A scene container: the root of one running tree, holding the game's layer.
+#pragma once
+
+#include <memory>
+
+#include "engine/layer.h"
+
+namespace engine {
+
+class Scene : public Node {
+public:
+    Scene();
+    // The first layer among the scene's children (the game adds exactly one).
+    Layer* layer() const;
+    const char* className() const;
+};
+
+// The scene-creation rule: an empty container, a zero-filled layer, its
+// constructor, then its build step. A layer whose build fails is destroyed and
+// the container stays empty.
+template <class L>
+std::unique_ptr<Scene> makeScene() {
+    auto scene = std::make_unique<Scene>();
+    std::unique_ptr<L> layer(new L());
+    if (layer->build()) scene->addChild(std::move(layer));
+    return scene;
+}
+
+}  // namespace engine

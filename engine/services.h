@@ -1,0 +1,64 @@
+// What a platform provides to the engine and the game: audio, the key-value
+// store, opening links, the interstitial-ad plug-in and text measurement.
+// The headless backend implements every one deterministically (recording the
+// calls); the SDL2 desktop backend for real.
+#pragma once
+
+#include <string>
+
+#include "engine/geometry.h"
+
+namespace engine {
+
+class AudioService {
+public:
+    virtual ~AudioService() = default;
+    virtual void playMusic(const std::string& file, bool loop) = 0;
+    virtual void stopMusic() = 0;
+    // One-shot effect at pitch 1, pan 0, gain 1.
+    virtual void playEffect(const std::string& file) = 0;
+    // Stops every sound effect (never the music).
+    virtual void stopAllEffects() = 0;
+};
+
+// Integers and booleans by key; an absent key reads as the given default.
+class KeyValueStore {
+public:
+    virtual ~KeyValueStore() = default;
+    virtual int getInt(const std::string& key, int fallback = 0) = 0;
+    virtual void setInt(const std::string& key, int value) = 0;
+    virtual bool getBool(const std::string& key, bool fallback = false) = 0;
+    virtual void setBool(const std::string& key, bool value) = 0;
+};
+
+class UrlOpener {
+public:
+    virtual ~UrlOpener() = default;
+    virtual void open(const std::string& url) = 0;
+};
+
+// An interstitial-ad network plug-in with named placements.
+class AdPlugin {
+public:
+    virtual ~AdPlugin() = default;
+    virtual void initialise() = 0;
+    virtual void cache(const std::string& placement) = 0;
+    virtual bool isAvailable(const std::string& placement) = 0;
+    virtual void show(const std::string& placement) = 0;
+};
+
+class TextMeasurer {
+public:
+    virtual ~TextMeasurer() = default;
+    virtual Size measure(const std::string& font, int size, const std::string& text) = 0;
+};
+
+struct Services {
+    AudioService* audio = nullptr;
+    KeyValueStore* store = nullptr;
+    UrlOpener* urls = nullptr;
+    AdPlugin* ads = nullptr;
+    TextMeasurer* text = nullptr;
+};
+
+}  // namespace engine

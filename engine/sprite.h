@@ -1,0 +1,37 @@
+// A node that shows one image at its own size.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/node.h"
+
+namespace engine {
+
+struct Texture;
+
+class Sprite : public Node {
+public:
+    explicit Sprite(const std::string& image);
+    static std::unique_ptr<Sprite> make(const std::string& image) { return std::make_unique<Sprite>(image); }
+
+    // Changes the picture through the texture cache and sets the content size to
+    // the image's size; position, anchor, scale, rotation, visibility and running
+    // actions stay as they are.
+    void setImage(const std::string& image);
+    const std::string& image() const { return image_; }
+    const Texture* texture() const { return texture_; }
+
+protected:
+    void drawSelf(DrawList& out, const Affine& toScene, float opacity) const override;
+
+private:
+    std::string image_;
+    const Texture* texture_ = nullptr;
+};
+
+// Appends a quad covering `size` in node space with the whole texture.
+void drawTexturedRect(DrawList& out, const Texture* texture, const Affine& toScene, Size size, bool flipX,
+                      Color3 color, float opacity, float uMax = 1.0f);
+
+}  // namespace engine

@@ -5,6 +5,7 @@ from its bottom-left corner, anchor as fractions of the picture, clockwise
 rotation in degrees, scale, horizontal flip, z-order with ties in the order of
 adding, negative z drawn behind the parent). A scene is written out as one SVG
 that references the generated PNGs and is rasterised by rsvg-convert."""
+import base64
 import pathlib
 import struct
 import subprocess
@@ -49,11 +50,26 @@ class Scene:
     def __init__(self, assets):
         self.assets = pathlib.Path(assets)
         self.root = Node(anchor=(0, 0))
+        self.missing = []
+        self._uris = {}
 
     def sprite(self, image, **kw):
+        """A node showing the picture; a missing picture is reported and left out."""
         node = Node(image, **kw)
-        node.size = image_size(self.assets / image)
+        if (self.assets / image).exists():
+            node.size = image_size(self.assets / image)
+        else:
+            self.missing.append(image)
+            node.image = None
         return node
+
+    def _data_uri(self, image):
+        # Embedded, since rsvg only loads files that sit beside the SVG itself.
+        if image not in self._uris:
+            kind = "jpeg" if image.endswith(".jpg") else "png"
+            data = base64.b64encode((self.assets / image).read_bytes()).decode("ascii")
+            self._uris[image] = f"data:image/{kind};base64,{data}"
+        return self._uris[image]
 
     def _svg(self, node, out):
         if not node.visible:
@@ -69,7 +85,7 @@ class Scene:
             if child.z < 0:
                 self._svg(child, out)
         if node.image:
-            href = (self.assets / node.image).resolve().as_uri()
+            href = self._data_uri(node.image)
             flip = f"translate({w} 0) scale(-1 1) " if node.flip else ""
             clip = ""
             if node.clip_right is not None:

@@ -194,7 +194,8 @@ def main():
         scene = Scene(args.assets)
         build(scene)
         scene.render(args.out / f"{name}.png", rsvg=args.rsvg)
-        print(args.out / f"{name}.png")
+        missing = f" (missing: {', '.join(sorted(set(scene.missing)))})" if scene.missing else ""
+        print(f"{args.out / name}.png{missing}")
     cat = Scene(args.assets)
     add_cat(cat, cat.root, (200, 200))
     cat.render(args.out / "cat.png", rsvg=args.rsvg, width=400, height=400, view=(0, 240, 400, 400))

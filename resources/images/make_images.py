@@ -43,7 +43,7 @@ def main():
     args = parser.parse_args()
     if args.list:
         for name in catalog.names():
-            print(name + "|" + ";".join(catalog.picture(name).templates()))
+            print(name + "|" + ",".join(catalog.picture(name).templates()))
         return 0
     work = args.work or args.out
     args.out.mkdir(parents=True, exist_ok=True)

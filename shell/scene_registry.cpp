@@ -48,3 +48,21 @@ bool deliverRewardReport(const engine::Value& data) {
     e.handler(nullptr, data);
     return true;
 }
+
+#include <cstdio>
+
+namespace {
+std::unique_ptr<engine::Scene> createOrReport(const std::string& className) {
+    auto scene = createSceneByName(className);
+    if (!scene) std::fprintf(stderr, "error: no scene class '%s'\n", className.c_str());
+    return scene;
+}
+}  // namespace
+
+void replaceScene(const std::string& className, engine::Transition how) {
+    if (auto scene = createOrReport(className)) engine::stage().replace(std::move(scene), how);
+}
+
+void pushScene(const std::string& className) {
+    if (auto scene = createOrReport(className)) engine::stage().push(std::move(scene));
+}

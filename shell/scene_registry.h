@@ -29,3 +29,11 @@ struct RewardRegistration {
 // Delivers a report to the handler when its scene is the running scene; returns
 // whether it was delivered (a report for a scene that already left reaches nobody).
 bool deliverRewardReport(const engine::Value& data);
+
+#include "engine/stage.h"
+
+// Scene changes by class name, so each scene names where it goes without
+// depending on the code of that scene. An unknown class is a programming error:
+// it is reported on stderr and the running scene stays.
+void replaceScene(const std::string& className, engine::Transition how);
+void pushScene(const std::string& className);

@@ -1,7 +1,7 @@
 #include "shell/splash_scene.h"
 
 #include "engine/runtime.h"
-#include "scenes/menus/home.h"
+#include "shell/scene_registry.h"
 
 extern "C" {
 __attribute__((visibility("default"))) engine::Sprite* spritebg = nullptr;
@@ -15,10 +15,9 @@ bool SplashScene::build() {
     spritebg = addChild(std::move(sprite), 1);
     // The move to where the sprite already is makes a 1.5 s hold.
     spritebg->run(engine::act::sequence(engine::act::moveTo(1.5, {548, 320}), engine::act::call([] {
-        engine::stage().replace(engine::makeScene<Home>(), engine::Transition::fade(0.8));
+        replaceScene("Home", engine::Transition::fade(0.8));
     })));
     return true;
 }
 
-#include "shell/scene_registry.h"
 static SceneRegistration registration("SplashScene", &engine::makeScene<SplashScene>);

@@ -17,18 +17,19 @@
 
 namespace levels_test {
 
-inline constexpr engine::Size kFishSize{120, 100};
+inline constexpr engine::Size kFishSize{120, 160};
 inline constexpr engine::Size kSegmentSize{6, 24};
 inline constexpr engine::Vec2 kRodTip{393, 565};
-// A fish here overlaps the hook resting on the rod tip, so it is caught on the
-// first catch test after a cast is accepted.
-inline constexpr engine::Vec2 kUnderRodTip{393, 520};
-// A water point far from the rod tip; the target of staged casts.
+// A water point far from the rod tip.
 inline constexpr engine::Vec2 kWater{700, 200};
+// A cast straight down, and a fish just off the resting hook on its path:
+// segment 1 runs through the fish from about 0.1 s to 0.4 s after it leaves the
+// rod tip, so the 0.2 s catch test always meets it.
+inline constexpr engine::Vec2 kStraightDown{393, 100};
+inline constexpr engine::Vec2 kNearRodTip{393, 420};
 inline constexpr engine::Vec2 kParked{-900, -900};
-// From an accepted cast to the first catch test (0.2 s), then until the catch
-// reset reopens casting (3.95 s), plus two frames of slack.
-inline constexpr double kCatchCycle = 0.2 + 3.95 + 2.0 / 60;
+// From a catch until its reset reopens casting, plus two frames of slack.
+inline constexpr double kCatchReset = 3.95 + 2.0 / 60;
 
 inline headless::HeadlessGame::Options noLaunch() {
     headless::HeadlessGame::Options o;
@@ -77,11 +78,23 @@ public:
         for (int i = 0; i < 10; ++i) placeFish(i, kParked);
     }
 
-    // One catch with fish 0 as fast as the rules allow; returns with casting open again.
+    // Steps frame by frame until a catch pays; false if none within `seconds`.
+    bool waitForCatch(double seconds) {
+        const int before = coins();
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            game.frames(1);
+            if (coins() != before) return true;
+        }
+        return false;
+    }
+
+    // One catch with fish 0, about 1 s after the tap; returns when casting is
+    // open again.
     void quickCatch() {
-        placeFish(0, kUnderRodTip);
-        game.tap(kWater.x, kWater.y);
-        game.wait(kCatchCycle);
+        placeFish(0, kNearRodTip);
+        game.tap(kStraightDown.x, kStraightDown.y);
+        ASSERT_TRUE(waitForCatch(1.0));
+        game.wait(kCatchReset);
     }
 
     int count(const std::string& sound) {

@@ -13,6 +13,7 @@ namespace engine {
 
 namespace {
 std::uint64_t nextAddOrder = 1;
+std::size_t liveNodes = 0;
 
 // Nodes removed from the tree live until the end of the frame, so a node may
 // remove itself (or an ancestor) from inside one of its own call steps.
@@ -22,9 +23,12 @@ std::vector<std::unique_ptr<Node>>& graveyard() {
 }
 }  // namespace
 
-Node::Node() = default;
+Node::Node() { ++liveNodes; }
+
+std::size_t Node::liveCount() { return liveNodes; }
 
 Node::~Node() {
+    --liveNodes;
     if (Runtime::exists()) Runtime::current().nodeDestroyed(this);
 }
 

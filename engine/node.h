@@ -128,6 +128,8 @@ public:
     std::size_t subtreeSize() const;
     // Destroys the nodes removed during the frame (called by the stage).
     static void releaseRemovedNodes();
+    // Nodes alive in the process (a leak check across scene changes).
+    static std::size_t liveCount();
 
 protected:
     // Draws the node's own picture; `toScene` maps own space to scene space.

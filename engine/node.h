@@ -126,6 +126,8 @@ public:
     void collectTouchTargets(std::vector<Node*>& out);
     // Number of nodes in this subtree (itself included).
     std::size_t subtreeSize() const;
+    // Destroys the nodes removed during the frame (called by the stage).
+    static void releaseRemovedNodes();
 
 protected:
     // Draws the node's own picture; `toScene` maps own space to scene space.
@@ -169,8 +171,9 @@ private:
     std::vector<ActionPtr> retired_;
     bool advancing_ = false;
     std::uint32_t stopGeneration_ = 0;
-    std::vector<Schedule> schedules_;
+    std::vector<std::unique_ptr<Schedule>> schedules_;
     std::uint32_t scheduleGeneration_ = 0;
+    std::vector<std::unique_ptr<Schedule>> retiredSchedules_;
     bool firing_ = false;
     std::unique_ptr<TouchHandler> touch_;
 };

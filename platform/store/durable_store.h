@@ -48,6 +48,9 @@ public:
     bool getBool(const std::string& key, bool fallback = false) override;
     void setBool(const std::string& key, bool value) override;
 
+    std::map<std::string, int> intValues() const override { return intsOf(values_); }
+    std::map<std::string, bool> boolValues() const override { return boolsOf(values_); }
+
     const Values& values() const { return values_; }
     const std::string& path() const { return path_; }
     std::string backupPath() const { return path_ + ".bak"; }

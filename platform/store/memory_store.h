@@ -14,6 +14,9 @@ public:
     bool getBool(const std::string& key, bool fallback = false) override { return readBool(values_, key, fallback); }
     void setBool(const std::string& key, bool value) override { assign(values_, key, value); }
 
+    std::map<std::string, int> intValues() const override { return intsOf(values_); }
+    std::map<std::string, bool> boolValues() const override { return boolsOf(values_); }
+
     const Values& values() const { return values_; }
 
 private:

@@ -59,8 +59,8 @@ std::uint32_t crc32(std::string_view bytes) {
 
 std::string encodeSave(const Values& values) {
     Json body = Json::object();
-    for (const auto& [key, value] : values) {
-        std::visit([&](auto v) { body[key] = v; }, value);
+    for (const auto& entry : values) {
+        std::visit([&](auto v) { body[entry.first] = v; }, entry.second);
     }
     Json file = {{"format", kFormatName},
                  {"version", kSaveVersion},

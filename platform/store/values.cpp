@@ -17,6 +17,22 @@ bool readBool(const Values& values, const std::string& key, bool fallback) {
     return std::get<int>(found->second) != 0;
 }
 
+std::map<std::string, int> intsOf(const Values& values) {
+    std::map<std::string, int> ints;
+    for (const auto& [key, value] : values) {
+        if (const int* number = std::get_if<int>(&value)) ints.emplace(key, *number);
+    }
+    return ints;
+}
+
+std::map<std::string, bool> boolsOf(const Values& values) {
+    std::map<std::string, bool> bools;
+    for (const auto& [key, value] : values) {
+        if (const bool* flag = std::get_if<bool>(&value)) bools.emplace(key, *flag);
+    }
+    return bools;
+}
+
 bool assign(Values& values, const std::string& key, Value value) {
     auto [place, inserted] = values.try_emplace(key, value);
     if (inserted) return true;

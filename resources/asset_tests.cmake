@@ -26,6 +26,6 @@ if(NOT whole_manifest_tested)
   add_test(NAME assets_named_in_code
     COMMAND Python3::Interpreter ${WB_ASSET_CHECK} code ${WB_ASSET_MANIFEST} ${CMAKE_SOURCE_DIR})
   add_test(NAME assets_checker
-    COMMAND Python3::Interpreter -m unittest check_assets_test
+    COMMAND Python3::Interpreter -B -m unittest check_assets_test
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/assets)
 endif()

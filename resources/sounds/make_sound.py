@@ -90,9 +90,11 @@ def note_frequency(note):
 
 
 def read_tune(path):
-    """Returns (samples per eighth, voices): voices maps a name to
-    (wave, volume, [(notes, eighths)]) with notes [] for a rest."""
+    """Returns (samples per eighth, voices, effects): voices maps a name to
+    (wave, volume, [(notes, eighths)]) with notes [] for a rest; effects are
+    the sox effects applied to the mix."""
     eighth = None
+    effects = []
     voices = {}
     bars = {}
     for number, line in enumerate(Path(path).read_text().splitlines(), 1):
@@ -104,6 +106,8 @@ def read_tune(path):
         words = head.split()
         if words[0] == "tempo" and len(words) == 2:
             eighth = round(RATE * 60 / float(words[1]) / 2)
+        elif words[0] == "effects" and not body:
+            effects += words[1:]
         elif words[0] == "voice" and len(words) == 4:
             voices[words[1]] = (words[2], float(words[3]), [])
             bars[words[1]] = 0
@@ -126,7 +130,7 @@ def read_tune(path):
         raise RecipeError(f"{path}: needs a tempo and at least one voice")
     if len(set(bars.values())) != 1:
         raise RecipeError(f"{path}: voices differ in length ({bars})")
-    return eighth, voices
+    return eighth, voices, effects
 
 
 def note_chain(wave, notes, samples):
@@ -152,7 +156,7 @@ def make_tune(args, out, tmp):
     if len(args) != 1:
         raise RecipeError("tune needs one tune file")
     path = Path(args[0])
-    eighth, voices = read_tune(path)
+    eighth, voices, effects = read_tune(path)
     mix = []
     for name, (wave, volume, notes) in voices.items():
         chains = []
@@ -161,7 +165,7 @@ def make_tune(args, out, tmp):
         voice_file = tmp / f"{name}.wav"
         run(["sox", "-r", RATE, "-c", 1, "-n", *WORK_FORMAT, voice_file, *chains])
         mix += ["-v", volume, voice_file]
-    run(["sox", *(["-m"] if len(voices) > 1 else []), *mix, *WORK_FORMAT, out])
+    run(["sox", *(["-m"] if len(voices) > 1 else []), *mix, *WORK_FORMAT, out, *effects])
 
 
 KINDS = {"sox": make_tones, "speak": make_speech, "tune": make_tune}

@@ -147,6 +147,11 @@ EFFECT_LENGTH = (0.03, 3.0)
 PEAK_RANGE = (-20.0, -0.1)
 
 
+def is_mp3(head):
+    """An MP3 file starts with an ID3 tag or an MPEG audio frame sync."""
+    return head == b"ID3" or (len(head) >= 2 and head[0] == 0xFF and head[1] & 0xE0 == 0xE0)
+
+
 def sound_stats(path):
     done = subprocess.run(["sox", str(path), "-n", "stat"], capture_output=True, text=True)
     if done.returncode != 0:
@@ -168,7 +173,7 @@ def check_sounds(manifest, asset_dir):
         if not path.is_file():
             problems.append(f"{name}: missing")
             continue
-        if path.read_bytes()[:3] != b"ID3" and path.read_bytes()[:2] not in (b"\xff\xfb", b"\xff\xf3", b"\xff\xfa"):
+        if not is_mp3(path.read_bytes()[:3]):
             problems.append(f"{name}: not an MP3 file")
             continue
         stats, error = sound_stats(path)

@@ -5,11 +5,6 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(WB_ASSET_MANIFEST ${CMAKE_CURRENT_LIST_DIR}/manifest.txt)
 set(WB_ASSET_CHECK ${CMAKE_SOURCE_DIR}/tests/assets/check_assets.py)
 
-# resources/ is added before the top level turns testing on; turn it on for
-# this folder and for resources/ so that CTest finds the tests added here.
-enable_testing()
-set(CMAKE_TESTING_ENABLED ON PARENT_SCOPE)
-
 # wb_asset_test(KIND): this folder's assets were all built, and pass the check of their kind.
 function(wb_asset_test kind)
   add_test(NAME assets_${kind}_built

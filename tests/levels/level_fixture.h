@@ -44,8 +44,13 @@ public:
     // Opens level n (1 to 9) as scene "Play" (n + 1) and sizes its nodes.
     void openLevel(int n) {
         ASSERT_TRUE(game.open("Play" + std::to_string(n + 1)));
+        openedAt = game.runtime().time();
         sizeNodes();
     }
+
+    // Seconds since the level was opened.
+    double sceneTime() { return game.runtime().time() - openedAt; }
+    void waitUntil(double sceneSeconds) { game.wait(std::max(0.0, sceneSeconds - sceneTime())); }
 
     void sizeNodes() {
         for (int i = 0; i < 10; ++i) fish(i)->setContentSize(kFishSize);
@@ -104,6 +109,7 @@ public:
     int coins() { return game.store().getInt("coin", 0); }
 
     headless::HeadlessGame game;
+    double openedAt = 0;
 };
 
 }  // namespace levels_test

@@ -98,6 +98,25 @@ TEST(Outcome, EachLevelFailsOnItsLastTickAndItsHomeButtonWritesTheFailureValue) 
     }
 }
 
+TEST(Outcome, TimeBarStepsInDoubleAndIsKeptAsFloat) {
+    // Each step is float(double(value) - step): the value is kept in single
+    // precision, so it drifts from an exact running sum in the last bits.
+    LevelFixture f;
+    f.openLevel(3);
+    EXPECT_FLOAT_EQ(f.bar("timeBar")->percent(), 0) << "empty until the first tick";
+    float kept = 100;
+    double exact = 100;
+    bool drifted = false;
+    for (int tick = 1; tick <= 69; ++tick) {
+        nextTick(f);
+        ASSERT_EQ(f.bar("timeBar")->percent(), kept) << "tick " << tick;
+        kept = static_cast<float>(static_cast<double>(kept) - 1.3);
+        exact -= 1.3;
+        drifted = drifted || kept != static_cast<float>(exact);
+    }
+    EXPECT_TRUE(drifted) << "the table of steps would not tell the two apart";
+}
+
 TEST(Outcome, TheWinHomeButtonWritesTheSuccessValue) {
     // Pressed directly: levels 6 to 9 cannot be won inside their time even by a
     // perfect player, so their success popup is never reached by play.

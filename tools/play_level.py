@@ -11,7 +11,8 @@ keeps casting until the success popup shows, then presses its home button.
     python3 tools/play_level.py              # the whole path from the splash
     python3 tools/play_level.py --open Play2 # straight into level 1
 
-Exit status 0 when the level was won and "level" reads 1 afterwards.
+Exit status 0 when the level was won and "level" reads 1 afterwards, 77 when
+the fish have no pictures to aim at (the images are not built), 1 otherwise.
 """
 
 import argparse
@@ -19,6 +20,7 @@ import json
 import pathlib
 import subprocess
 import sys
+import tempfile
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 
@@ -38,9 +40,10 @@ class Sim:
     """The simulator as a child process, one command at a time."""
 
     def __init__(self, binary, seed):
+        self.errors = tempfile.TemporaryFile(mode="w+")  # warnings of missing assets, script errors
         self.proc = subprocess.Popen(
             [str(binary), "--seed", str(seed), "-"],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.errors,
             text=True, bufsize=1)
         self.time = 0.0
 
@@ -52,7 +55,10 @@ class Sim:
         self.send(line)
         reply = self.proc.stdout.readline()
         if not reply:
-            raise SystemExit(f"the simulator stopped at '{line}'")
+            self.proc.wait()
+            self.errors.seek(0)
+            last = (self.errors.read().strip().splitlines() or ["no message"])[-1]
+            raise SystemExit(f"the simulator stopped at '{line}': {last}")
         return json.loads(reply)
 
     def wait(self, seconds):
@@ -94,9 +100,9 @@ def expect_scene(sim, name, within=3.0):
 def prepare(sim):
     """Opens the design list, takes the first (free) design and goes on."""
     sim.press("listButton")
-    sim.wait(1.2)
+    sim.wait(0.6)
     sim.press("designButtons[0]")
-    sim.wait(1.5)
+    sim.wait(1.2)  # the design's flight; its landing shows the next button
     sim.press("nextButton")
 
 
@@ -182,6 +188,9 @@ def main():
             expect_scene(sim, args.open)
         else:
             from_splash(sim)
+        if all(f["w"] <= 15 for f in fish_now(sim)):
+            print("the fish have no pictures to aim at: are the images built?")
+            return 77
         started = sim.time
         won = fish_level(sim, started + 55)
         if not won:

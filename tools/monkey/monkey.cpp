@@ -169,7 +169,7 @@ private:
     const Options& options_;
     Report& report_;
     std::mt19937 random_;
-    headless::ScratchStore store_;
+    store::MemoryStore store_;
     std::unique_ptr<headless::HeadlessGame> game_;
     std::string scene_;
     bool inTransition_ = false;

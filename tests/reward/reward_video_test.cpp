@@ -101,6 +101,7 @@ TEST_F(RewardVideoTest, TwoWatchedReportsInOneFrameCreditOnceAndPopOnlyTheReward
     game.frames(1);
     EXPECT_EQ(game.sceneClass(), "Play1a");
     EXPECT_EQ(engine::stage().stack().size(), 1u);
+    EXPECT_FALSE(engine::stage().ended()) << "a second pop would end the game";
     EXPECT_FALSE(game.reward(report("video_watched"))) << "the scene has left; the report reaches nobody";
     game.wait(0.2);
     EXPECT_EQ(key("coin"), 140);
@@ -113,6 +114,7 @@ TEST_F(RewardVideoTest, AReportInTheFrameOfTheSelfPopDoesNotPopTheSceneBelow) {
     game.frames(1);
     EXPECT_EQ(game.sceneClass(), "Play1a");
     EXPECT_EQ(engine::stage().stack().size(), 1u);
+    EXPECT_FALSE(engine::stage().ended()) << "a second pop would end the game";
 }
 
 TEST_F(RewardVideoTest, AfterAWatchedVideoTheDesignCanBeBought) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/geometry.h"
 #include "engine/layer.h"
@@ -44,6 +45,8 @@ public:
     void stopLoop() { loopRunning_ = false; }
     void startLoop() { loopRunning_ = true; }
     bool loopRunning() const { return loopRunning_; }
+    // Ends the engine and leaves the process with `status` through the platform.
+    void exitProcess(int status);
     void setStatisticsShown(bool on) { statisticsShown_ = on; }
     bool statisticsShown() const { return statisticsShown_; }
 
@@ -62,7 +65,8 @@ private:
     std::uint64_t frameNumber_ = 0;
     bool loopRunning_ = true;
     bool statisticsShown_ = false;
-    Node* touchOwner_ = nullptr;
+    bool acceptsInput() const;
+    std::vector<Node*> touchOwners_;
     Scene* touchScene_ = nullptr;
 };
 

@@ -4,6 +4,8 @@
 // calls); the SDL2 desktop backend for real.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 
 #include "engine/geometry.h"
@@ -29,6 +31,9 @@ public:
     virtual void setInt(const std::string& key, int value) = 0;
     virtual bool getBool(const std::string& key, bool fallback = false) = 0;
     virtual void setBool(const std::string& key, bool value) = 0;
+    // Everything stored, for diagnostics (the simulator's dump).
+    virtual std::map<std::string, int> intValues() const { return {}; }
+    virtual std::map<std::string, bool> boolValues() const { return {}; }
 };
 
 class UrlOpener {
@@ -59,6 +64,9 @@ struct Services {
     UrlOpener* urls = nullptr;
     AdPlugin* ads = nullptr;
     TextMeasurer* text = nullptr;
+    // Leaves the process at once with the given status (the desktop exits; the
+    // headless backend records it).
+    std::function<void(int)> exit;
 };
 
 }  // namespace engine

@@ -1,0 +1,71 @@
+// whiskerbay-sim: the whole game headless, driven by a script of commands.
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <iostream>
+#include <string>
+
+#include "platform/headless/simulator.h"
+#include "platform/store/durable_store.h"
+
+namespace {
+int usage(const char* why) {
+    if (why) std::cerr << "whiskerbay-sim: " << why << "\n";
+    std::cerr << "usage: whiskerbay-sim [--store FILE] [--seed N] [SCRIPT|-]\n";
+    return 2;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string scriptPath = "-", storePath;
+    unsigned seed = 1;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--store" || a == "--seed") {
+            if (i + 1 >= argc) return usage((a + " needs a value").c_str());
+            std::string v = argv[++i];
+            if (a == "--store") storePath = v;
+            else {
+                try {
+                    std::size_t used = 0;
+                    unsigned long n = std::stoul(v, &used);
+                    if (used != v.size()) throw std::invalid_argument(v);
+                    seed = static_cast<unsigned>(n);
+                } catch (const std::exception&) {
+                    return usage(("--seed needs a whole number, not '" + v + "'").c_str());
+                }
+            }
+        } else if (a == "--help" || a == "-h") {
+            usage(nullptr);
+            return 0;
+        } else if (a.size() > 1 && a[0] == '-') {
+            return usage(("unknown option " + a).c_str());
+        } else {
+            scriptPath = a;
+        }
+    }
+    std::unique_ptr<store::DurableStore> saves;
+    if (!storePath.empty()) {
+        saves = std::make_unique<store::DurableStore>(storePath);
+        store::LoadResult loaded = saves->load();
+        if (!loaded.warning.empty()) std::cerr << loaded.warning << "\n";
+        if (!loaded.usable()) return 2;
+    }
+
+    std::ifstream file;
+    std::istream* script = &std::cin;
+    if (scriptPath != "-") {
+        file.open(scriptPath);
+        if (!file) {
+            std::cerr << "whiskerbay-sim: cannot read script '" << scriptPath << "': " << std::strerror(errno) << "\n";
+            return 2;
+        }
+        script = &file;
+    }
+    headless::HeadlessGame::Options options;
+    options.seed = seed;
+    options.store = saves.get();
+    headless::HeadlessGame game(options);
+    headless::Simulator sim(game, std::cout, std::cerr);
+    return sim.run(*script, scriptPath == "-" ? "<stdin>" : scriptPath);
+}

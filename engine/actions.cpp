@@ -1,0 +1,253 @@
+// The timed actions. Tweens share one stepping rule: take what the frame offers
+// up to the time still needed, report the leftover in `dt`, and land exactly on
+// the end value. Composites (sequence, repeat) pass leftovers on, so timing does
+// not depend on frame size.
+#include <cmath>
+#include <limits>
+
+#include "engine/action.h"
+#include "engine/node.h"
+
+namespace engine {
+namespace {
+
+// Frame sums of 1/60 miss exact decimal durations by a few ulps; this keeps a
+// 0.2 s step ending on the 12th frame instead of the 13th.
+constexpr double kTimeEpsilon = 1e-9;
+
+class Tween : public Action {
+public:
+    explicit Tween(double seconds) : duration_(seconds > 0 ? seconds : 0) {}
+    void start(Node& target) override {
+        elapsed_ = 0;
+        begin(target);
+    }
+    bool step(Node& target, double& dt) override {
+        double need = duration_ - elapsed_;
+        if (dt + kTimeEpsilon >= need) {
+            dt = std::max(0.0, dt - need);
+            elapsed_ = duration_;
+            apply(target, 1.0f);
+            return true;
+        }
+        elapsed_ += dt;
+        dt = 0;
+        apply(target, static_cast<float>(elapsed_ / duration_));
+        return false;
+    }
+
+protected:
+    virtual void begin(Node& target) = 0;
+    virtual void apply(Node& target, float progress) = 0;
+
+private:
+    double duration_;
+    double elapsed_ = 0;
+};
+
+class MoveTo final : public Tween {
+public:
+    MoveTo(double s, Vec2 to) : Tween(s), to_(to) {}
+    void begin(Node& n) override { from_ = n.position(); }
+    void apply(Node& n, float p) override {
+        n.setPosition(p >= 1 ? to_ : Vec2{from_.x + (to_.x - from_.x) * p, from_.y + (to_.y - from_.y) * p});
+    }
+
+private:
+    Vec2 to_, from_;
+};
+
+class MoveBy final : public Tween {
+public:
+    MoveBy(double s, Vec2 by) : Tween(s), by_(by) {}
+    void begin(Node&) override { done_ = 0; }
+    void apply(Node& n, float p) override {
+        float dp = p - done_;
+        done_ = p;
+        n.setPosition(n.position() + by_ * dp);
+    }
+
+private:
+    Vec2 by_;
+    float done_ = 0;
+};
+
+class RotateTo final : public Tween {
+public:
+    RotateTo(double s, float to) : Tween(s), to_(to) {}
+    void begin(Node& n) override {
+        from_ = n.rotation();
+        float diff = std::fmod(to_ - from_, 360.0f);
+        if (diff > 180) diff -= 360;
+        if (diff < -180) diff += 360;
+        diff_ = diff;
+    }
+    void apply(Node& n, float p) override { n.setRotation(p >= 1 ? to_ : from_ + diff_ * p); }
+
+private:
+    float to_, from_ = 0, diff_ = 0;
+};
+
+class RotateBy final : public Tween {
+public:
+    RotateBy(double s, float by) : Tween(s), by_(by) {}
+    void begin(Node&) override { done_ = 0; }
+    void apply(Node& n, float p) override {
+        float dp = p - done_;
+        done_ = p;
+        n.setRotation(n.rotation() + by_ * dp);
+    }
+
+private:
+    float by_, done_ = 0;
+};
+
+class ScaleTo final : public Tween {
+public:
+    ScaleTo(double s, float sx, float sy) : Tween(s), toX_(sx), toY_(sy) {}
+    void begin(Node& n) override {
+        fromX_ = n.scaleX();
+        fromY_ = n.scaleY();
+    }
+    void apply(Node& n, float p) override {
+        n.setScaleX(p >= 1 ? toX_ : fromX_ + (toX_ - fromX_) * p);
+        n.setScaleY(p >= 1 ? toY_ : fromY_ + (toY_ - fromY_) * p);
+    }
+
+private:
+    float toX_, toY_, fromX_ = 1, fromY_ = 1;
+};
+
+class TintTo final : public Tween {
+public:
+    TintTo(double s, Color3 to) : Tween(s), to_(to) {}
+    void begin(Node& n) override { from_ = n.color(); }
+    void apply(Node& n, float p) override {
+        auto mix = [p](std::uint8_t a, std::uint8_t b) {
+            return static_cast<std::uint8_t>(std::lround(a + (static_cast<float>(b) - a) * p));
+        };
+        n.setColor({mix(from_.r, to_.r), mix(from_.g, to_.g), mix(from_.b, to_.b)});
+    }
+
+private:
+    Color3 to_, from_;
+};
+
+class FadeTo final : public Tween {
+public:
+    FadeTo(double s, std::uint8_t to) : Tween(s), to_(to) {}
+    void begin(Node& n) override { from_ = n.opacity(); }
+    void apply(Node& n, float p) override {
+        n.setOpacity(static_cast<std::uint8_t>(std::lround(from_ + (static_cast<float>(to_) - from_) * p)));
+    }
+
+private:
+    std::uint8_t to_, from_ = 255;
+};
+
+class Wait final : public Tween {
+public:
+    using Tween::Tween;
+    void begin(Node&) override {}
+    void apply(Node&, float) override {}
+};
+
+class Call final : public Action {
+public:
+    explicit Call(std::function<void()> fn) : fn_(std::move(fn)) {}
+    void start(Node&) override {}
+    bool step(Node&, double&) override {
+        if (fn_) fn_();
+        return true;
+    }
+
+private:
+    std::function<void()> fn_;
+};
+
+class Sequence final : public Action {
+public:
+    explicit Sequence(std::vector<ActionPtr> steps) : steps_(std::move(steps)) {}
+    void start(Node&) override {
+        index_ = 0;
+        stepStarted_ = false;
+    }
+    bool step(Node& n, double& dt) override {
+        std::uint32_t generation = n.stopGeneration();
+        while (index_ < steps_.size()) {
+            Action& current = *steps_[index_];
+            if (!stepStarted_) {
+                current.start(n);
+                stepStarted_ = true;
+            }
+            bool done = current.step(n, dt);
+            if (n.stopGeneration() != generation) return true;  // a step stopped this node's actions
+            if (!done) return false;
+            ++index_;
+            stepStarted_ = false;
+        }
+        return true;
+    }
+
+private:
+    std::vector<ActionPtr> steps_;
+    std::size_t index_ = 0;
+    bool stepStarted_ = false;
+};
+
+class Repeat final : public Action {
+public:
+    Repeat(int times, ActionPtr inner) : times_(times), inner_(std::move(inner)) {}
+    void start(Node&) override {
+        count_ = 0;
+        innerStarted_ = false;
+    }
+    bool step(Node& n, double& dt) override {
+        std::uint32_t generation = n.stopGeneration();
+        if (times_ == 0) return true;
+        while (true) {
+            double before = dt;
+            bool fresh = !innerStarted_;
+            if (fresh) {
+                inner_->start(n);
+                innerStarted_ = true;
+            }
+            bool done = inner_->step(n, dt);
+            if (n.stopGeneration() != generation) return true;
+            if (!done) return false;
+            innerStarted_ = false;
+            ++count_;
+            if (times_ > 0 && count_ >= times_) return true;
+            // An iteration that took no time at all (only zero-length steps)
+            // would spin forever: run at most one of those per frame.
+            if (fresh && dt == before) return false;
+        }
+    }
+
+private:
+    int times_;  // negative: forever
+    ActionPtr inner_;
+    int count_ = 0;
+    bool innerStarted_ = false;
+};
+
+}  // namespace
+
+namespace act {
+ActionPtr moveTo(double s, Vec2 t) { return std::make_unique<MoveTo>(s, t); }
+ActionPtr moveBy(double s, Vec2 o) { return std::make_unique<MoveBy>(s, o); }
+ActionPtr rotateTo(double s, float d) { return std::make_unique<RotateTo>(s, d); }
+ActionPtr rotateBy(double s, float d) { return std::make_unique<RotateBy>(s, d); }
+ActionPtr scaleTo(double s, float k) { return std::make_unique<ScaleTo>(s, k, k); }
+ActionPtr scaleTo(double s, float kx, float ky) { return std::make_unique<ScaleTo>(s, kx, ky); }
+ActionPtr tintTo(double s, Color3 c) { return std::make_unique<TintTo>(s, c); }
+ActionPtr fadeIn(double s) { return std::make_unique<FadeTo>(s, 255); }
+ActionPtr fadeOut(double s) { return std::make_unique<FadeTo>(s, 0); }
+ActionPtr wait(double s) { return std::make_unique<Wait>(s); }
+ActionPtr call(std::function<void()> fn) { return std::make_unique<Call>(std::move(fn)); }
+ActionPtr sequence(std::vector<ActionPtr> steps) { return std::make_unique<Sequence>(std::move(steps)); }
+ActionPtr repeat(int times, ActionPtr inner) { return std::make_unique<Repeat>(std::max(0, times), std::move(inner)); }
+ActionPtr forever(ActionPtr inner) { return std::make_unique<Repeat>(-1, std::move(inner)); }
+}  // namespace act
+
+}  // namespace engine

@@ -1,0 +1,246 @@
+// Scene graph node: hierarchy in draw order, transform, per-node actions and
+// interval callbacks, drawing and touch-target collection.
+#include "engine/node.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/draw_list.h"
+#include "engine/runtime.h"
+
+namespace engine {
+
+namespace {
+std::uint64_t nextAddOrder = 1;
+std::size_t liveNodes = 0;
+
+// Nodes removed from the tree live until the end of the frame, so a node may
+// remove itself (or an ancestor) from inside one of its own call steps.
+std::vector<std::unique_ptr<Node>>& graveyard() {
+    static std::vector<std::unique_ptr<Node>> nodes;
+    return nodes;
+}
+}  // namespace
+
+Node::Node() { ++liveNodes; }
+
+std::size_t Node::liveCount() { return liveNodes; }
+
+Node::~Node() {
+    --liveNodes;
+    if (Runtime::exists()) Runtime::current().nodeDestroyed(this);
+}
+
+void Node::attach(std::unique_ptr<Node> child, int z) {
+    if (!child || child->parent_) return;
+    child->parent_ = this;
+    child->z_ = z;
+    child->addOrder_ = nextAddOrder++;
+    // Keep children sorted by (z, order of adding): insert after every child of equal or lower z.
+    auto at = std::upper_bound(children_.begin(), children_.end(), z,
+                               [](int value, const std::unique_ptr<Node>& n) { return value < n->z_; });
+    children_.insert(at, std::move(child));
+}
+
+std::unique_ptr<Node> Node::detach(Node* child) {
+    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& n) { return n.get() == child; });
+    if (it == children_.end()) return nullptr;
+    std::unique_ptr<Node> owned = std::move(*it);
+    children_.erase(it);
+    owned->parent_ = nullptr;
+    return owned;
+}
+
+void Node::removeFromParent() {
+    if (!parent_) return;
+    graveyard().push_back(parent_->detach(this));
+}
+
+void Node::releaseRemovedNodes() { graveyard().clear(); }
+
+void Node::setZOrder(int z) {
+    if (!parent_) {
+        z_ = z;
+        return;
+    }
+    Node* p = parent_;
+    std::uint64_t order = addOrder_;
+    std::unique_ptr<Node> self = p->detach(this);
+    p->attach(std::move(self), z);
+    addOrder_ = order;
+    // Re-inserting keeps the original order of adding among equal z.
+    std::stable_sort(p->children_.begin(), p->children_.end(), [](const auto& a, const auto& b) {
+        return a->z_ != b->z_ ? a->z_ < b->z_ : a->addOrder_ < b->addOrder_;
+    });
+}
+
+Node* Node::findByName(const std::string& name) {
+    if (name_ == name) return this;
+    for (auto& c : children_)
+        if (Node* hit = c->findByName(name)) return hit;
+    return nullptr;
+}
+
+Affine Node::localTransform() const {
+    double radians = rotation_ * std::numbers::pi / 180.0;
+    float cs = static_cast<float>(std::cos(radians)), sn = static_cast<float>(std::sin(radians));
+    Affine m;
+    m.a = scaleX_ * cs;
+    m.b = -scaleX_ * sn;
+    m.c = scaleY_ * sn;
+    m.d = scaleY_ * cs;
+    float ax = anchor_.x * contentSize_.width, ay = anchor_.y * contentSize_.height;
+    m.tx = position_.x - (m.a * ax + m.c * ay);
+    m.ty = position_.y - (m.b * ax + m.d * ay);
+    return m;
+}
+
+Affine Node::sceneTransform() const {
+    Affine m = localTransform();
+    for (const Node* p = parent_; p; p = p->parent_) m = p->localTransform() * m;
+    return m;
+}
+
+Rect Node::boundingBox() const {
+    Affine m = localTransform();
+    Vec2 corners[4] = {m.apply({0, 0}), m.apply({contentSize_.width, 0}),
+                       m.apply({contentSize_.width, contentSize_.height}), m.apply({0, contentSize_.height})};
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Vec2& c : corners) {
+        minX = std::min(minX, c.x);
+        maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
+        maxY = std::max(maxY, c.y);
+    }
+    return {{minX, minY}, {maxX - minX, maxY - minY}};
+}
+
+bool Node::visibleInTree() const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (!n->visible_) return false;
+    return true;
+}
+
+// ---- actions -----------------------------------------------------------------
+
+Action* Node::run(ActionPtr action) {
+    if (!action) return nullptr;
+    Action* raw = action.get();
+    std::uint64_t frame = Runtime::exists() ? Runtime::current().frameNumber() : 0;
+    action->start(*this);
+    actions_.push_back({std::move(action), frame});
+    return raw;
+}
+
+void Node::stopAllActions() {
+    ++stopGeneration_;
+    if (advancing_) {
+        // An action of this node is executing right now: keep the objects alive
+        // until the node's advance loop is done with them.
+        for (auto& r : actions_)
+            if (r.action) retired_.push_back(std::move(r.action));
+    }
+    actions_.clear();
+}
+
+void Node::schedule(double intervalSeconds, std::function<void(float)> callback) {
+    auto frames = static_cast<std::uint64_t>(std::llround(intervalSeconds / kFrameSeconds));
+    std::uint64_t frame = Runtime::exists() ? Runtime::current().frameNumber() : 0;
+    schedules_.push_back(std::make_unique<Schedule>(Schedule{std::move(callback), std::max<std::uint64_t>(1, frames),
+                                                             0, frame, static_cast<float>(intervalSeconds)}));
+}
+
+void Node::unscheduleAll() {
+    ++scheduleGeneration_;
+    if (firing_) {
+        for (auto& s : schedules_) retiredSchedules_.push_back(std::move(s));
+    }
+    schedules_.clear();
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAll();
+    for (auto& c : children_) c->cleanup();
+}
+
+void Node::advanceActions(std::uint64_t frame, double dt) {
+    if (ticks_) tick(dt);
+    if (!actions_.empty()) {
+        advancing_ = true;
+        bool finished = false;
+        std::uint32_t generation = stopGeneration_;
+        // Only actions started before this frame advance; those started by a step
+        // below were appended with this frame's number and wait for the next one.
+        for (std::size_t i = 0; i < actions_.size(); ++i) {
+            RunningAction& r = actions_[i];
+            if (!r.action || r.startedFrame >= frame) continue;
+            double left = dt;
+            Action* a = r.action.get();
+            bool done = a->step(*this, left);
+            if (stopGeneration_ != generation) {
+                generation = stopGeneration_;
+                i = static_cast<std::size_t>(-1);  // list was cleared; rescan what was started since
+                continue;
+            }
+            if (done) {
+                actions_[i].action.reset();
+                finished = true;
+            }
+        }
+        advancing_ = false;
+        if (finished) std::erase_if(actions_, [](const RunningAction& r) { return !r.action; });
+        if (!retired_.empty()) retired_.clear();
+    }
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->advanceActions(frame, dt);
+}
+
+void Node::fireSchedules(std::uint64_t frame) {
+    if (!schedules_.empty()) {
+        firing_ = true;
+        std::uint32_t generation = scheduleGeneration_;
+        for (std::size_t i = 0; i < schedules_.size(); ++i) {
+            Schedule* s = schedules_[i].get();
+            if (s->startedFrame >= frame) continue;
+            if (++s->framesCounted % s->intervalFrames != 0) continue;
+            s->callback(s->intervalSeconds);
+            if (scheduleGeneration_ != generation) break;
+        }
+        firing_ = false;
+        retiredSchedules_.clear();
+    }
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->fireSchedules(frame);
+}
+
+std::size_t Node::subtreeSize() const {
+    std::size_t n = 1;
+    for (auto& c : children_) n += c->subtreeSize();
+    return n;
+}
+
+// ---- drawing and input -----------------------------------------------------
+
+void Node::draw(DrawList& out, const Affine& parentToScene, float parentOpacity) const {
+    if (!visible_) return;
+    Affine toScene = parentToScene * localTransform();
+    float opacity = parentOpacity * (opacity_ / 255.0f);
+    std::size_t i = 0;
+    for (; i < children_.size() && children_[i]->z_ < 0; ++i) children_[i]->draw(out, toScene, opacity);
+    drawSelf(out, toScene, opacity);
+    for (; i < children_.size(); ++i) children_[i]->draw(out, toScene, opacity);
+}
+
+void Node::drawSelf(DrawList&, const Affine&, float) const {}
+void Node::tick(double) {}
+
+void Node::collectTouchTargets(std::vector<Node*>& out) {
+    if (!visible_) return;
+    std::size_t firstFront = 0;
+    while (firstFront < children_.size() && children_[firstFront]->z_ < 0) ++firstFront;
+    for (std::size_t i = children_.size(); i > firstFront; --i) children_[i - 1]->collectTouchTargets(out);
+    if (touch_) out.push_back(this);
+    for (std::size_t i = firstFront; i > 0; --i) children_[i - 1]->collectTouchTargets(out);
+}
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+// The engine instance, the frame step and input dispatch.
+#include "engine/runtime.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace engine {
+namespace {
+Runtime* live = nullptr;
+
+// Silent stand-ins for services a platform did not provide.
+class SilentAudio final : public AudioService {
+    void playMusic(const std::string&, bool) override {}
+    void stopMusic() override {}
+    void playEffect(const std::string&) override {}
+    void stopAllEffects() override {}
+};
+}  // namespace
+
+Runtime::Runtime(Services services, std::filesystem::path assetDir)
+    : services_(services), textures_(std::move(assetDir)) {
+    live = this;
+}
+
+// Members are destroyed after `live` is cleared, so dying nodes do not call back.
+Runtime::~Runtime() { live = nullptr; }
+
+void Runtime::exitProcess(int status) {
+    stage_.end();
+    if (services_.exit) services_.exit(status);
+}
+
+Runtime& Runtime::current() { return *live; }
+bool Runtime::exists() { return live != nullptr; }
+
+void Runtime::frame() {
+    if (!loopRunning_) return;
+    ++frameNumber_;
+    stage_.frame(frameNumber_, kFrameSeconds);
+}
+
+bool Runtime::acceptsInput() const { return !stage_.inTransition() && stage_.running() != nullptr; }
+
+void Runtime::touchDown(Vec2 p) {
+    touchOwners_.clear();
+    if (!acceptsInput()) return;
+    std::vector<Node*> targets;
+    touchScene_ = stage_.running();
+    touchScene_->collectTouchTargets(targets);
+    for (Node* n : targets) {
+        TouchHandler* h = n->touchHandler();
+        if (!h || !h->began || !h->began(p)) continue;
+        touchOwners_.push_back(n);
+        if (h->swallow) break;
+        // A handler may have changed the tree; stop if the node is gone.
+        if (std::find(touchOwners_.begin(), touchOwners_.end(), n) == touchOwners_.end()) break;
+    }
+}
+
+void Runtime::touchMove(Vec2 p) {
+    if (!acceptsInput() || stage_.running() != touchScene_) return;
+    auto owners = touchOwners_;
+    for (Node* n : owners)
+        if (std::find(touchOwners_.begin(), touchOwners_.end(), n) != touchOwners_.end())
+            if (TouchHandler* h = n->touchHandler(); h && h->moved) h->moved(p);
+}
+
+void Runtime::touchUp(Vec2 p) {
+    auto owners = std::move(touchOwners_);
+    touchOwners_.clear();
+    if (!acceptsInput() || stage_.running() != touchScene_) return;
+    touchOwners_ = owners;  // kept while the handlers run so destruction is noticed
+    for (Node* n : owners)
+        if (std::find(touchOwners_.begin(), touchOwners_.end(), n) != touchOwners_.end())
+            if (TouchHandler* h = n->touchHandler(); h && h->ended) h->ended(p);
+    touchOwners_.clear();
+}
+
+void Runtime::keyReleased(Key key) {
+    if (!acceptsInput()) return;
+    Scene* scene = stage_.running();
+    for (auto& c : scene->children())
+        if (auto* layer = dynamic_cast<Layer*>(c.get()); layer && layer->keysEnabled()) layer->keyReleased(key);
+}
+
+void Runtime::nodeDestroyed(const Node* node) {
+    std::erase(touchOwners_, node);
+}
+
+Runtime& runtime() { return Runtime::current(); }
+Stage& stage() { return Runtime::current().stage(); }
+
+AudioService& audio() {
+    static SilentAudio silent;
+    AudioService* a = live ? live->services().audio : nullptr;
+    return a ? *a : silent;
+}
+
+KeyValueStore& store() { return *Runtime::current().services().store; }
+
+}  // namespace engine

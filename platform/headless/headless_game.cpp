@@ -1,0 +1,155 @@
+#include "platform/headless/headless_game.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "bridge/private_message.h"
+#include "engine/menu.h"
+#include "engine/particles.h"
+#include "engine/progress_bar.h"
+#include "engine/sprite.h"
+#include "engine/text_label.h"
+#include "shell/app_delegate.h"
+#include "shell/scene_registry.h"
+
+namespace headless {
+
+std::filesystem::path defaultAssetDir() {
+    if (const char* dir = std::getenv("WB_ASSET_DIR")) return dir;
+    return WB_DEFAULT_ASSET_DIR;
+}
+
+HeadlessGame::HeadlessGame() : HeadlessGame(Options{}) {}
+
+HeadlessGame::HeadlessGame(Options options) : store_(options.store ? options.store : &scratch_) {
+    std::srand(options.seed);
+    engine::Services services;
+    services.audio = &audio_;
+    services.store = store_;
+    services.urls = &urls_;
+    services.ads = &ads_;
+    services.text = &text_;
+    services.exit = [this](int status) { exitStatus_ = status; };
+    runtime_ = std::make_unique<engine::Runtime>(services, options.assetDir);
+    bridge::setObserver([this](const std::string& word) { bridgeWords_.push_back(word); });
+    if (options.launch) {
+        whiskerbayStart(nullptr);
+        engine::Application::instance()->launched();
+    }
+}
+
+HeadlessGame::~HeadlessGame() {
+    bridge::setObserver(nullptr);
+    runtime_.reset();
+}
+
+void HeadlessGame::frames(int count) {
+    for (int i = 0; i < count && !exitStatus_; ++i) runtime_->frame();
+}
+
+void HeadlessGame::wait(double seconds) {
+    frames(static_cast<int>(std::llround(seconds / engine::kFrameSeconds)));
+}
+
+void HeadlessGame::tap(float x, float y) {
+    down(x, y);
+    up(x, y);
+}
+void HeadlessGame::down(float x, float y) { runtime_->touchDown({x, y}); }
+void HeadlessGame::move(float x, float y) { runtime_->touchMove({x, y}); }
+void HeadlessGame::up(float x, float y) { runtime_->touchUp({x, y}); }
+void HeadlessGame::back() { runtime_->keyReleased(engine::Key::Back); }
+
+void HeadlessGame::background() {
+    if (auto* app = engine::Application::instance()) app->enteredBackground();
+}
+void HeadlessGame::foreground() {
+    if (auto* app = engine::Application::instance()) app->enteredForeground();
+}
+
+bool HeadlessGame::reward(const engine::Value& report) { return deliverRewardReport(report); }
+
+bool HeadlessGame::open(const std::string& className) {
+    auto scene = createSceneByName(className);
+    if (!scene) return false;
+    engine::Stage& stage = runtime_->stage();
+    if (!stage.running()) {
+        stage.runFirst(std::move(scene));
+    } else {
+        stage.replace(std::move(scene));
+        // The change would wait for the next frame; apply it now without
+        // advancing time, so `open X` then `dump` shows X at the same moment.
+        stage.frame(runtime_->frameNumber(), 0);
+    }
+    return true;
+}
+
+std::string HeadlessGame::sceneClass() const {
+    engine::Scene* s = runtime_->stage().running();
+    return s ? s->className() : "";
+}
+
+engine::Node* HeadlessGame::node(const std::string& name) const {
+    engine::Scene* s = runtime_->stage().running();
+    return s ? s->findByName(name) : nullptr;
+}
+
+nlohmann::ordered_json HeadlessGame::describe(const engine::Node& n) {
+    using json = nlohmann::ordered_json;
+    json j;
+    j["name"] = n.name();
+    j["x"] = n.position().x;
+    j["y"] = n.position().y;
+    j["z"] = n.zOrder();
+    j["scaleX"] = n.scaleX();
+    j["scaleY"] = n.scaleY();
+    j["rotation"] = n.rotation();
+    j["visible"] = n.visible();
+    j["opacity"] = n.opacity();
+    j["flipX"] = n.flipX();
+    j["w"] = n.contentSize().width;
+    j["h"] = n.contentSize().height;
+    j["image"] = nullptr;
+    j["text"] = nullptr;
+    j["percent"] = nullptr;
+    j["emitting"] = nullptr;
+    if (auto* s = dynamic_cast<const engine::Sprite*>(&n)) j["image"] = s->image();
+    if (auto* m = dynamic_cast<const engine::MenuItem*>(&n)) j["image"] = m->normalImage();
+    if (auto* b = dynamic_cast<const engine::ProgressBar*>(&n)) {
+        j["image"] = b->image();
+        j["percent"] = b->percent();
+    }
+    if (auto* t = dynamic_cast<const engine::TextLabel*>(&n)) j["text"] = t->text();
+    if (auto* p = dynamic_cast<const engine::ParticleSystem*>(&n)) j["emitting"] = p->emitting();
+    j["actions"] = n.runningActions();
+    return j;
+}
+
+nlohmann::ordered_json HeadlessGame::dump(const std::vector<std::string>&) {
+    using json = nlohmann::ordered_json;
+    engine::Stage& stage = runtime_->stage();
+    json j;
+    j["t"] = std::round(runtime_->time() * 1e6) / 1e6;
+    j["scene"] = sceneClass().empty() ? json(nullptr) : json(sceneClass());
+    j["transition"] = stage.inTransition();
+    json stack = json::array();
+    for (engine::Scene* s : stage.stack()) stack.push_back(s->className());
+    j["stack"] = stack;
+    json storeJson = json::object();
+    for (auto& [k, v] : store_->intValues()) storeJson[k] = v;
+    for (auto& [k, v] : store_->boolValues()) storeJson[k] = v;
+    j["store"] = storeJson;
+    j["music"] = audio_.music ? json(*audio_.music) : json(nullptr);
+    j["sounds"] = audio_.sounds;
+    j["bridge"] = bridgeWords_;
+    j["urls"] = urls_.opened;
+    j["ads"] = ads_.calls;
+    j["exited"] = exitStatus_ ? json(*exitStatus_) : json(nullptr);
+    audio_.sounds.clear();
+    bridgeWords_.clear();
+    urls_.opened.clear();
+    ads_.calls.clear();
+    return j;
+}
+
+}  // namespace headless

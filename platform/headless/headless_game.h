@@ -1,0 +1,74 @@
+// The whole game running headless with simulated time: the backend behind the
+// simulator and every scene test. Time only moves through wait()/frames(), in
+// fixed 1/60 s frames, so every run of the same inputs is identical.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/runtime.h"
+#include "engine/value.h"
+#include "platform/headless/recording_services.h"
+#include "platform/store/memory_store.h"
+
+namespace headless {
+
+std::filesystem::path defaultAssetDir();
+
+class HeadlessGame {
+public:
+    struct Options {
+        std::filesystem::path assetDir = defaultAssetDir();
+        engine::KeyValueStore* store = nullptr;  // null: a fresh in-memory store
+        unsigned seed = 1;
+        bool launch = true;  // run the start hook and the launch step (the splash)
+    };
+    HeadlessGame();
+    explicit HeadlessGame(Options options);
+    ~HeadlessGame();
+
+    void wait(double seconds);
+    void frames(int count);
+    void tap(float x, float y);
+    void down(float x, float y);
+    void move(float x, float y);
+    void up(float x, float y);
+    void back();
+    void background();
+    void foreground();
+    bool reward(const engine::Value& report);
+    // Replaces the running scene at once by a new scene of that class.
+    bool open(const std::string& className);
+
+    engine::Runtime& runtime() { return *runtime_; }
+    engine::KeyValueStore& store() { return *store_; }
+    RecordingAudio& audio() { return audio_; }
+    RecordingAds& ads() { return ads_; }
+    RecordingUrls& urls() { return urls_; }
+    const std::vector<std::string>& bridgeWords() const { return bridgeWords_; }
+    // The running scene's class ("" when none).
+    std::string sceneClass() const;
+    engine::Node* node(const std::string& name) const;
+    std::optional<int> exitStatus() const { return exitStatus_; }
+
+    // The state line of the simulator; takes (and clears) the logged calls.
+    nlohmann::ordered_json dump(const std::vector<std::string>& storeKeys = {});
+    static nlohmann::ordered_json describe(const engine::Node& node);
+
+private:
+    RecordingAudio audio_;
+    RecordingUrls urls_;
+    RecordingAds ads_;
+    EstimatedText text_;
+    store::MemoryStore scratch_;
+    engine::KeyValueStore* store_;
+    std::unique_ptr<engine::Runtime> runtime_;
+    std::vector<std::string> bridgeWords_;
+    std::optional<int> exitStatus_;
+};
+
+}  // namespace headless

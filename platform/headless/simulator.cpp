@@ -1,0 +1,123 @@
+#include "platform/headless/simulator.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+namespace headless {
+namespace {
+
+std::vector<std::string> words(const std::string& line) {
+    std::string text = line.substr(0, line.find('#'));
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+bool toDouble(const std::string& s, double& v) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, v);
+    return ec == std::errc() && p == end && std::isfinite(v);
+}
+
+bool toInt(const std::string& s, int& v) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, v);
+    return ec == std::errc() && p == end;
+}
+
+}  // namespace
+
+bool Simulator::runLine(const std::string& line, std::string& error) {
+    std::vector<std::string> w = words(line);
+    if (w.empty()) return true;
+    const std::string& cmd = w[0];
+    auto need = [&](std::size_t n) {
+        if (w.size() == n + 1) return true;
+        error = "'" + cmd + "' takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s");
+        return false;
+    };
+    auto point = [&](float& x, float& y) {
+        double a, b;
+        if (!need(2)) return false;
+        if (!toDouble(w[1], a) || !toDouble(w[2], b)) {
+            error = "'" + cmd + "' needs two numbers";
+            return false;
+        }
+        x = static_cast<float>(a);
+        y = static_cast<float>(b);
+        return true;
+    };
+    float x = 0, y = 0;
+    if (cmd == "wait") {
+        double s;
+        if (!need(1)) return false;
+        if (!toDouble(w[1], s) || s < 0) return error = "'wait' needs a number of seconds >= 0", false;
+        game_.wait(s);
+    } else if (cmd == "frames") {
+        int n;
+        if (!need(1)) return false;
+        if (!toInt(w[1], n) || n < 0) return error = "'frames' needs a whole number >= 0", false;
+        game_.frames(n);
+    } else if (cmd == "tap" || cmd == "down" || cmd == "move" || cmd == "up") {
+        if (!point(x, y)) return false;
+        if (cmd == "tap") game_.tap(x, y);
+        else if (cmd == "down") game_.down(x, y);
+        else if (cmd == "move") game_.move(x, y);
+        else game_.up(x, y);
+    } else if (cmd == "back" || cmd == "background" || cmd == "foreground" || cmd == "dump") {
+        if (!need(0)) return false;
+        if (cmd == "back") game_.back();
+        else if (cmd == "background") game_.background();
+        else if (cmd == "foreground") game_.foreground();
+        else out_ << game_.dump().dump() << std::endl;
+    } else if (cmd == "reward") {
+        if (!need(1)) return false;
+        if (w[1] == "nomap") game_.reward(engine::Value("nomap"));
+        else if (w[1] == "-") game_.reward(engine::Value(engine::ValueMap{}));
+        else game_.reward(engine::Value(engine::ValueMap{{"test_response", engine::Value(w[1])}}));
+    } else if (cmd == "set" || cmd == "setbool") {
+        int v;
+        if (!need(2)) return false;
+        if (!toInt(w[2], v) || (cmd == "setbool" && v != 0 && v != 1))
+            return error = cmd == "set" ? "'set' needs an integer value" : "'setbool' needs 0 or 1", false;
+        if (cmd == "set") game_.store().setInt(w[1], v);
+        else game_.store().setBool(w[1], v == 1);
+    } else if (cmd == "open") {
+        if (!need(1)) return false;
+        if (!game_.open(w[1])) return error = "no scene class '" + w[1] + "'", false;
+    } else if (cmd == "node") {
+        if (!need(1)) return false;
+        engine::Node* n = game_.node(w[1]);
+        if (!n) return error = "no node named '" + w[1] + "' in the running scene", false;
+        out_ << HeadlessGame::describe(*n).dump() << std::endl;
+    } else if (cmd == "shot") {
+        if (!need(1)) return false;
+        if (!shot) return error = "this build cannot render screenshots", false;
+        if (!shot(w[1], error)) return false;
+    } else {
+        error = "unknown command '" + cmd + "'";
+        return false;
+    }
+    return true;
+}
+
+int Simulator::run(std::istream& script, const std::string& scriptName) {
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        std::string error;
+        if (!runLine(line, error)) {
+            err_ << scriptName << ":" << number << ": " << error << std::endl;
+            return 2;
+        }
+        if (auto status = game_.exitStatus()) {
+            out_ << game_.dump().dump() << std::endl;
+            return *status;
+        }
+    }
+    return 0;
+}
+
+}  // namespace headless

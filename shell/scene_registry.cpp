@@ -1,0 +1,68 @@
+#include "shell/scene_registry.h"
+
+#include <cstring>
+#include <map>
+
+#include "engine/runtime.h"
+
+namespace {
+std::map<std::string, SceneFactory>& factories() {
+    static std::map<std::string, SceneFactory> map;
+    return map;
+}
+struct RewardEntry {
+    const char* sceneClass = nullptr;
+    RewardHandler handler = nullptr;
+};
+RewardEntry& rewardEntry() {
+    static RewardEntry entry;
+    return entry;
+}
+}  // namespace
+
+SceneRegistration::SceneRegistration(const char* className, SceneFactory factory) {
+    factories()[className] = factory;
+}
+
+std::unique_ptr<engine::Scene> createSceneByName(const std::string& className) {
+    auto it = factories().find(className);
+    return it == factories().end() ? nullptr : it->second();
+}
+
+std::vector<std::string> registeredSceneNames() {
+    std::vector<std::string> names;
+    for (auto& [name, f] : factories()) names.push_back(name);
+    return names;
+}
+
+RewardRegistration::RewardRegistration(const char* sceneClass, RewardHandler handler) {
+    rewardEntry() = {sceneClass, handler};
+}
+
+bool deliverRewardReport(const engine::Value& data) {
+    const RewardEntry& e = rewardEntry();
+    if (!e.handler || !engine::Runtime::exists()) return false;
+    engine::Stage& stage = engine::stage();
+    if (!stage.running() || stage.inTransition() || std::strcmp(stage.running()->className(), e.sceneClass) != 0)
+        return false;
+    e.handler(nullptr, data);
+    return true;
+}
+
+#include <cstdio>
+
+namespace {
+std::unique_ptr<engine::Scene> createOrReport(const std::string& className) {
+    auto scene = createSceneByName(className);
+    if (!scene) std::fprintf(stderr, "error: no scene class '%s'\n", className.c_str());
+    return scene;
+}
+}  // namespace
+
+void replaceScene(const std::string& className, engine::Transition how) {
+    if (auto scene = createOrReport(className)) engine::stage().replace(std::move(scene), how);
+}
+
+void pushScene(const std::string& className) {
+    if (auto scene = createOrReport(className)) engine::stage().push(std::move(scene));
+}

@@ -1,0 +1,15 @@
+// The first scene: one centred picture for 1.5 s, then a 0.8 s fade to home.
+#pragma once
+
+#include "engine/layer.h"
+#include "engine/sprite.h"
+
+extern "C" {
+extern engine::Sprite* spritebg;
+}
+
+class SplashScene : public engine::Layer {
+public:
+    bool build() override;
+    const char* className() const override { return "SplashScene"; }
+};

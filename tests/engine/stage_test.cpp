@@ -1,0 +1,114 @@
+// The scene manager: when changes take effect, transitions, push and pop.
+#include <gtest/gtest.h>
+
+#include "support/blank_scene.h"
+
+using namespace engine;
+
+namespace {
+
+struct Counting : Layer {
+    static inline int built = 0, alive = 0;
+    Counting() { ++alive; }
+    ~Counting() override { --alive; }
+    bool build() override {
+        ++built;
+        ticks = 0;
+        schedule(1.0 / 60, [this](float) { ++ticks; });
+        return Layer::build();
+    }
+    const char* className() const override { return "Counting"; }
+    int ticks;
+};
+
+struct Failing : Layer {
+    bool build() override { return false; }
+};
+
+class StageTest : public ::testing::Test {
+protected:
+    StageTest() : game(testing_support::unlaunched()) {
+        Counting::alive = 0;
+        stage().runFirst(makeScene<testing_support::BlankLayer>());
+    }
+    headless::HeadlessGame game;
+};
+
+TEST_F(StageTest, ReplaceTakesEffectAtTheStartOfTheNextFrame) {
+    stage().replace(makeScene<Counting>());
+    EXPECT_EQ(game.sceneClass(), "BlankLayer");
+    game.frames(1);
+    EXPECT_EQ(game.sceneClass(), "Counting");
+    // The new scene already ran in that frame: its one-frame callback fired.
+    auto* layer = static_cast<Counting*>(stage().running()->layer());
+    EXPECT_EQ(layer->ticks, 1);
+}
+
+TEST_F(StageTest, TransitionRunsTheIncomingSceneAndReleasesTheOutgoingAtTheEnd) {
+    stage().replace(makeScene<Counting>());
+    game.frames(1);
+    stage().replace(makeScene<testing_support::BlankLayer>(), Transition::fade(1.0));
+    game.frames(1);
+    EXPECT_TRUE(stage().inTransition());
+    EXPECT_EQ(game.sceneClass(), "BlankLayer");
+    EXPECT_EQ(Counting::alive, 1);  // still drawn while the fade runs
+    game.frames(58);
+    EXPECT_TRUE(stage().inTransition());
+    game.frames(1);
+    EXPECT_FALSE(stage().inTransition());
+    EXPECT_EQ(Counting::alive, 0);
+}
+
+TEST_F(StageTest, NoTouchesOrKeysDuringATransition) {
+    int touches = 0;
+    stage().replace(makeScene<testing_support::BlankLayer>(), Transition::tiledFade(1.0));
+    game.frames(1);
+    stage().running()->layer()->setTouchHandler({[&](Vec2) { return ++touches, true; }, nullptr, nullptr, true});
+    game.tap(500, 300);
+    EXPECT_EQ(touches, 0);
+    game.wait(1);
+    game.tap(500, 300);
+    EXPECT_EQ(touches, 1);
+}
+
+TEST_F(StageTest, PushPausesTheSceneUnderneathAndPopResumesIt) {
+    stage().replace(makeScene<Counting>());
+    game.frames(1);
+    auto* below = static_cast<Counting*>(stage().running()->layer());
+    game.frames(10);
+    int before = below->ticks;
+    stage().push(makeScene<testing_support::BlankLayer>());
+    game.frames(30);
+    EXPECT_EQ(below->ticks, before + 0);
+    EXPECT_EQ(stage().stack().size(), 2u);
+    stage().pop();
+    game.frames(5);
+    EXPECT_EQ(stage().stack().size(), 1u);
+    EXPECT_EQ(below->ticks, before + 5);
+}
+
+TEST_F(StageTest, FailedBuildLeavesTheContainerEmpty) {
+    auto scene = makeScene<Failing>();
+    EXPECT_EQ(scene->layer(), nullptr);
+    EXPECT_TRUE(scene->children().empty());
+}
+
+TEST_F(StageTest, LayersAreZeroFilledBeforeTheirConstructorRuns) {
+    struct Fields : Layer {
+        int plain;
+        bool flag;
+        Node* pointer;
+    };
+    // Dirty the heap first so an unfilled object would likely show garbage.
+    for (int i = 0; i < 8; ++i) {
+        auto* junk = static_cast<unsigned char*>(::operator new(sizeof(Fields)));
+        std::fill(junk, junk + sizeof(Fields), 0xAB);
+        ::operator delete(junk);
+    }
+    std::unique_ptr<Fields> f(new Fields());
+    EXPECT_EQ(f->plain, 0);
+    EXPECT_FALSE(f->flag);
+    EXPECT_EQ(f->pointer, nullptr);
+}
+
+}  // namespace

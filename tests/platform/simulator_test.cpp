@@ -1,0 +1,77 @@
+// The simulator's script language: output, determinism and bad input.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/headless/simulator.h"
+
+namespace {
+
+struct SimRun {
+    int status;
+    std::string out, err;
+};
+
+SimRun simulate(const std::string& script, unsigned seed = 1) {
+    headless::HeadlessGame::Options o;
+    o.seed = seed;
+    headless::HeadlessGame game(o);
+    std::ostringstream out, err;
+    headless::Simulator sim(game, out, err);
+    std::istringstream in(script);
+    int status = sim.run(in, "script");
+    return {status, out.str(), err.str()};
+}
+
+TEST(Simulator, DumpAfterTheSplashShowsTheTitleScene) {
+    SimRun r = simulate("# the splash lasts 1.5 s, its fade 0.8 s\nwait 2.4\ndump\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find(R"("t":2.4,"scene":"Home","transition":false,"stack":["Home"])"), std::string::npos) << r.out;
+}
+
+TEST(Simulator, SameScriptPrintsTheSameLines) {
+    std::string script = "wait 3\nset coin 40\ndump\nwait 5\ndump\n";
+    EXPECT_EQ(simulate(script, 7).out, simulate(script, 7).out);
+}
+
+struct BadLine {
+    const char* script;
+    const char* message;
+};
+
+class SimulatorErrors : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(SimulatorErrors, NameTheLineAndStopWithStatusTwo) {
+    SimRun r = simulate(GetParam().script);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(GetParam().message), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Simulator, SimulatorErrors,
+    ::testing::Values(BadLine{"wait 1\njump 3\n", "script:2: unknown command 'jump'"},
+                      BadLine{"wait\n", "script:1: 'wait' takes 1 argument"},
+                      BadLine{"wait soon\n", "script:1: 'wait' needs a number"},
+                      BadLine{"wait -1\n", "script:1: 'wait' needs a number"},
+                      BadLine{"wait nan\n", "script:1: 'wait' needs a number"},
+                      BadLine{"tap 10\n", "script:1: 'tap' takes 2 arguments"},
+                      BadLine{"tap 10 x\n", "script:1: 'tap' needs two numbers"},
+                      BadLine{"frames 2.5\n", "script:1: 'frames' needs a whole number"},
+                      BadLine{"set coin many\n", "script:1: 'set' needs an integer"},
+                      BadLine{"setbool Video_Watched 2\n", "script:1: 'setbool' needs 0 or 1"},
+                      BadLine{"open Nowhere\n", "script:1: no scene class 'Nowhere'"},
+                      BadLine{"node nobody\n", "script:1: no node named 'nobody'"}));
+
+TEST(Simulator, StoreCommandsShowInTheDump) {
+    SimRun r = simulate("set coin 120\nsetbool Video_Watched 1\ndump\n");
+    EXPECT_NE(r.out.find(R"("store":{"coin":120,"Video_Watched":true})"), std::string::npos) << r.out;
+}
+
+TEST(Simulator, NodePrintsTheNamedNode) {
+    SimRun r = simulate("node spritebg\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find(R"("name":"spritebg","x":548.0,"y":320.0,"z":1)"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(R"("image":"Splash.png")"), std::string::npos) << r.out;
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+// The preparation scenes' wallet: the 0.2 s collection step that moves pending
+// credit ("COINS") into the balance ("coin") and keeps the counter current.
+#include "toolkit/coin_wallet.h"
+
+#include <string>
+
+#include "engine/runtime.h"
+
+using namespace engine;
+
+void CoinWalletLayer::startCoinCollection() {
+    coinCount = store().getInt("coin", 0);
+    schedule(0.2, [this](float elapsed) { coinCollect(elapsed); });
+}
+
+// Writes the balance back on every call, credit or not, and reads it again.
+void CoinWalletLayer::coinCollect(float) {
+    int credit = store().getInt("COINS", 0);
+    store().setInt("coin", coinCount + credit);
+    coinCount = store().getInt("coin", 0);
+    store().setInt("COINS", 0);
+    if (shownCoins != coinCount) {
+        shownCoins = coinCount;
+        coinLabel->setText(std::to_string(coinCount));
+    }
+}

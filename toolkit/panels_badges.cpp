@@ -1,0 +1,32 @@
+// Panel swap and notification badge: one panel drops in while the other falls
+// out, and a badge picture chosen by the stored game mode with a pulsing node.
+#include <string>
+
+#include "engine/runtime.h"
+#include "toolkit/animations.h"
+#include "toolkit/my_class.h"
+
+using namespace engine;
+
+void MyClass::miniGameBtn(Node* incoming, Node* outgoing) {
+    incoming->setPosition(548, 1320);
+    incoming->setScale(0);
+    incoming->setVisible(true);
+    incoming->run(act::sequence(act::moveTo(0.6, {548, 320}), act::moveTo(0.2, {548, 335}),
+                                act::moveTo(0.2, {548, 320})));
+    incoming->run(act::scaleTo(0.6, 1.0f));
+
+    outgoing->run(act::sequence(act::moveBy(0.6, {0, -1000}), act::call([outgoing] { outgoing->setVisible(false); })));
+    outgoing->run(act::scaleTo(0.6, 0.0f));
+}
+
+// Game modes 1 to 6 pulse one of the five nodes and give the badge a short dip;
+// other modes only change the badge picture.
+void MyClass::setNotification(Sprite* badge, Node* node1, Node* node2, Node* node3, Node* node4, Node* node5) {
+    int mode = store().getInt("gameMode", 1);
+    Animations::changetexture(badge, "c_note_" + std::to_string(mode) + ".png");
+    if (mode < 1 || mode > 6) return;
+    Node* const pulsing[] = {node2, node3, node2, node1, node5, node4};
+    pulsing[mode - 1]->run(act::forever(act::sequence(act::scaleTo(0.2, 1.3f), act::scaleTo(0.2, 1.0f))));
+    badge->run(act::sequence(act::scaleTo(1.0, 1.0f), act::scaleTo(0.2, 0.9f), act::scaleTo(0.2, 1.0f)));
+}

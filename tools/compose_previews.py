@@ -31,7 +31,10 @@ def add_cat(scene, layer, pos, arm_swing=0.0):
 
 
 def add_strip(scene, layer, image, x_left_tile, y, z, flipped_back, spacing):
-    """Two tiles of a scrolling strip, the left one centred at x_left_tile."""
+    """Two tiles of a scrolling strip, the left one centred at x_left_tile (snapped to a
+    whole unit: the rasteriser would show a hairline where two pictures meet mid-pixel)."""
+    w = scene.sprite(image).size[0]
+    x_left_tile = round(x_left_tile - w / 2) + w / 2
     layer.add(scene.sprite(image, pos=(x_left_tile, y)), z=z)
     layer.add(scene.sprite(image, pos=(x_left_tile + spacing, y), flip=flipped_back), z=z)
 
@@ -39,8 +42,8 @@ def add_strip(scene, layer, image, x_left_tile, y, z, flipped_back, spacing):
 def home(scene, scroll):
     layer = scene.root
     add_strip(scene, layer, "h_bg.jpg", 548 - scroll * 1095, 320, -1, False, 1095)
-    add_strip(scene, layer, "h_water_2.png", 548 - scroll * 1090, 320, 2, True, 1090)
-    add_strip(scene, layer, "h_water_1.png", 548 - scroll * 1090, 320, 3, True, 1090)
+    add_strip(scene, layer, "h_water_2.png", 548 - scroll * 1090, 320, 2, True, 1092)
+    add_strip(scene, layer, "h_water_1.png", 548 - scroll * 1090, 320, 3, True, 1092)
     layer.add(scene.sprite("h_boat.png", pos=(548, 325)), z=2)
     layer.add(scene.sprite("h_wire.png", pos=(225, 525), anchor=(0, 1), rotation=6), z=2)
     for i, (x, y, flip) in enumerate([(120, 120, True), (700, 200, False), (400, 80, True),
@@ -55,7 +58,7 @@ def home(scene, scroll):
 
 def sea_with_fish(scene, layer, fish_z, scroll):
     layer.add(scene.sprite("p1_bg.png", pos=(548, 320)), z=-1)
-    add_strip(scene, layer, "p2_water_1.png", 548 - scroll * 1090, 320, 3, True, 1090)
+    add_strip(scene, layer, "p2_water_1.png", 548 - scroll * 1090, 320, 3, True, 1092)
     for n, (x, y, flip) in enumerate([(130, 110, True), (480, 230, True), (830, 90, False),
                                       (930, 260, False), (300, 60, True)], start=1):
         layer.add(scene.sprite(f"p12_fish_{n}.png", pos=(x, y), flip=flip), z=fish_z)
@@ -96,7 +99,7 @@ def level_scene(scene, scroll, target, design, rod, hook, score, time):
     add_strip(scene, layer, "p2_bg.png", 548 - scroll * 1095, 320, -1, False, 1095)
     for _ in range(2):
         layer.add(scene.sprite("p2_water_2.png", pos=(548, 320), opacity=140 / 255), z=1)
-    add_strip(scene, layer, "p2_water_1.png", 548 - scroll * 1090, 320, 3, True, 1090)
+    add_strip(scene, layer, "p2_water_1.png", 548 - scroll * 1090, 320, 3, True, 1092)
     for n, (x, y, flip) in enumerate([(150, 120, True), (760, 180, False), (990, 280, False),
                                       (420, 70, False), (620, 300, True)], start=1):
         layer.add(scene.sprite(f"p12_fish_{n + 5}.png", pos=(x, y), flip=flip), z=5)

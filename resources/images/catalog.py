@@ -652,12 +652,12 @@ def design_lists(table):
     for n in range(1, len(BOATS) + 1):
         table[f"p1_btn_1_{n}.png"] = card(146, 84, boat_icon(n, 14, 20, 0.3), "")
     for n in range(1, len(RODS) + 1):
-        table[f"p2_btn_1_{n}.png"] = card(146, 128, rod_icon(n, 10, 26, 0.46), "rotate(-8 77 68)")
+        table[f"p2_btn_1_{n}.png"] = card(146, 128, rod_icon(n, 4, 26, 0.52), "rotate(6 77 68)")
     for n in range(1, len(HOOKS) + 1):
         table[f"p1b_btn_1_{n}.png"] = card(146, 128, hook_icon(n, 30, -12, 1.75), "")
     # The tabs that open each list.
-    table["p1_btn_1.png"] = button(None, "#ff9a2e", 96, icon_part=boat_icon(1, -52, -30, 0.24), icon_scale=1)
-    table["p2_btn_1.png"] = button(None, "#ff9a2e", 124, icon_part=rod_icon(3, -62, -40, 0.44), icon_scale=1)
+    table["p1_btn_1.png"] = button(None, "#ff9a2e", 96, icon_part=boat_icon(1, -40, -22, 0.19), icon_scale=1)
+    table["p2_btn_1.png"] = button(None, "#ff9a2e", 124, icon_part=Group('<g transform="rotate(6)">', rod_icon(3, -67, -38, 0.48), "</g>"), icon_scale=1)
     table["p1b_btn_1.png"] = button(None, "#ff9a2e", 124, icon_part=hook_icon(4, -40, -66, 1.6), icon_scale=1)
 
 

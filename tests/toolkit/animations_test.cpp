@@ -25,6 +25,11 @@ struct SwipeCase {
     int direction;
 };
 
+std::ostream& operator<<(std::ostream& out, const SwipeCase& c) {
+    return out << "(" << c.start.x << "," << c.start.y << ")->(" << c.end.x << "," << c.end.y << ") threshold "
+               << c.threshold;
+}
+
 class Swipe : public ::testing::TestWithParam<SwipeCase> {};
 
 TEST_P(Swipe, ClassifiesTheDragByItsDominantAxis) {
@@ -51,6 +56,11 @@ struct RectCase {
     int a, b, c, d;
     Rect expected;
 };
+
+std::ostream& operator<<(std::ostream& out, const RectCase& c) {
+    return out << c.size.width << "x" << c.size.height << " at (" << c.position.x << "," << c.position.y << ") with "
+               << c.a << "," << c.b << "," << c.c << "," << c.d;
+}
 
 class HitRectangle : public ToolkitScene, public ::testing::WithParamInterface<RectCase> {};
 
@@ -81,6 +91,10 @@ struct AngleCase {
     Vec2 node, target;
     float degrees;
 };
+
+std::ostream& operator<<(std::ostream& out, const AngleCase& c) {
+    return out << "node (" << c.node.x << "," << c.node.y << ") target (" << c.target.x << "," << c.target.y << ")";
+}
 
 class RelativeAngle : public ::testing::TestWithParam<AngleCase> {};
 
@@ -132,6 +146,10 @@ struct ReadOutCase {
     const char* y;
 };
 
+std::ostream& operator<<(std::ostream& out, const ReadOutCase& c) {
+    return out << "(" << c.p.x << "," << c.p.y << ")";
+}
+
 class PositionReadOut : public ToolkitScene, public ::testing::WithParamInterface<ReadOutCase> {};
 
 // Numbers as a text stream writes a float: six significant digits, no trailing zeros.
@@ -157,6 +175,11 @@ struct UnlockCase {
     std::optional<int> selected, highest;
     std::optional<int> highestAfter;
 };
+
+std::ostream& operator<<(std::ostream& out, const UnlockCase& c) {
+    auto text = [](std::optional<int> v) { return v ? std::to_string(*v) : std::string("absent"); };
+    return out << "selected " << text(c.selected) << " highest " << text(c.highest);
+}
 
 class Unlock : public ToolkitScene, public ::testing::WithParamInterface<UnlockCase> {};
 

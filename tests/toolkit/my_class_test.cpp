@@ -122,6 +122,10 @@ struct VoiceCase {
     unsigned seed;
 };
 
+std::ostream& operator<<(std::ostream& out, const VoiceCase& c) {
+    return out << "count " << c.count << " seed " << c.seed;
+}
+
 class SparkingVoice : public ToolkitScene, public ::testing::WithParamInterface<VoiceCase> {};
 
 // The voice is chosen by the first rand() after the sparkle starts: r = rand() % count,

@@ -68,6 +68,10 @@ struct BadgeCase {
     int pulsing;              // node 1 to 5 that pulses, 0 for none
 };
 
+std::ostream& operator<<(std::ostream& out, const BadgeCase& c) {
+    return out << "gameMode " << (c.mode ? std::to_string(*c.mode) : std::string("absent"));
+}
+
 class Badge : public ToolkitScene, public ::testing::WithParamInterface<BadgeCase> {};
 
 TEST_P(Badge, PictureFollowsTheGameModeAndOneNodePulses) {

@@ -1,10 +1,12 @@
 // whiskerbay-sim: the whole game headless, driven by a script of commands.
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <iostream>
 #include <string>
 
 #include "platform/headless/simulator.h"
+#include "platform/store/durable_store.h"
 
 namespace {
 int usage(const char* why) {
@@ -42,7 +44,13 @@ int main(int argc, char** argv) {
             scriptPath = a;
         }
     }
-    if (!storePath.empty()) return usage("--store is not available in this build yet");
+    std::unique_ptr<store::DurableStore> saves;
+    if (!storePath.empty()) {
+        saves = std::make_unique<store::DurableStore>(storePath);
+        store::LoadResult loaded = saves->load();
+        if (!loaded.warning.empty()) std::cerr << loaded.warning << "\n";
+        if (!loaded.usable()) return 2;
+    }
 
     std::ifstream file;
     std::istream* script = &std::cin;
@@ -56,6 +64,7 @@ int main(int argc, char** argv) {
     }
     headless::HeadlessGame::Options options;
     options.seed = seed;
+    options.store = saves.get();
     headless::HeadlessGame game(options);
     headless::Simulator sim(game, std::cout, std::cerr);
     return sim.run(*script, scriptPath == "-" ? "<stdin>" : scriptPath);

@@ -13,6 +13,7 @@ namespace engine {
 
 namespace {
 std::uint64_t nextAddOrder = 1;
+std::size_t liveNodes = 0;
 
 // Nodes removed from the tree live until the end of the frame, so a node may
 // remove itself (or an ancestor) from inside one of its own call steps.
@@ -22,9 +23,12 @@ std::vector<std::unique_ptr<Node>>& graveyard() {
 }
 }  // namespace
 
-Node::Node() = default;
+Node::Node() { ++liveNodes; }
+
+std::size_t Node::liveCount() { return liveNodes; }
 
 Node::~Node() {
+    --liveNodes;
     if (Runtime::exists()) Runtime::current().nodeDestroyed(this);
 }
 
@@ -162,9 +166,10 @@ void Node::cleanup() {
 }
 
 void Node::advanceActions(std::uint64_t frame, double dt) {
-    tick(dt);
+    if (ticks_) tick(dt);
     if (!actions_.empty()) {
         advancing_ = true;
+        bool finished = false;
         std::uint32_t generation = stopGeneration_;
         // Only actions started before this frame advance; those started by a step
         // below were appended with this frame's number and wait for the next one.
@@ -179,11 +184,14 @@ void Node::advanceActions(std::uint64_t frame, double dt) {
                 i = static_cast<std::size_t>(-1);  // list was cleared; rescan what was started since
                 continue;
             }
-            if (done) actions_[i].action.reset();
+            if (done) {
+                actions_[i].action.reset();
+                finished = true;
+            }
         }
         advancing_ = false;
-        std::erase_if(actions_, [](const RunningAction& r) { return !r.action; });
-        retired_.clear();
+        if (finished) std::erase_if(actions_, [](const RunningAction& r) { return !r.action; });
+        if (!retired_.empty()) retired_.clear();
     }
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->advanceActions(frame, dt);
 }

@@ -128,12 +128,16 @@ public:
     std::size_t subtreeSize() const;
     // Destroys the nodes removed during the frame (called by the stage).
     static void releaseRemovedNodes();
+    // Nodes alive in the process (a leak check across scene changes).
+    static std::size_t liveCount();
 
 protected:
     // Draws the node's own picture; `toScene` maps own space to scene space.
     virtual void drawSelf(DrawList& out, const Affine& toScene, float opacity) const;
-    // Per-frame hook for nodes that simulate something every frame (particles).
+    // Per-frame hook for nodes that simulate something every frame (particles);
+    // called only for nodes that asked for it with wantTicks().
     virtual void tick(double dt);
+    void wantTicks() { ticks_ = true; }
 
 private:
     void attach(std::unique_ptr<Node> child, int z);
@@ -170,6 +174,7 @@ private:
     std::vector<RunningAction> actions_;
     std::vector<ActionPtr> retired_;
     bool advancing_ = false;
+    bool ticks_ = false;
     std::uint32_t stopGeneration_ = 0;
     std::vector<std::unique_ptr<Schedule>> schedules_;
     std::uint32_t scheduleGeneration_ = 0;

@@ -107,6 +107,7 @@ std::optional<ParticleDefinition> parseParticleDefinition(const std::string& xml
 
 ParticleSystem::ParticleSystem(const std::string& definitionFile) : file_(definitionFile), random_(nextSeed()) {
     setContentSize({0, 0});
+    wantTicks();
     std::ifstream in(Runtime::current().textures().assetDir() / definitionFile, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();

@@ -13,6 +13,7 @@
 #include "engine/runtime.h"
 #include "engine/value.h"
 #include "platform/headless/recording_services.h"
+#include "platform/store/memory_store.h"
 
 namespace headless {
 
@@ -63,7 +64,7 @@ private:
     RecordingUrls urls_;
     RecordingAds ads_;
     EstimatedText text_;
-    ScratchStore scratch_;
+    store::MemoryStore scratch_;
     engine::KeyValueStore* store_;
     std::unique_ptr<engine::Runtime> runtime_;
     std::vector<std::string> bridgeWords_;

@@ -21,14 +21,4 @@ engine::Size EstimatedText::measure(const std::string&, int size, const std::str
     return {0.55f * static_cast<float>(size) * static_cast<float>(text.size()), 1.25f * static_cast<float>(size)};
 }
 
-int ScratchStore::getInt(const std::string& key, int fallback) {
-    auto it = ints.find(key);
-    return it == ints.end() ? fallback : it->second;
-}
-
-bool ScratchStore::getBool(const std::string& key, bool fallback) {
-    auto it = bools.find(key);
-    return it == bools.end() ? fallback : it->second;
-}
-
 }  // namespace headless

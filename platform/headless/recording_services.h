@@ -49,18 +49,4 @@ public:
     engine::Size measure(const std::string& font, int size, const std::string& text) override;
 };
 
-// A store that lives only in memory.
-class ScratchStore final : public engine::KeyValueStore {
-public:
-    int getInt(const std::string& key, int fallback) override;
-    void setInt(const std::string& key, int value) override { ints[key] = value; }
-    bool getBool(const std::string& key, bool fallback) override;
-    void setBool(const std::string& key, bool value) override { bools[key] = value; }
-    std::map<std::string, int> intValues() const override { return ints; }
-    std::map<std::string, bool> boolValues() const override { return bools; }
-
-    std::map<std::string, int> ints;
-    std::map<std::string, bool> bools;
-};
-
 }  // namespace headless

@@ -1,0 +1,164 @@
+// Loading, keeping aside and saving the game's store file.
+#include "platform/store/durable_store.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/store/save_format.h"
+
+namespace store {
+namespace {
+
+constexpr int kMaxKeptAside = 1000;
+
+std::string directoryOf(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+std::string describe(int error) { return std::strerror(error); }
+
+void printToStderr(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+
+}  // namespace
+
+struct DurableStore::Reading {
+    enum Kind { Good, Missing, Damaged, NotAFile } kind;
+    Values values;
+    std::string problem;
+};
+
+DurableStore::DurableStore(std::string path, FileOps& ops)
+    : path_(std::move(path)), directory_(directoryOf(path_)), ops_(ops), warn_(printToStderr) {}
+
+DurableStore::Reading DurableStore::read(const std::string& file) {
+    std::string text;
+    int error = ops_.readFile(file, text);
+    if (error == ENOENT) return {Reading::Missing, {}, {}};
+    if (error == EISDIR) return {Reading::NotAFile, {}, "it is a directory"};
+    if (error != 0) return {Reading::Damaged, {}, describe(error)};
+    DecodedSave decoded = decodeSave(text);
+    if (!decoded.values) return {Reading::Damaged, {}, decoded.problem};
+    return {Reading::Good, std::move(*decoded.values), {}};
+}
+
+bool DurableStore::keepAside(const std::string& file, std::string& asidePath, std::string& problem) {
+    for (int n = 1; n <= kMaxKeptAside; ++n) {
+        std::string candidate = file + ".unreadable-" + std::to_string(n);
+        int error = ops_.renameNoReplace(file, candidate);
+        if (error == EEXIST) continue;
+        if (error != 0) {
+            problem = "it could not be moved aside (" + describe(error) + ")";
+            return false;
+        }
+        ops_.syncDirectory(directory_);  // best effort: a lost rename only means the file is found again
+        asidePath = candidate;
+        return true;
+    }
+    problem = "too many unreadable copies are already kept beside it";
+    return false;
+}
+
+LoadResult DurableStore::load() {
+    values_.clear();
+    fileOnDisk_ = false;
+    auto unusable = [&](const std::string& why) {
+        return LoadResult{LoadOutcome::Unusable, {}, "error: store file " + path_ + " cannot be used: " + why};
+    };
+    if (int error = ops_.syncDirectory(directory_)) {
+        return unusable("its directory " + directory_ + " cannot be opened (" + describe(error) + ")");
+    }
+
+    Reading current = read(path_);
+    if (current.kind == Reading::NotAFile) return unusable(current.problem);
+    if (current.kind == Reading::Good) {
+        values_ = std::move(current.values);
+        fileOnDisk_ = true;
+        return {LoadOutcome::Loaded, {}, {}};
+    }
+
+    LoadResult result;
+    std::string warning = "warning: store file " + path_;
+    if (current.kind == Reading::Damaged) {
+        std::string problem;
+        if (!keepAside(path_, result.keptAside, problem)) {
+            return unusable("its content cannot be read (" + current.problem + ") and " + problem);
+        }
+        warning += " could not be read (" + current.problem + "); it was kept as " + result.keptAside;
+    } else {
+        warning += " is missing";
+    }
+
+    Reading backup = read(backupPath());
+    if (backup.kind == Reading::Good) {
+        values_ = std::move(backup.values);
+        result.outcome = LoadOutcome::RecoveredFromBackup;
+        result.warning = warning + "; the game goes on from the previous good copy " + backupPath();
+        save();  // puts the save file back in place; on failure the next change tries again
+        return result;
+    }
+    if (backup.kind == Reading::Missing && current.kind == Reading::Missing) return {LoadOutcome::FirstRun, {}, {}};
+    if (backup.kind != Reading::Missing) {
+        std::string asideBackup, problem;
+        if (backup.kind == Reading::NotAFile || !keepAside(backupPath(), asideBackup, problem)) {
+            return unusable("its previous copy " + backupPath() + " cannot be read (" + backup.problem + ")" +
+                            (problem.empty() ? "" : " and " + problem));
+        }
+        warning += "; its previous copy could not be read either (" + backup.problem + ") and was kept as " +
+                   asideBackup;
+    }
+    result.outcome = LoadOutcome::StartedFromDefaults;
+    result.warning = warning + "; the game starts from defaults";
+    return result;
+}
+
+bool DurableStore::saveFailed(int error, const char* step) {
+    if (!warnedOfFailure_) {
+        warnedOfFailure_ = true;
+        warn_("warning: could not save to " + path_ + " (" + step + ": " + describe(error) +
+              "); the game goes on and tries again on the next change");
+    }
+    return false;
+}
+
+bool DurableStore::save() {
+    const std::string temporary = temporaryPath();
+    int handle = -1;
+    if (int error = ops_.create(temporary, handle)) return saveFailed(error, "create");
+    auto abandon = [&](int error, const char* step, bool open) {
+        if (open) ops_.close(handle);
+        ops_.unlink(temporary);
+        return saveFailed(error, step);
+    };
+    if (int error = ops_.write(handle, encodeSave(values_))) return abandon(error, "write", true);
+    if (int error = ops_.sync(handle)) return abandon(error, "sync", true);
+    if (int error = ops_.close(handle)) return abandon(error, "close", false);
+    if (fileOnDisk_) {
+        // The current save becomes the previous good copy.
+        if (int error = ops_.unlink(backupPath()); error != 0 && error != ENOENT) {
+            return abandon(error, "remove old copy", false);
+        }
+        if (int error = ops_.link(path_, backupPath()); error != 0 && error != ENOENT) {
+            return abandon(error, "keep copy", false);
+        }
+    }
+    if (int error = ops_.rename(temporary, path_)) return abandon(error, "rename", false);
+    fileOnDisk_ = true;
+    if (int error = ops_.syncDirectory(directory_)) return saveFailed(error, "sync directory");
+    warnedOfFailure_ = false;
+    return true;
+}
+
+void DurableStore::change(const std::string& key, Value value) {
+    if (assign(values_, key, value)) save();
+}
+
+int DurableStore::getInt(const std::string& key, int fallback) { return readInt(values_, key, fallback); }
+void DurableStore::setInt(const std::string& key, int value) { change(key, value); }
+bool DurableStore::getBool(const std::string& key, bool fallback) { return readBool(values_, key, fallback); }
+void DurableStore::setBool(const std::string& key, bool value) { change(key, value); }
+
+}  // namespace store

@@ -1,0 +1,78 @@
+// The game's key-value store, kept in one file and written through on every
+// change of value (an unchanged value costs nothing). A save writes
+// "<file>.tmp" in the same directory, syncs it, keeps the current file as
+// "<file>.bak" (a second name, not a copy), renames the temporary over the
+// file and syncs the directory, so a crash at any point leaves either the old
+// save or the new one. A save that fails leaves the old file as it was, keeps
+// the values in memory, warns once and is tried again on the next change.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/services.h"
+#include "platform/store/file_ops.h"
+#include "platform/store/values.h"
+
+namespace store {
+
+enum class LoadOutcome {
+    FirstRun,             // no save yet: the game starts from defaults
+    Loaded,               // the save file was read
+    RecoveredFromBackup,  // the save was missing or unreadable; the previous good copy was used
+    StartedFromDefaults,  // the save was unreadable and no good copy was left
+    Unusable,             // the path cannot be used at all: an error for the caller
+};
+
+struct LoadResult {
+    LoadOutcome outcome = LoadOutcome::FirstRun;
+    std::string keptAside;  // where an unreadable save was moved, if one was
+    std::string warning;    // one line for the player's log; empty when all went well
+    bool usable() const { return outcome != LoadOutcome::Unusable; }
+};
+
+class DurableStore : public engine::KeyValueStore {
+public:
+    using WarningSink = std::function<void(const std::string&)>;
+
+    explicit DurableStore(std::string path, FileOps& ops = FileOps::posix());
+
+    // Reads the save (or the previous good copy). An unreadable file is never
+    // overwritten: it is renamed to "<file>.unreadable-N" with the first free N.
+    LoadResult load();
+    // Writes every value now; false if the file could not be written.
+    bool save();
+
+    int getInt(const std::string& key, int fallback = 0) override;
+    void setInt(const std::string& key, int value) override;
+    bool getBool(const std::string& key, bool fallback = false) override;
+    void setBool(const std::string& key, bool value) override;
+
+    std::map<std::string, int> intValues() const override { return intsOf(values_); }
+    std::map<std::string, bool> boolValues() const override { return boolsOf(values_); }
+
+    const Values& values() const { return values_; }
+    const std::string& path() const { return path_; }
+    std::string backupPath() const { return path_ + ".bak"; }
+    std::string temporaryPath() const { return path_ + ".tmp"; }
+
+    // Where the one-line warning of a failed save goes (standard error unless set).
+    void setWarningSink(WarningSink sink) { warn_ = std::move(sink); }
+
+private:
+    struct Reading;
+    Reading read(const std::string& file);
+    bool keepAside(const std::string& file, std::string& asidePath, std::string& problem);
+    void change(const std::string& key, Value value);
+    bool saveFailed(int error, const char* step);
+
+    std::string path_;
+    std::string directory_;
+    FileOps& ops_;
+    Values values_;
+    WarningSink warn_;
+    bool fileOnDisk_ = false;  // the save file exists and holds a good save
+    bool warnedOfFailure_ = false;
+};
+
+}  // namespace store

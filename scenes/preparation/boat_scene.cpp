@@ -1,0 +1,169 @@
+#include "scenes/preparation/boat_scene.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "bridge/private_message.h"
+#include "engine/runtime.h"
+#include "shell/scene_registry.h"
+#include "toolkit/animations.h"
+#include "toolkit/cat_puppet.h"
+#include "toolkit/my_class.h"
+
+namespace {
+constexpr engine::Vec2 kBoatLanding{548, 440};
+
+// Design button n = k + 1 stands at (248, 660 - 100 n).
+engine::Vec2 designSlot(int k) { return {248, 660 - 100.0f * (k + 1)}; }
+
+engine::Sprite* addSprite(engine::Node* parent, const std::string& image, const std::string& name, engine::Vec2 at,
+                          int z) {
+    auto sprite = engine::Sprite::make(image);
+    sprite->setName(name);
+    sprite->setPosition(at);
+    return parent->addChild(std::move(sprite), z);
+}
+
+engine::ParticleSystem* addStoppedParticles(engine::Node* parent, const char* file, const char* name,
+                                            engine::Vec2 at, int z) {
+    auto particles = engine::ParticleSystem::make(file);
+    particles->setName(name);
+    particles->setPosition(at);
+    engine::ParticleSystem* added = parent->addChild(std::move(particles), z);
+    added->stop();
+    return added;
+}
+}  // namespace
+
+bool Play1::build() {
+    if (!Layer::build()) return false;
+    using namespace engine::act;
+    privateMessage("cacheSlot3");
+    setTouchHandler({[this](engine::Vec2 p) { return touchBegan(p); }, [](engine::Vec2) {}, [](engine::Vec2) {},
+                     true});
+    setKeysEnabled(true);
+    buildStores();
+
+    auto next = engine::MenuItem::make("c_btn_next.png", "c_btn_next_p.png",
+                                       [this](engine::MenuItem* item) { MenuCloseCallback(item); });
+    next->setName("nextButton");
+    next->setPosition(968, 540);
+    next->setVisible(false);
+    next->setScale(0.6f);
+    next->run(forever(sequence(moveBy(0.3, {10, 0}), moveBy(0.3, {-10, 0}))));
+    auto nextMenu = engine::Menu::make();
+    nextMenu->setName("nextMenu");
+    nextButton = nextMenu->addItem(std::move(next));
+    addChild(std::move(nextMenu), 55);
+
+    startCoinCollection();
+    shownCoins = coinCount;
+    readPurchases();
+    CatPuppet::build(this, {648, 525});
+    buildFish(5);
+    schedule(0.2, [this](float dt) { positionChange(dt); });
+    sea = Sea::build(this);
+
+    boat = addSprite(this, "p2_boat_1.png", "boat", {548, 360}, 1);
+    boat->setAnchor({0.5f, 0});
+    boat->run(forever(sequence(rotateTo(1.3, 1), rotateTo(1.3, -1))));
+    boatTrim = addSprite(boat, "p2_boat_1_1.png", "boatTrim", {213, 85}, 2);
+
+    flyingBoat = addSprite(this, "p2_stick_1.png", "flyingBoat", {648, 490}, 2);
+    flyingBoat->setVisible(false);
+    listButton = addSprite(this, catalogue->listTabImage, "listButton", {98, 320}, 7);
+    listButton->setScale(1.5f);
+    listButtonArea = listButton->boundingBox();
+    for (int k = 0; k < catalogue->designCount; ++k) {
+        designButtons[k] = addSprite(this, listImage(*catalogue, k), "designButtons[" + std::to_string(k + 1) + "]",
+                                     designSlot(k), 7);
+        designButtons[k]->setVisible(false);
+    }
+    for (int k = 2; k < catalogue->designCount; ++k) {
+        priceTags[k] = addSprite(this, priceTagImage(k), "priceTags[" + std::to_string(k - 1) + "]",
+                                 {293, designSlot(k).y}, 20);
+        priceTags[k]->setVisible(false);
+    }
+
+    flyingCoin = addSprite(this, "c_coin.png", "flyingCoin", {548, 320}, 51);
+    flyingCoin->setVisible(false);
+    buildCoinCounter({478, 590});
+    coinParticles = addStoppedParticles(this, "p_coin.plist", "coinParticles", {478, 590}, 50);
+    doneParticles = addStoppedParticles(this, "p_done.plist", "doneParticles", {0, 0}, 50);
+    return true;
+}
+
+bool Play1::touchBegan(engine::Vec2 p) {
+    if (listButtonArea.contains(p) && !listOpen && !busy) openList();
+    if (listOpen)
+        for (int k = 0; k < catalogue->designCount; ++k)
+            if (designButtons[k]->boundingBox().contains(p) && !busy) touchDesign(k);
+    return true;
+}
+
+void Play1::openList() {
+    busy = true;
+    engine::audio().playEffect("m_click.mp3");
+    for (int k = 0; k < catalogue->designCount; ++k) designButtons[k]->setVisible(true);
+    for (int k = 2; k < catalogue->designCount; ++k) priceTags[k]->setVisible(designBought[k] == 0);
+    listOpen = true;
+    busy = false;
+}
+
+void Play1::touchDesign(int k) {
+    engine::audio().playEffect("m_click.mp3");
+    touchedDesign = k;
+    busy = true;
+    if (!designIsFree(k) && !designIsBought(designBought[k])) {
+        openCoinStore(k);
+        return;
+    }
+    chosenDesign = k;
+    flyingBoat->setScale(0);
+    flyingBoat->setPosition(designButtons[k]->position());
+    flyingBoat->setVisible(true);
+    Animations::changetexture(flyingBoat, designImage(*catalogue, k));
+    engine::store().setInt(catalogue->choiceKey, k);
+    using namespace engine::act;
+    flyingBoat->run(sequence(moveTo(1.0, kBoatLanding), call([this] { landing(); })));
+    flyingBoat->run(scaleTo(1.0, 1.0f));
+}
+
+void Play1::landing() {
+    const std::string n = std::to_string(chosenDesign + 1);
+    flyingBoat->setVisible(false);
+    boat->setVisible(true);
+    doneParticles->setPosition(548, 470);
+    sparking();
+    Animations::changetexture(boat, "p2_boat_" + n + ".png");
+    Animations::changetexture(boatTrim, "p2_boat_1_" + n + ".png");
+    nextButton->setVisible(true);
+    busy = false;
+}
+
+void Play1::sparking() {
+    using namespace engine::act;
+    doneParticles->run(sequence(call([this] {
+                                    doneParticles->restart();
+                                    engine::audio().playEffect("m_sparking.mp3");
+                                    const int r = std::rand() % 5;
+                                    engine::audio().playEffect("m_random_" + std::to_string(r + 1) + ".mp3");
+                                }),
+                                wait(1.0), call([this] { doneParticles->stop(); })));
+}
+
+void Play1::coinsSpent(int k) {
+    // The coin flies from beside the bought design to the counter.
+    flyingCoin->setPosition(98, 300 - 100.0f * (k - 2));
+    MyClass::coins(flyingCoin, coinLabel, coinCount);
+}
+
+void Play1::MenuCloseCallback(engine::MenuItem*) {
+    engine::audio().playEffect("m_click.mp3");
+    nextButton->setVisible(false);
+    privateMessage("showSlot3");
+    busy = true;
+    replaceScene("Play1a", engine::Transition::fade(1.0));
+}
+
+static SceneRegistration registration("Play1", &engine::makeScene<Play1>);

@@ -1,0 +1,40 @@
+// Play1, the boat scene: the cat beside a rocking boat on a scrolling sea, a
+// list of six boat designs in one column, the flight of a chosen design onto
+// the boat with a sparkle, and the next button to the rod scene.
+#pragma once
+
+#include "engine/particles.h"
+#include "scenes/preparation/preparation_layer.h"
+#include "scenes/preparation/sea.h"
+
+class Play1 : public PreparationLayer {
+public:
+    Play1() : PreparationLayer(boatCatalogue) {}
+    bool build() override;
+    const char* className() const override { return "Play1"; }
+
+    void MenuCloseCallback(engine::MenuItem* sender);
+    void sparking();
+
+protected:
+    void coinsSpent(int k) override;
+
+private:
+    bool touchBegan(engine::Vec2 p);
+    void openList();
+    void touchDesign(int k);
+    void landing();
+
+    engine::Sprite* boat;
+    engine::Sprite* boatTrim;
+    engine::Sprite* flyingBoat;
+    engine::Sprite* listButton;
+    engine::Rect listButtonArea;
+    // Indexed by design k; named designButtons[k + 1].
+    engine::Sprite* designButtons[kMaxDesigns];
+    engine::MenuItem* nextButton;
+    engine::ParticleSystem* coinParticles;
+    engine::Sprite* flyingCoin;
+    engine::ParticleSystem* doneParticles;
+    Sea sea;
+};

@@ -1,0 +1,167 @@
+#include "scenes/preparation/gear_scene.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/runtime.h"
+#include "shell/scene_registry.h"
+#include "toolkit/animations.h"
+#include "toolkit/my_class.h"
+
+namespace {
+constexpr int kPageSize = 4;
+constexpr engine::Vec2 kDisplay{548, 320};
+
+// Design k sits in slot k mod 4 of its page, in one column.
+engine::Vec2 designSlot(int k) {
+    constexpr float kSlotY[kPageSize] = {500, 380, 260, 140};
+    return {248, kSlotY[k % kPageSize]};
+}
+
+engine::Sprite* addSprite(engine::Node* parent, const std::string& image, const std::string& name, engine::Vec2 at,
+                          int z) {
+    auto sprite = engine::Sprite::make(image);
+    sprite->setName(name);
+    sprite->setPosition(at);
+    return parent->addChild(std::move(sprite), z);
+}
+}  // namespace
+
+bool GearScene::build() {
+    if (!Layer::build()) return false;
+    using namespace engine::act;
+    setTouchHandler({[this](engine::Vec2 p) { return touchBegan(p); }, [](engine::Vec2) {}, [](engine::Vec2) {},
+                     true});
+    setKeysEnabled(true);
+    buildStores();
+
+    auto menu = engine::Menu::make();
+    menu->setName("gearMenu");
+    auto addButton = [&](const char* image, const char* name, engine::Vec2 at) {
+        auto item = engine::MenuItem::make(image, image, [this](engine::MenuItem* s) { MenuCloseCallback(s); });
+        item->setName(name);
+        item->setPosition(at);
+        item->setVisible(false);
+        return menu->addItem(std::move(item));
+    };
+    nextButton = addButton("c_btn_next.png", "nextButton", {998, 540});
+    nextButton->setScale(0.5f);
+    nextButton->run(forever(sequence(moveBy(0.3, {10, 0}), moveBy(0.3, {-10, 0}))));
+    upButton = addButton("p3_btn_up.png", "upButton", {248, 580});
+    MyClass::ScaleTo(upButton);
+    downButton = addButton("p3_btn_down.png", "downButton", {248, 60});
+    MyClass::ScaleTo(downButton);
+    addChild(std::move(menu), 25);
+
+    startCoinCollection();
+    readPurchases();
+    sea = Sea::build(this);
+    buildFish(3);
+
+    const std::string firstDesign = designImage(*catalogue, 0);
+    shownDesign = addSprite(this, firstDesign, gear->shownName, kDisplay, 3);
+    flyingDesign = addSprite(this, firstDesign, gear->flyingName, gear->flyingStart, 3);
+    flyingDesign->setScale(0);
+    listButton = addSprite(this, catalogue->listTabImage, "listButton", {98, 320}, 4);
+    for (int k = 0; k < catalogue->designCount; ++k) {
+        designButtons[k] =
+            addSprite(this, listImage(*catalogue, k), "designButtons[" + std::to_string(k) + "]", designSlot(k), 4);
+        designButtons[k]->setVisible(false);
+        designButtons[k]->setScale(0.8f);
+    }
+    for (int k = 2; k < catalogue->designCount; ++k) {
+        engine::Vec2 at = designSlot(k) + engine::Vec2{30, 0};
+        priceTags[k] = addSprite(this, priceTagImage(k), "priceTags[" + std::to_string(k) + "]", at, 20);
+        priceTags[k]->setVisible(false);
+    }
+    buildCoinCounter({548, 580});
+    schedule(0.2, [this](float dt) { positionChange(dt); });
+    return true;
+}
+
+bool GearScene::touchBegan(engine::Vec2 p) {
+    if (listButton->boundingBox().contains(p) && !listOpen && !busy && listButton->visible()) openList();
+    if (listOpen)
+        for (int k = 0; k < catalogue->designCount; ++k)
+            if (designButtons[k]->boundingBox().contains(p) && !busy && designButtons[k]->visible()) touchDesign(k);
+    return true;
+}
+
+void GearScene::openList() {
+    busy = true;
+    engine::audio().playEffect("m_click.mp3");
+    downButton->setVisible(true);
+    if (gear->choiceResetOnListOpen) engine::store().setInt(catalogue->choiceKey, 0);
+    listOpen = true;
+    upButton->setVisible(false);
+    pageStart = 0;
+    showPage(0, true);
+    using namespace engine::act;
+    run(sequence(wait(0.5), call([this] { busy = false; })));
+}
+
+void GearScene::touchDesign(int k) {
+    engine::audio().stopAllEffects();
+    engine::audio().playEffect("m_click.mp3");
+    touchedDesign = k;
+    busy = true;
+    if (designIsFree(k) || designIsBought(designBought[k])) chooseDesign(k);
+    else openCoinStore(k);
+}
+
+void GearScene::chooseDesign(int k) {
+    chosenDesign = k;
+    flyingDesign->setScale(0);
+    flyingDesign->setVisible(true);
+    flyingDesign->setPosition(designButtons[k]->position());
+    Animations::changetexture(flyingDesign, designImage(*catalogue, k));
+    engine::store().setInt(catalogue->choiceKey, k);
+    using namespace engine::act;
+    flyingDesign->run(sequence(moveTo(1.0, kDisplay), call([this] { choiceEnd(); })));
+    flyingDesign->run(scaleTo(1.0, 1.0f));
+}
+
+void GearScene::choiceEnd() {
+    flyingDesign->setVisible(false);
+    busy = false;
+    shownDesign->setVisible(true);
+    Animations::changetexture(shownDesign, designImage(*catalogue, chosenDesign));
+    nextButton->setVisible(true);
+}
+
+void GearScene::showPage(int start, bool shown) {
+    for (int k = start; k < std::min(start + kPageSize, catalogue->designCount); ++k) {
+        designButtons[k]->setVisible(shown);
+        if (priceTags[k]) priceTags[k]->setVisible(shown && designBought[k] == 0);
+    }
+}
+
+void GearScene::turnPage(int step) {
+    busy = true;
+    const int previous = pageStart;
+    pageStart += step;
+    showPage(pageStart, true);
+    showPage(previous, false);
+    const int lastPage = (catalogue->designCount - 1) / kPageSize * kPageSize;
+    downButton->setVisible(pageStart != lastPage);
+    upButton->setVisible(pageStart != 0);
+    busy = false;
+}
+
+void GearScene::MenuCloseCallback(engine::MenuItem* sender) {
+    if (sender == nextButton) {
+        engine::audio().playEffect("m_click.mp3");
+        nextButton->setVisible(false);
+        busy = true;
+        replaceScene(gear->nextScene, engine::Transition::fade(1.0));
+        return;
+    }
+    if (busy) return;
+    if (sender == downButton) turnPage(kPageSize);
+    else if (sender == upButton) turnPage(-kPageSize);
+}
+
+void GearScene::haltForLeaving() { cleanup(); }
+
+static SceneRegistration rodRegistration("Play1a", &engine::makeScene<Play1a>);
+static SceneRegistration hookRegistration("Play1b", &engine::makeScene<Play1b>);

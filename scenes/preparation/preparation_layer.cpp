@@ -1,0 +1,98 @@
+#include "scenes/preparation/preparation_layer.h"
+
+#include <string>
+
+#include "engine/runtime.h"
+#include "shell/scene_registry.h"
+#include "toolkit/my_class.h"
+
+void PreparationLayer::buildStores() {
+    popups = StorePopups::build(
+        this, [this](engine::MenuItem* item) { buyCoin(item); },
+        [this](engine::MenuItem* item) { playMiniStore(item); });
+}
+
+void PreparationLayer::readPurchases() {
+    for (int k = 2; k < catalogue->designCount; ++k)
+        designBought[k] = engine::store().getInt(purchaseKey(*catalogue, k), 0);
+}
+
+void PreparationLayer::buildFish(int z) {
+    school.build(this, preparationFish(z));
+}
+
+void PreparationLayer::positionChange(float) { school.positionChange(); }
+
+void PreparationLayer::buildCoinCounter(engine::Vec2 iconAt) {
+    auto icon = engine::Sprite::make("c_coin_menu.png");
+    icon->setName("coinIcon");
+    icon->setPosition(iconAt);
+    coinIcon = addChild(std::move(icon), 50);
+    auto label = engine::TextLabel::make(std::to_string(coinCount), "f_DalelandsUncialCondensed.otf", 32);
+    label->setName("coinLabel");
+    label->setColor({0, 0, 0});
+    label->setPosition(iconAt.x + 25, iconAt.y - 2);
+    coinLabel = addChild(std::move(label), 55);
+}
+
+void PreparationLayer::openCoinStore(int k) {
+    popups.priceLabel->setText(std::to_string(designPrice(k)));
+    MyClass::buyCoins(popups.coinStore);
+}
+
+void PreparationLayer::buyCoin(engine::MenuItem* sender) {
+    engine::AudioService& audio = engine::audio();
+    if (catalogue->storeStopsEffects) audio.stopAllEffects();
+    audio.playEffect("m_click.mp3");
+    if (sender == popups.buyButton) {
+        busy = false;
+        const int k = touchedDesign;
+        const int price = designPrice(k);
+        if (coinCount < price) {
+            audio.playEffect(catalogue->refusalSound);
+            MyClass::miniGameBtn(popups.miniStore, popups.coinStore);
+            busy = true;
+            return;
+        }
+        engine::KeyValueStore& keys = engine::store();
+        const std::string key = purchaseKey(*catalogue, k);
+        coinCount -= price;
+        coinsSpent(k);
+        keys.setInt("coin", coinCount);
+        keys.setInt(key, price);
+        coinCount = keys.getInt("coin", 0);
+        designBought[k] = keys.getInt(key, 0);
+        popups.coinStore->setVisible(false);
+        priceTags[k]->setVisible(false);
+        audio.playEffect("m_coin.mp3");
+    } else if (sender == popups.cancelButton) {
+        popups.coinStore->setVisible(false);
+        busy = false;
+    }
+}
+
+void PreparationLayer::playMiniStore(engine::MenuItem* sender) {
+    engine::audio().playEffect("m_click.mp3");
+    if (sender == popups.videoButton) {
+        // The mini store stays open and busy stays set while the video runs on top.
+        pushScene("Reward_Video");
+    } else if (sender == popups.closeButton) {
+        busy = false;
+        popups.miniStore->setVisible(false);
+    }
+}
+
+void PreparationLayer::haltForLeaving() {
+    stopAllActions();
+    unscheduleAll();
+}
+
+void PreparationLayer::keyReleased(engine::Key key) {
+    if (key != engine::Key::Back || backPressed) return;
+    backPressed = true;
+    engine::audio().playEffect("m_click.mp3");
+    engine::audio().stopAllEffects();
+    haltForLeaving();
+    replaceScene("Home", engine::Transition::fade(1.0));
+    run(engine::act::sequence(engine::act::wait(1.0), engine::act::call([this] { backPressed = false; })));
+}

@@ -1,0 +1,51 @@
+// What the three preparation scenes share beyond the coin wallet: the design
+// list's state, the store popups and their handlers (buyCoin, playMiniStore),
+// the ambient fish, the coin counter and the back key. Each scene supplies its
+// catalogue and builds its own list.
+#pragma once
+
+#include "engine/menu.h"
+#include "engine/sprite.h"
+#include "scenes/preparation/design_catalogue.h"
+#include "scenes/preparation/fish_school.h"
+#include "scenes/preparation/store_popups.h"
+#include "toolkit/coin_wallet.h"
+
+class PreparationLayer : public CoinWalletLayer {
+public:
+    static constexpr int kMaxDesigns = 10;
+
+    explicit PreparationLayer(const DesignCatalogue& catalogue) : catalogue(&catalogue) {}
+
+    void keyReleased(engine::Key key) override;
+    void buyCoin(engine::MenuItem* sender);
+    void playMiniStore(engine::MenuItem* sender);
+    void positionChange(float elapsed);
+
+protected:
+    void buildStores();
+    // Reads the purchase keys of designs 2 and up into designBought.
+    void readPurchases();
+    void buildFish(int z);
+    // coinIcon at `iconAt`, coinLabel 25 units right and 2 lower.
+    void buildCoinCounter(engine::Vec2 iconAt);
+    // Shows design k's price and brings in the coin store.
+    void openCoinStore(int k);
+    // Runs right after a purchase has reduced coinCount, before it is stored.
+    virtual void coinsSpent(int k) { (void)k; }
+    // Stops what runs in the scene before it is left for the home scene.
+    virtual void haltForLeaving();
+
+    const DesignCatalogue* catalogue;
+    int designBought[kMaxDesigns];
+    bool listOpen;
+    bool busy;
+    int touchedDesign;
+    int chosenDesign;
+    bool backPressed;
+    // Indexed by design k; null for the free designs.
+    engine::Sprite* priceTags[kMaxDesigns];
+    engine::Sprite* coinIcon;
+    StorePopups popups;
+    FishSchool school;
+};

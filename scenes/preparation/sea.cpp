@@ -1,0 +1,37 @@
+#include "scenes/preparation/sea.h"
+
+#include "engine/action.h"
+
+namespace {
+constexpr engine::Vec2 kWaterLeft{-547, 320}, kWaterRight{1638, 320};
+constexpr double kCrossing = 36;  // seconds for one tile to cross from right to left
+}  // namespace
+
+Sea Sea::build(engine::Node* layer) {
+    using namespace engine::act;
+    for (int i = 1; i <= 2; ++i) {
+        auto backdrop = engine::Sprite::make("p1_bg.png");
+        backdrop->setName("background" + std::to_string(i));
+        backdrop->setPosition(548, 320);
+        layer->addChild(std::move(backdrop), -1);
+    }
+    Sea sea{};
+    auto front = engine::Sprite::make("p2_water_1.png");
+    front->setName("waterFront");
+    front->setPosition(548, 320);
+    sea.waterFront = layer->addChild(std::move(front), 3);
+    auto back = engine::Sprite::make("p2_water_1.png");
+    back->setName("waterBack");
+    back->setPosition(kWaterRight);
+    back->setFlipX(true);
+    sea.waterBack = layer->addChild(std::move(back), 3);
+
+    // The front tile first crosses from the centre (half a crossing), then
+    // loops from the right edge; the back tile loops from the start.
+    engine::Sprite* waterFront = sea.waterFront;
+    waterFront->run(sequence(moveTo(kCrossing / 2, kWaterLeft), call([waterFront] {
+        waterFront->run(forever(sequence(moveTo(0, kWaterRight), moveTo(kCrossing, kWaterLeft))));
+    })));
+    sea.waterBack->run(forever(sequence(moveTo(kCrossing, kWaterLeft), moveTo(0, kWaterRight))));
+    return sea;
+}

@@ -1,0 +1,189 @@
+#include "monkey.h"
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <random>
+#include <sstream>
+
+#include "engine/menu.h"
+#include "engine/node.h"
+#include "platform/headless/headless_game.h"
+
+namespace monkey {
+namespace {
+
+constexpr std::size_t kMaxViolations = 20;
+
+bool isLevel(const std::string& cls) {
+    return cls.size() >= 5 && cls.rfind("Play", 0) == 0 && std::isdigit(static_cast<unsigned char>(cls[4]));
+}
+
+void collectButtons(engine::Node& n, std::vector<engine::MenuItem*>& out) {
+    if (!n.visible()) return;
+    if (auto* item = dynamic_cast<engine::MenuItem*>(&n); item && item->takesTouches()) out.push_back(item);
+    for (auto& c : n.children()) collectButtons(*c, out);
+}
+
+class Session {
+public:
+    Session(const Options& o, Report& r) : options_(o), report_(r), random_(o.seed) { start(); }
+
+    void runFor(double seconds) {
+        const auto frames = static_cast<std::uint64_t>(seconds * 60);
+        while (report_.frames < frames && report_.violations.size() < kMaxViolations) {
+            act();
+            int steps = std::uniform_int_distribution<int>(1, 40)(random_);
+            for (int i = 0; i < steps && report_.frames < frames; ++i) frame();
+        }
+        report_.simulatedSeconds = static_cast<double>(report_.frames) / 60.0;
+    }
+
+private:
+    void start() {
+        headless::HeadlessGame::Options o;
+        o.seed = static_cast<unsigned>(random_());
+        o.store = &store_;
+        game_.reset();
+        game_ = std::make_unique<headless::HeadlessGame>(o);
+        scene_.clear();
+    }
+
+    double chance() { return std::uniform_real_distribution<double>(0, 1)(random_); }
+    float coord(float max) { return std::uniform_real_distribution<float>(0, max)(random_); }
+
+    void act() {
+        headless::HeadlessGame& g = *game_;
+        double roll = chance();
+        if (scene_ == "Reward_Video" && roll < 0.5) {
+            static const char* kinds[] = {"video_watched", "video_closed", "-", "nomap"};
+            std::string kind = kinds[std::uniform_int_distribution<int>(0, 3)(random_)];
+            if (kind == "nomap") g.reward(engine::Value("nomap"));
+            else if (kind == "-") g.reward(engine::Value(engine::ValueMap{}));
+            else g.reward(engine::Value(engine::ValueMap{{"test_response", engine::Value(kind)}}));
+            ++report_.rewards;
+        } else if (roll < 0.45) {
+            std::vector<engine::MenuItem*> buttons;
+            if (engine::Scene* s = g.runtime().stage().running()) collectButtons(*s, buttons);
+            if (!buttons.empty()) {
+                engine::MenuItem* b = buttons[std::uniform_int_distribution<std::size_t>(0, buttons.size() - 1)(random_)];
+                engine::Vec2 p = b->parent()->sceneTransform().apply(b->position());
+                g.tap(p.x, p.y);
+                ++report_.taps;
+            }
+        } else if (roll < 0.90) {
+            g.tap(coord(1096), coord(640));
+            ++report_.taps;
+        } else if (roll < 0.93) {
+            g.down(coord(1096), coord(640));
+            g.move(coord(1096), coord(640));
+            g.up(coord(1096), coord(640));
+            ++report_.drags;
+        } else if (roll < 0.96) {
+            g.back();
+            ++report_.backs;
+        } else if (roll < 0.97) {
+            g.background();
+            g.wait(chance() * 5);  // no game time passes
+            g.foreground();
+            ++report_.backgrounds;
+        }
+    }
+
+    void frame() {
+        game_->frames(1);
+        ++report_.frames;
+        if (game_->exitStatus()) {
+            if (*game_->exitStatus() != 0) violation("the game exited with status " + std::to_string(*game_->exitStatus()));
+            ++report_.restarts;
+            start();
+            return;
+        }
+        check();
+    }
+
+    void violation(const std::string& what) {
+        if (report_.violations.size() >= kMaxViolations) return;
+        std::ostringstream s;
+        s << "t=" << static_cast<double>(report_.frames) / 60.0 << " s in " << (scene_.empty() ? "?" : scene_) << ": " << what;
+        report_.violations.push_back(s.str());
+    }
+
+    void check() {
+        engine::Stage& stage = game_->runtime().stage();
+        auto stack = stage.stack();
+        if (stack.empty() || stack.size() > 2 ||
+            (stack.size() == 2 && std::strcmp(stack.back()->className(), "Reward_Video") != 0))
+            violation("scene stack is not one scene (or the reward scene over one): " + std::to_string(stack.size()));
+        int coin = store_.getInt("coin", 0), credit = store_.getInt("COINS", 0), level = store_.getInt("level", 0);
+        if (coin < 0) violation("coin went negative: " + std::to_string(coin));
+        if (credit != 0 && credit != 100) violation("COINS holds " + std::to_string(credit));
+        if (level < 0 || level > 8) violation("level holds " + std::to_string(level));
+
+        std::string cls = game_->sceneClass();
+        if (cls != scene_ || stage.inTransition() != inTransition_) sceneChanged(cls, stage.inTransition());
+        if (isLevel(cls) && !stage.inTransition()) {
+            double inLevel = static_cast<double>(report_.frames - enteredFrame_) / 60.0;
+            bool popup = visible("failPopup") || visible("winPopup");
+            if (inLevel > 105 && !popup) violation("a level ran 105 s without showing a popup");
+        }
+    }
+
+    bool visible(const char* name) {
+        engine::Node* n = game_->node(name);
+        return n && n->visible();
+    }
+
+    void sceneChanged(const std::string& cls, bool inTransition) {
+        if (cls != scene_) {
+            ++report_.sceneChanges;
+            ++report_.scenesEntered[cls];
+            enteredFrame_ = report_.frames;
+            // Between scenes, sometimes hand the player a different wallet or progress.
+            if (chance() < 0.2) {
+                store_.setInt("coin", std::uniform_int_distribution<int>(0, 400)(random_));
+                store_.setInt("level", std::uniform_int_distribution<int>(0, 8)(random_));
+                ++report_.storeWrites;
+            }
+        }
+        scene_ = cls;
+        inTransition_ = inTransition;
+        if (inTransition) return;
+        // Once a scene has settled, nodes alive must not grow from one visit of
+        // the same class to the next: what a scene builds is released with it.
+        std::size_t nodes = engine::Node::liveCount();
+        std::size_t textures = game_->runtime().textures().size();
+        auto& seen = settled_[cls];
+        if (seen.visits > 0 && nodes > seen.maxNodes + 64)
+            violation("live nodes grew from " + std::to_string(seen.maxNodes) + " to " + std::to_string(nodes));
+        if (textures > 400) violation("texture cache holds " + std::to_string(textures) + " textures");
+        seen.maxNodes = std::max(seen.maxNodes, nodes);
+        ++seen.visits;
+    }
+
+    struct Settled {
+        std::size_t maxNodes = 0;
+        int visits = 0;
+    };
+
+    const Options& options_;
+    Report& report_;
+    std::mt19937 random_;
+    store::MemoryStore store_;
+    std::unique_ptr<headless::HeadlessGame> game_;
+    std::string scene_;
+    bool inTransition_ = false;
+    std::uint64_t enteredFrame_ = 0;
+    std::map<std::string, Settled> settled_;
+};
+
+}  // namespace
+
+Report run(const Options& options) {
+    Report report;
+    Session session(options, report);
+    session.runFor(options.hours * 3600);
+    return report;
+}
+
+}  // namespace monkey

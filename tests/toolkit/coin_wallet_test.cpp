@@ -35,8 +35,8 @@ public:
     int balance() const { return coinCount; }
     void spend(int price) {
         coinCount -= price;
-        store().setInt("coin", coinCount);
-        coinCount = store().getInt("coin", 0);
+        engine::store().setInt("coin", coinCount);
+        coinCount = engine::store().getInt("coin", 0);
     }
 };
 

@@ -137,8 +137,8 @@ TEST_F(Selection1Test, TouchesOffTheBoatOrDuringTheSailAreIgnored) {
 }
 
 TEST_F(Selection1Test, BackKeyDuringTheSailTurnsThePageHomeAndOpensNoLevel) {
-    openMap(5);
-    game.tap(293, 380);
+    openMap(7);
+    game.tap(998, 420);
     game.wait(0.5);
     sounds();
     game.back();
@@ -150,6 +150,11 @@ TEST_F(Selection1Test, BackKeyDuringTheSailTurnsThePageHomeAndOpensNoLevel) {
     EXPECT_EQ(how->kind, engine::Transition::Kind::PageTurn);
     EXPECT_DOUBLE_EQ(how->seconds, 1.0);
     EXPECT_EQ(game.sceneClass(), "Home");
+    // The map was cleaned up: its sail, the hand's rocking and the page slide all stopped.
+    engine::Scene* left = game.runtime().stage().outgoing();
+    ASSERT_NE(left, nullptr);
+    for (const char* name : {"boatMarker", "handHint", "pageTwoBackground"})
+        EXPECT_EQ(left->findByName(name)->runningActions(), 0u) << name;
     game.wait(2.0);
     EXPECT_EQ(game.sceneClass(), "Home");
     EXPECT_FALSE(game.runtime().stage().inTransition());

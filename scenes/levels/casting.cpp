@@ -66,6 +66,9 @@ void FishingLevel::retrieveStep() {
 }
 
 void FishingLevel::reelStep() {
+    // Two reel-ins can only overlap when a catch comes before the cast step has
+    // sent the line out; never step past the first segment.
+    if (reelIndex <= 0) return;
     reelIndex -= 1;
     lineSegments[reelIndex]->run(act::moveTo(0.7, rodTip));
 }

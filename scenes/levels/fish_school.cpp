@@ -7,40 +7,26 @@
 #include "engine/runtime.h"
 #include "scenes/levels/fishing_level.h"
 #include "toolkit/animations.h"
+#include "toolkit/fish_school.h"
 #include "toolkit/my_class.h"
 
 using namespace engine;
 
 namespace {
 
-// One swim cycle: wait, turn, first leg, wait, turn, second leg. Leg durations
-// are entries of the level's swim times. The bubble points are in the fish's own
-// space, for the fish unflipped and flipped.
+// The level's timetable of each fish: wait, turn, first leg, wait, turn, second
+// leg. Leg durations are entries of the level's swim times; where the fish turn
+// and where their bubbles sit are the routes every school shares.
 struct SwimCycle {
     double firstWait;
     int firstLeg;
-    float firstX;
     double secondWait;
     int secondLeg;
-    float secondX;
-    Vec2 bubblesUnflipped;
-    Vec2 bubblesFlipped;
 };
 
-constexpr float kRight = 1348;
-constexpr float kLeft = -252;
-
 const SwimCycle kCycles[FishingLevel::kFishCount] = {
-    {1, 0, kRight, 4, 6, kLeft, {-22, 40}, {148, 40}},
-    {2, 1, kRight, 5, 2, kLeft, {-12, 50}, {98, 50}},
-    {3, 3, kLeft, 3, 2, kRight, {188, 60}, {-22, 60}},
-    {4, 4, kRight, 6, 0, kLeft, {-17, 50}, {198, 50}},
-    {1, 8, kRight, 8, 5, kLeft, {-22, 80}, {268, 80}},
-    {5, 1, kRight, 3, 2, kLeft, {-17, 35}, {128, 35}},
-    {3, 7, kRight, 1, 0, kLeft, {-12, 35}, {133, 35}},
-    {6, 6, kRight, 2, 2, kLeft, {-12, 40}, {118, 40}},
-    {7, 5, kLeft, 3, 4, kRight, {148, 40}, {-12, 40}},
-    {4, 1, kLeft, 5, 2, kRight, {168, 60}, {-22, 60}},
+    {1, 0, 4, 6}, {2, 1, 5, 2}, {3, 3, 3, 2}, {4, 4, 6, 0}, {1, 8, 8, 5},
+    {5, 1, 3, 2}, {3, 7, 1, 0}, {6, 6, 2, 2}, {7, 5, 3, 4}, {4, 1, 5, 2},
 };
 
 const Vec2 kCatchWaypoints[] = {{598, 468}, {613, 480}};
@@ -53,26 +39,21 @@ void FishingLevel::positionChange(float) {
         if (fishActive[i]) continue;
         fishActive[i] = true;
         const SwimCycle& c = kCycles[i];
-        fish[i]->run(act::sequence(act::wait(c.firstWait), act::call([this, i] { turnStep(i); }),
-                                   act::moveTo(swimTimes[c.firstLeg], {c.firstX, swimHeight}), act::wait(c.secondWait),
-                                   act::call([this, i] { turnStep(i); }),
-                                   act::moveTo(swimTimes[c.secondLeg], {c.secondX, swimHeight}),
-                                   act::call([this, i] { fishActive[i] = false; })));
+        const FishRoute& route = kFishRoutes[i];
+        fish[i]->run(
+            act::sequence(act::wait(c.firstWait), act::call([this, i] { turnFish(i, fish[i], fishBubbles[i]); }),
+                          act::moveTo(swimTimes[c.firstLeg], {route.firstX, swimHeight}), act::wait(c.secondWait),
+                          act::call([this, i] { turnFish(i, fish[i], fishBubbles[i]); }),
+                          act::moveTo(swimTimes[c.secondLeg], {route.secondX, swimHeight}),
+                          act::call([this, i] { fishActive[i] = false; })));
     }
-}
-
-void FishingLevel::turnStep(int i) {
-    const bool flipped = fish[i]->flipX();
-    fish[i]->setFlipX(!flipped);
-    fishBubbles[i]->setPosition(flipped ? kCycles[i].bubblesUnflipped : kCycles[i].bubblesFlipped);
 }
 
 void FishingLevel::fishCatcher(float) {
     const Rect hook = lineSegments[1]->boundingBox();
     for (int i = 0; i < kFishCount; ++i) {
         const Rect body = Animations::rectSize(fish[i], 0, -10, -15, 0);
-        if (fish[i]->visible() && !catching && !playEnded && lineBusy && hookOut && body.intersects(hook))
-            catchFish(i);
+        if (fish[i]->visible() && !catching && !playEnded && lineBusy && hookOut && body.intersects(hook)) catchFish(i);
     }
 }
 

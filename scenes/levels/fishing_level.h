@@ -63,7 +63,6 @@ private:
     void reopenCasting();
 
     // Fish and catching (fish_school.cpp).
-    void turnStep(int i);
     void catchFish(int i);
     void releaseStep();
 

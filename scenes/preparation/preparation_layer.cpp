@@ -17,8 +17,15 @@ void PreparationLayer::readPurchases() {
         designBought[k] = engine::store().getInt(purchaseKey(*catalogue, k), 0);
 }
 
+// The preparation scenes' school: "p12_fish_" n ".png", 15 s legs, fish 2 waits 3 s.
 void PreparationLayer::buildFish(int z) {
-    school.build(this, preparationFish(z));
+    FishSchoolSettings s{};
+    for (int i = 0; i < FishSchool::kCount; ++i) s.images[i] = "p12_fish_" + std::to_string(i + 1) + ".png";
+    s.z = z;
+    s.legSeconds = 15;
+    s.firstWaits = {1, 3, 8, 20, 13, 30, 18, 40, 21, 30};
+    s.firstNumber = 1;
+    school.build(this, s);
 }
 
 void PreparationLayer::positionChange(float) { school.positionChange(); }

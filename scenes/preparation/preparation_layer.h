@@ -7,9 +7,9 @@
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "scenes/preparation/design_catalogue.h"
-#include "scenes/preparation/fish_school.h"
 #include "scenes/preparation/store_popups.h"
 #include "toolkit/coin_wallet.h"
+#include "toolkit/fish_school.h"
 
 class PreparationLayer : public CoinWalletLayer {
 public:

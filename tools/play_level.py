@@ -97,11 +97,11 @@ def expect_scene(sim, name, within=3.0):
     print(f"[{sim.time:7.2f}] {name}")
 
 
-def prepare(sim):
+def prepare(sim, first_design):
     """Opens the design list, takes the first (free) design and goes on."""
     sim.press("listButton")
     sim.wait(0.6)
-    sim.press("designButtons[0]")
+    sim.press(f"designButtons[{first_design}]")
     sim.wait(1.2)  # the design's flight; its landing shows the next button
     sim.press("nextButton")
 
@@ -112,10 +112,11 @@ def from_splash(sim):
     expect_scene(sim, "Home")
     sim.wait(1.8)  # the play button has grown in
     sim.press("playButton")
-    for scene in ("Play1", "Play1a", "Play1b"):
+    # The boat list counts its designs from 1, the rod and hook lists from 0.
+    for scene, first_design in (("Play1", 1), ("Play1a", 0), ("Play1b", 0)):
         sim.wait(1.1)
         expect_scene(sim, scene)
-        prepare(sim)
+        prepare(sim, first_design)
     sim.wait(1.1)
     expect_scene(sim, "Selection1")
     sim.press("boatMarker")

@@ -251,7 +251,9 @@ TEST_P(LevelComplete, PopupEntersAfterHalfASecondWithItsOvershoot) {
             EXPECT_EQ(popup->position(), (Vec2{548, 320}));
             EXPECT_FLOAT_EQ(popup->scaleX(), 1);
         }
-        if (framesSinceStart() == 30 + 48 + 12) EXPECT_EQ(popup->position(), (Vec2{548, 335}));
+        if (framesSinceStart() == 30 + 48 + 12) {
+            EXPECT_EQ(popup->position(), (Vec2{548, 335}));
+        }
     }
     EXPECT_EQ(popup->position(), (Vec2{548, 320}));
     EXPECT_FLOAT_EQ(popup->scaleY(), 1);

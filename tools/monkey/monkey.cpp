@@ -16,8 +16,13 @@ namespace {
 
 constexpr std::size_t kMaxViolations = 20;
 
+// The fishing levels are Play2 to Play10 (Play1, Play1a and Play1b prepare the gear).
 bool isLevel(const std::string& cls) {
-    return cls.size() >= 5 && cls.rfind("Play", 0) == 0 && std::isdigit(static_cast<unsigned char>(cls[4]));
+    if (cls.rfind("Play", 0) != 0 || cls.size() < 5) return false;
+    std::string number = cls.substr(4);
+    if (number.find_first_not_of("0123456789") != std::string::npos) return false;
+    int n = std::stoi(number);
+    return n >= 2 && n <= 10;
 }
 
 // Things a child would tap: menu items that take touches, and visible pictures

@@ -454,8 +454,8 @@ def fish_picture(w, h, right, back, body, belly, fin, pattern, id=""):
 
 
 def fishes(table):
-    for name, spec in FISH.items():
-        table[name] = fish_picture(*spec)
+    for name, shape in FISH.items():
+        table[name] = fish_picture(*shape)
 
 
 # ---------------------------------------------------------------- skies and water

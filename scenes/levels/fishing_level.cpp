@@ -9,6 +9,7 @@
 #include "bridge/private_message.h"
 #include "engine/runtime.h"
 #include "shell/scene_registry.h"
+#include "toolkit/scrolling_strip.h"
 
 using namespace engine;
 
@@ -105,21 +106,15 @@ void FishingLevel::buildSea() {
         return s;
     };
     Sprite* backgroundA = strip("p2_bg.png", "backgroundA", kCentre, -1, false);
-    backgroundA->run(act::sequence(
-        act::moveTo(45, {-547, 320}),
-        act::forever(act::sequence(act::moveTo(0, {1642, 320}), act::moveTo(90, {-547, 320})))));
     Sprite* backgroundB = strip("p2_bg.png", "backgroundB", {1643, 320}, -1, false);
-    backgroundB->run(act::forever(act::sequence(act::moveTo(90, {-547, 320}), act::moveTo(0, {1642, 320}))));
+    scrollStrip(backgroundA, backgroundB, -547, 1642, 45, 90);
 
     strip("p2_water_2.png", "backWaterA", kCentre, 1, false)->setOpacity(140);
     strip("p2_water_2.png", "backWaterB", kCentre, 1, false)->setOpacity(140);
 
     Sprite* frontWaterA = strip("p2_water_1.png", "frontWaterA", kCentre, 3, false);
-    frontWaterA->run(act::sequence(
-        act::moveTo(10, {-547, 320}),
-        act::forever(act::sequence(act::moveTo(0, {1638, 320}), act::moveTo(20, {-547, 320})))));
     Sprite* frontWaterB = strip("p2_water_1.png", "frontWaterB", {1638, 320}, 3, true);
-    frontWaterB->run(act::forever(act::sequence(act::moveTo(20, {-547, 320}), act::moveTo(0, {1638, 320}))));
+    scrollStrip(frontWaterA, frontWaterB, -547, 1638, 10, 20);
 }
 
 void FishingLevel::buildFish() {

@@ -8,6 +8,7 @@
 #include "shell/music_state.h"
 #include "shell/scene_registry.h"
 #include "toolkit/animations.h"
+#include "toolkit/scrolling_strip.h"
 
 using namespace engine;
 
@@ -17,18 +18,6 @@ Sprite* addSprite(Node* parent, const std::string& image, const std::string& nam
     sprite->setName(name);
     sprite->setPosition(at);
     return parent->addChild(std::move(sprite), z);
-}
-
-// Two tiles of one scrolling layer. The front tile first drifts from the centre
-// to `left` in half a loop, then both jump back to `right` and drift to `left`
-// in a whole loop, so the pair wraps without a gap.
-void scroll(Sprite* front, Sprite* back, float left, float right, double firstSeconds, double loopSeconds) {
-    const float y = front->position().y;
-    front->run(act::sequence(
-        act::moveTo(firstSeconds, {left, y}), act::call([front, left, right, y, loopSeconds] {
-            front->run(act::forever(act::sequence(act::moveTo(0, {right, y}), act::moveTo(loopSeconds, {left, y}))));
-        })));
-    back->run(act::forever(act::sequence(act::moveTo(loopSeconds, {left, y}), act::moveTo(0, {right, y}))));
 }
 
 ActionPtr rock(double seconds, float degrees) {
@@ -79,17 +68,17 @@ void Home::buildMusicSwitch() {
 void Home::buildScrollingLayers() {
     backdropFront = addSprite(this, "h_bg.jpg", "backdropFront", {548, 320}, -1);
     backdropBack = addSprite(this, "h_bg.jpg", "backdropBack", {1643, 320}, -1);
-    scroll(backdropFront, backdropBack, -547, 1642, 15, 30);
+    scrollStrip(backdropFront, backdropBack, -547, 1642, 15, 30);
 
     farWaterFront = addSprite(this, "h_water_2.png", "farWaterFront", {548, 320}, 2);
     farWaterBack = addSprite(this, "h_water_2.png", "farWaterBack", {1638, 320}, 2);
     farWaterBack->setFlipX(true);
-    scroll(farWaterFront, farWaterBack, -547, 1638, 7.5, 15);
+    scrollStrip(farWaterFront, farWaterBack, -547, 1638, 7.5, 15);
 
     nearWaterFront = addSprite(this, "h_water_1.png", "nearWaterFront", {548, 320}, 3);
     nearWaterBack = addSprite(this, "h_water_1.png", "nearWaterBack", {1638, 320}, 3);
     nearWaterBack->setFlipX(true);
-    scroll(nearWaterFront, nearWaterBack, -547, 1638, 3.5, 7);
+    scrollStrip(nearWaterFront, nearWaterBack, -547, 1638, 3.5, 7);
 }
 
 void Home::buildBoatAndLine() {

@@ -4,6 +4,7 @@
 
 #include "engine/runtime.h"
 #include "shell/scene_registry.h"
+#include "toolkit/animations.h"
 #include "toolkit/my_class.h"
 
 void PreparationLayer::buildStores() {
@@ -102,4 +103,17 @@ void PreparationLayer::keyReleased(engine::Key key) {
     haltForLeaving();
     replaceScene("Home", engine::Transition::fade(1.0));
     run(engine::act::sequence(engine::act::wait(1.0), engine::act::call([this] { backPressed = false; })));
+}
+
+void PreparationLayer::flyChosenDesign(int k, engine::Sprite* flyer, engine::Vec2 from, engine::Vec2 to,
+                                       std::function<void()> landed) {
+    chosenDesign = k;
+    flyer->setScale(0);
+    flyer->setPosition(from);
+    flyer->setVisible(true);
+    Animations::changetexture(flyer, designImage(*catalogue, k));
+    engine::store().setInt(catalogue->choiceKey, k);
+    using namespace engine::act;
+    flyer->run(sequence(moveTo(1.0, to), call(std::move(landed))));
+    flyer->run(scaleTo(1.0, 1.0f));
 }

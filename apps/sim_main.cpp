@@ -1,11 +1,13 @@
 // whiskerbay-sim: the whole game headless, driven by a script of commands.
 #include <cstring>
 #include <fstream>
-#include <memory>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "platform/headless/simulator.h"
+#include "platform/sdl/render/sdl_libraries.h"
+#include "platform/sdl/render/software_canvas.h"
 #include "platform/store/durable_store.h"
 
 namespace {
@@ -67,5 +69,21 @@ int main(int argc, char** argv) {
     options.store = saves.get();
     headless::HeadlessGame game(options);
     headless::Simulator sim(game, std::cout, std::cerr);
+    // `shot FILE.png` draws the frame with the desktop renderer (software, no
+    // display); SDL starts only when a script takes its first picture.
+    std::unique_ptr<sdl::SdlLibraries> libraries;
+    std::unique_ptr<sdl::FontCache> fonts;
+    std::unique_ptr<sdl::SoftwareCanvas> canvas;
+    sim.shot = [&](const std::string& file, std::string& error) {
+        if (!libraries) {
+            libraries = std::make_unique<sdl::SdlLibraries>(0);
+            fonts = std::make_unique<sdl::FontCache>(options.assetDir);
+            canvas = std::make_unique<sdl::SoftwareCanvas>(1096, 640, *fonts, options.assetDir);
+        }
+        if (!libraries->ok()) return error = "cannot start SDL: " + libraries->error(), false;
+        if (!canvas->ok()) return error = canvas->error(), false;
+        canvas->draw(game.runtime().stage());
+        return canvas->savePng(file, error);
+    };
     return sim.run(*script, scriptPath == "-" ? "<stdin>" : scriptPath);
 }

@@ -28,7 +28,7 @@ HeadlessGame::HeadlessGame(Options options) : store_(options.store ? options.sto
     services.store = store_;
     services.urls = &urls_;
     services.ads = &ads_;
-    services.text = &text_;
+    services.text = options.text ? options.text : &text_;
     services.exit = [this](int status) { exitStatus_ = status; };
     runtime_ = std::make_unique<engine::Runtime>(services, options.assetDir);
     bridge::setObserver([this](const std::string& word) { bridgeWords_.push_back(word); });

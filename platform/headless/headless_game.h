@@ -24,6 +24,7 @@ public:
     struct Options {
         std::filesystem::path assetDir = defaultAssetDir();
         engine::KeyValueStore* store = nullptr;  // null: a fresh in-memory store
+        engine::TextMeasurer* text = nullptr;     // null: sizes estimated from the glyph count
         unsigned seed = 1;
         bool launch = true;  // run the start hook and the launch step (the splash)
     };

@@ -1,0 +1,103 @@
+// whiskerbay-shot: runs the game headless in simulated time and saves one frame
+// as a PNG, drawn by the same renderer as the desktop window (software
+// rendering, so no display is needed).
+//
+//   whiskerbay-shot --at SECONDS [--script FILE] [--size WxH] [--seed N] OUT.png
+//
+// The script's commands (the simulator's language) run first, then SECONDS of
+// game time pass, then the frame is drawn.
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "platform/headless/simulator.h"
+#include "platform/sdl/render/sdl_libraries.h"
+#include "platform/sdl/render/software_canvas.h"
+
+namespace {
+
+int usage(const std::string& why) {
+    if (!why.empty()) std::cerr << "whiskerbay-shot: " << why << "\n";
+    std::cerr << "usage: whiskerbay-shot --at SECONDS [--script FILE] [--size WxH] [--seed N] OUT.png\n";
+    return 2;
+}
+
+template <class T>
+bool number(const std::string& s, T& v) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string out, scriptPath;
+    double at = -1;
+    int width = 1096, height = 640;
+    unsigned seed = 1;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            usage("");
+            return 0;
+        }
+        if (a == "--at" || a == "--script" || a == "--size" || a == "--seed") {
+            if (i + 1 >= argc) return usage(a + " needs a value");
+            std::string v = argv[++i];
+            if (a == "--at" && !(number(v, at) && std::isfinite(at) && at >= 0))
+                return usage("--at needs a number of seconds >= 0, not '" + v + "'");
+            if (a == "--size" && !sdl::parseSize(v, width, height)) return usage("--size needs WxH, not '" + v + "'");
+            if (a == "--seed" && !number(v, seed)) return usage("--seed needs a whole number, not '" + v + "'");
+            if (a == "--script") scriptPath = v;
+        } else if (a.size() > 1 && a[0] == '-') {
+            return usage("unknown option " + a);
+        } else if (out.empty()) {
+            out = a;
+        } else {
+            return usage("only one output file, please");
+        }
+    }
+    if (at < 0) return usage("--at SECONDS is required");
+    if (out.empty()) return usage("the output file OUT.png is missing");
+
+    std::ifstream script;
+    if (!scriptPath.empty()) {
+        script.open(scriptPath);
+        if (!script) {
+            std::cerr << "whiskerbay-shot: cannot read script '" << scriptPath << "': " << std::strerror(errno) << "\n";
+            return 2;
+        }
+    }
+    sdl::SdlLibraries libraries(0);
+    if (!libraries.ok()) {
+        std::cerr << "whiskerbay-shot: cannot start SDL: " << libraries.error() << "\n";
+        return 1;
+    }
+    headless::HeadlessGame::Options options;
+    sdl::FontCache fonts(options.assetDir);
+    sdl::TtfTextMeasurer text(fonts);
+    options.text = &text;
+    options.seed = seed;
+    headless::HeadlessGame game(options);
+    headless::Simulator sim(game, std::cout, std::cerr);
+    if (script.is_open()) {
+        int status = sim.run(script, scriptPath);
+        if (status == 2 || game.exitStatus()) {
+            std::cerr << "whiskerbay-shot: the script " << (status == 2 ? "failed" : "ended the game") << "; no picture\n";
+            return status == 2 ? 2 : 1;
+        }
+    }
+    game.wait(at);
+    sdl::SoftwareCanvas canvas(width, height, fonts, options.assetDir);
+    std::string error;
+    if (!canvas.ok()) error = canvas.error();
+    else canvas.draw(game.runtime().stage());
+    if (!error.empty() || !canvas.savePng(out, error)) {
+        std::cerr << "whiskerbay-shot: " << error << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,312 @@
+// The desktop window, its frame loop and its input.
+#include "platform/sdl/desktop/desktop_game.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <memory>
+#include <optional>
+
+#include <SDL.h>
+
+#include "engine/application.h"
+#include "engine/runtime.h"
+#include "platform/headless/recording_services.h"
+#include "platform/sdl/desktop/desktop_paths.h"
+#include "platform/sdl/desktop/desktop_urls.h"
+#include "platform/sdl/desktop/house_ads.h"
+#include "platform/sdl/desktop/mixer_audio.h"
+#include "platform/sdl/desktop/reward_video.h"
+#include "platform/sdl/render/font_cache.h"
+#include "platform/sdl/render/scene_renderer.h"
+#include "platform/sdl/render/sdl_libraries.h"
+#include "shell/app_delegate.h"
+
+namespace sdl {
+namespace {
+
+void noDisplay(const char* why) {
+    std::fprintf(stderr,
+                 "whiskerbay: there is no display to open the game's window on (%s).\n"
+                 "Play it from a desktop session, or without one through a virtual display:\n"
+                 "    xvfb-run ./game play\n",
+                 why);
+}
+
+// Temporary: the save lives in memory until the durable store is wired in here;
+// `file` is where it will be kept.
+std::unique_ptr<engine::KeyValueStore> openStore(const std::filesystem::path& file) {
+    std::fprintf(stderr, "note: this build keeps the saved game in memory only (later: %s)\n", file.string().c_str());
+    return std::make_unique<headless::ScratchStore>();
+}
+
+class Window {
+public:
+    Window(const DesktopOptions& options, bool fullscreen) {
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        window = SDL_CreateWindow("Whisker Bay", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
+                                  options.windowHeight, flags);
+        if (!window) return;
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
+        SDL_RendererInfo info;
+        vsync = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    }
+    ~Window() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+    }
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool vsync = false;
+};
+
+class DesktopGame {
+public:
+    DesktopGame(const DesktopOptions& options, Window& window, const std::filesystem::path& assetDir,
+                const std::filesystem::path& storeFile)
+        : window_(window),
+          settingsFile_(settingsFileBeside(storeFile)),
+          fonts_(assetDir),
+          text_(fonts_),
+          audio_(assetDir),
+          store_(openStore(storeFile)),
+          ads_(options.ads) {
+        settings_ = loadSettings(settingsFile_);
+        if (!options.mute) audio_.open();
+        engine::Services services;
+        services.audio = options.mute ? nullptr : &audio_;
+        services.store = store_.get();
+        services.urls = &urls_;
+        services.ads = &ads_;
+        services.text = &text_;
+        services.exit = [this](int status) { exitStatus_ = status; };
+        runtime_ = std::make_unique<engine::Runtime>(services, assetDir);
+        video_ = std::make_unique<RewardVideo>(runtime_->stage());
+        scenes_ = std::make_unique<SceneRenderer>(window.renderer, fonts_, assetDir);
+    }
+    ~DesktopGame() {
+        // Everything holding nodes or textures goes while the runtime still lives.
+        scenes_.reset();
+        video_.reset();
+        ads_.back();
+        runtime_.reset();
+    }
+
+    int run();
+
+private:
+    Overlay* overlay() {
+        for (Overlay* o : std::array<Overlay*, 2>{&ads_, video_.get()})
+            if (o->showing()) return o;
+        return nullptr;
+    }
+    void handle(const SDL_Event& e);
+    void windowEvent(const SDL_WindowEvent& e);
+    void updateBackground();
+    void toggleFullscreen();
+    engine::Vec2 fromWindow(int x, int y) const;
+    void pointer(engine::Vec2 p, int phase);
+    void draw();
+
+    Window& window_;
+    std::filesystem::path settingsFile_;
+    DesktopSettings settings_;
+    FontCache fonts_;
+    TtfTextMeasurer text_;
+    MixerAudio audio_;
+    std::unique_ptr<engine::KeyValueStore> store_;
+    DesktopUrls urls_;
+    HouseAds ads_;
+    std::unique_ptr<engine::Runtime> runtime_;
+    std::unique_ptr<RewardVideo> video_;
+    std::unique_ptr<SceneRenderer> scenes_;
+
+    std::optional<int> exitStatus_;
+    bool quit_ = false;
+    bool minimized_ = false, focused_ = true, background_ = false;
+    bool mouseHeld_ = false;
+    std::optional<SDL_FingerID> finger_;
+    Uint64 last_ = 0;
+    double accumulated_ = 0;
+};
+
+engine::Vec2 DesktopGame::fromWindow(int x, int y) const {
+    int w = 1, h = 1;
+    SDL_GetWindowSize(window_.window, &w, &h);
+    return {x * engine::kDesignWidth / std::max(w, 1), engine::kDesignHeight * (1 - static_cast<float>(y) / std::max(h, 1))};
+}
+
+// phase: 0 down, 1 move, 2 up. While a card shows, the press goes to the card.
+void DesktopGame::pointer(engine::Vec2 p, int phase) {
+    if (Overlay* o = overlay()) {
+        if (phase == 2) o->tap(p);
+        return;
+    }
+    if (phase == 0) runtime_->touchDown(p);
+    else if (phase == 1) runtime_->touchMove(p);
+    else runtime_->touchUp(p);
+}
+
+void DesktopGame::toggleFullscreen() {
+    settings_.fullscreen = !(SDL_GetWindowFlags(window_.window) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_SetWindowFullscreen(window_.window, settings_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!saveSettings(settingsFile_, settings_))
+        std::fprintf(stderr, "warning: cannot remember the full-screen choice in %s\n", settingsFile_.string().c_str());
+}
+
+void DesktopGame::updateBackground() {
+    bool away = minimized_ || !focused_;
+    if (away == background_) return;
+    background_ = away;
+    engine::Application* app = engine::Application::instance();
+    if (away) {
+        if (app) app->enteredBackground();
+    } else {
+        if (app) app->enteredForeground();
+        // Time spent away is not game time.
+        last_ = SDL_GetPerformanceCounter();
+        accumulated_ = 0;
+    }
+}
+
+void DesktopGame::windowEvent(const SDL_WindowEvent& e) {
+    switch (e.event) {
+    case SDL_WINDOWEVENT_MINIMIZED: minimized_ = true; break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: minimized_ = false; break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+    case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
+    default: break;
+    }
+    updateBackground();
+}
+
+void DesktopGame::handle(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT: quit_ = true; break;
+    case SDL_WINDOWEVENT: windowEvent(e.window); break;
+    case SDL_KEYDOWN:
+        if (!e.key.repeat && (e.key.keysym.sym == SDLK_F11 ||
+                              (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))))
+            toggleFullscreen();
+        break;
+    case SDL_KEYUP:
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_AC_BACK) {
+            if (Overlay* o = overlay()) o->back();
+            else runtime_->keyReleased(engine::Key::Back);
+        }
+        break;
+    // A touch screen also produces mouse events; those come from the finger stream.
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || finger_) break;
+        if ((e.type == SDL_MOUSEBUTTONDOWN) == mouseHeld_) break;
+        mouseHeld_ = e.type == SDL_MOUSEBUTTONDOWN;
+        pointer(fromWindow(e.button.x, e.button.y), mouseHeld_ ? 0 : 2);
+        break;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID && mouseHeld_) pointer(fromWindow(e.motion.x, e.motion.y), 1);
+        break;
+    // Fingers: the first one down is the single touch until it lifts.
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        const SDL_TouchFingerEvent& f = e.tfinger;
+        engine::Vec2 p{f.x * engine::kDesignWidth, (1 - f.y) * engine::kDesignHeight};
+        if (e.type == SDL_FINGERDOWN && !finger_ && !mouseHeld_) {
+            finger_ = f.fingerId;
+            pointer(p, 0);
+        } else if (finger_ && *finger_ == f.fingerId) {
+            if (e.type == SDL_FINGERUP) finger_.reset();
+            pointer(p, e.type == SDL_FINGERUP ? 2 : 1);
+        }
+        break;
+    }
+    case SDL_RENDER_TARGETS_RESET: scenes_->targetsLost(); break;
+    case SDL_RENDER_DEVICE_RESET: scenes_->deviceLost(); break;
+    case SDL_AUDIODEVICEREMOVED:
+        if (!e.adevice.iscapture) audio_.deviceLost();
+        break;
+    default: break;
+    }
+}
+
+void DesktopGame::draw() {
+    scenes_->drawStage(runtime_->stage());
+    if (Overlay* o = overlay()) scenes_->drawOverlay(*o->picture());
+    SDL_RenderPresent(window_.renderer);
+    scenes_->finishFrame();
+}
+
+int DesktopGame::run() {
+    whiskerbayStart(nullptr);
+    engine::Application::instance()->launched();
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    last_ = SDL_GetPerformanceCounter();
+    engine::Stage& stage = runtime_->stage();
+    while (!quit_ && !stage.ended()) {
+        SDL_Event e;
+        if (background_) {
+            // Nothing moves in the background: sleep until something happens.
+            if (SDL_WaitEvent(&e)) handle(e);
+            while (SDL_PollEvent(&e)) handle(e);
+            if (!minimized_ && !quit_) draw();
+            continue;
+        }
+        while (SDL_PollEvent(&e)) handle(e);
+        audio_.reopenIfLost(SDL_GetTicks64());
+        Uint64 now = SDL_GetPerformanceCounter();
+        // A long stall (a dragged window, a debugger) is not made up all at once.
+        accumulated_ += std::min(static_cast<double>(now - last_) / frequency, 0.25);
+        last_ = now;
+        while (accumulated_ >= engine::kFrameSeconds && !stage.ended() && !quit_) {
+            accumulated_ -= engine::kFrameSeconds;
+            if (Overlay* o = overlay()) o->advance(engine::kFrameSeconds);
+            else runtime_->frame();
+        }
+        if (stage.ended() || quit_ || background_) continue;
+        draw();
+        if (!window_.vsync) SDL_Delay(static_cast<Uint32>(std::max(1.0, (engine::kFrameSeconds - accumulated_) * 1000)));
+    }
+    return exitStatus_.value_or(0);
+}
+
+}  // namespace
+
+int runDesktopGame(const DesktopOptions& options) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SdlLibraries libraries(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (!libraries.ok()) {
+        noDisplay(libraries.error().c_str());
+        return 1;
+    }
+    // Without a display SDL falls back to drivers that draw nowhere; only a
+    // player who asks for one by name (SDL_VIDEODRIVER) gets it.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!std::getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+        noDisplay("no X11 or Wayland display was found");
+        return 1;
+    }
+    std::filesystem::path storeFile = options.storeFile.empty() ? defaultStoreFile() : std::filesystem::path(options.storeFile);
+    if (storeFile.empty()) {
+        std::fprintf(stderr, "whiskerbay: there is no user data directory to keep the game in (%s); use --store FILE\n",
+                     SDL_GetError());
+        return 1;
+    }
+    bool fullscreen = options.fullscreen || loadSettings(settingsFileBeside(storeFile)).fullscreen;
+    Window window(options, fullscreen);
+    if (!window.window || !window.renderer) {
+        noDisplay(SDL_GetError());
+        return 1;
+    }
+    DesktopGame game(options, window, findAssetDir(), storeFile);
+    return game.run();
+}
+
+}  // namespace sdl

@@ -1,0 +1,25 @@
+// Where the desktop game finds its assets and keeps its files.
+#pragma once
+
+#include <filesystem>
+
+namespace sdl {
+
+// WB_ASSET_DIR when set; else the installed layout beside the executable
+// (../share/whiskerbay/assets), else the build tree's (assets next to it).
+std::filesystem::path findAssetDir();
+// The save file in the user's data directory (SDL_GetPrefPath for the game);
+// empty when there is no such directory.
+std::filesystem::path defaultStoreFile();
+// The small settings file kept beside a save file.
+std::filesystem::path settingsFileBeside(const std::filesystem::path& storeFile);
+
+// The desktop's own settings (not the game's): remembered between runs.
+struct DesktopSettings {
+    bool fullscreen = false;
+};
+DesktopSettings loadSettings(const std::filesystem::path& file);
+// False when the file cannot be written (the setting then lasts this run only).
+bool saveSettings(const std::filesystem::path& file, const DesktopSettings& settings);
+
+}  // namespace sdl

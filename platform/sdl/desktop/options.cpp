@@ -1,0 +1,50 @@
+// Command-line parsing for the desktop game.
+#include "platform/sdl/desktop/options.h"
+
+#include "platform/sdl/render/software_canvas.h"
+
+namespace sdl {
+
+std::optional<DesktopOptions> parseOptions(const std::vector<std::string>& args, std::string& error) {
+    DesktopOptions o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return error = a + " needs a value", false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--mute") o.mute = true;
+        else if (a == "--ads") o.ads = true;
+        else if (a == "--store") {
+            if (!value(o.storeFile)) return std::nullopt;
+            if (o.storeFile.empty()) return error = "--store needs a file name", std::nullopt;
+        } else if (a == "--window") {
+            if (!value(v)) return std::nullopt;
+            if (!parseSize(v, o.windowWidth, o.windowHeight))
+                return error = "--window needs a size like 1096x640, not '" + v + "'", std::nullopt;
+        } else {
+            error = "unknown option '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+std::string usageText() {
+    return "usage: whiskerbay [options]\n"
+           "  --fullscreen      start in full screen (F11 or Alt+Enter toggles; the choice is kept)\n"
+           "  --window WxH      window size (default 1096x640)\n"
+           "  --store FILE      keep the saved game in FILE instead of the user's data directory\n"
+           "  --mute            no sound\n"
+           "  --ads             show the game's own interstitial cards\n"
+           "  --version         print the version and exit\n"
+           "  --help            print this help and exit\n"
+           "Keys: left mouse button or touch to play; Escape or Backspace is the back key.\n";
+}
+
+}  // namespace sdl

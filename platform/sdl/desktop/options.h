@@ -1,0 +1,25 @@
+// The desktop game's command line.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sdl {
+
+struct DesktopOptions {
+    bool help = false;
+    bool version = false;
+    bool fullscreen = false;  // start in full screen this time
+    bool mute = false;        // no sound at all
+    bool ads = false;         // show our own house interstitials
+    std::string storeFile;    // empty: the user's data directory
+    int windowWidth = 1096, windowHeight = 640;
+};
+
+// Parses the arguments after the program name; on a bad one returns nothing
+// and says why in `error`.
+std::optional<DesktopOptions> parseOptions(const std::vector<std::string>& args, std::string& error);
+std::string usageText();
+
+}  // namespace sdl

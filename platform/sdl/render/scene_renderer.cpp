@@ -1,0 +1,143 @@
+// Stage drawing: draw lists scaled to the output, and the transitions.
+#include "platform/sdl/render/scene_renderer.h"
+
+#include <cstddef>
+#include <cstdio>
+
+#include "engine/runtime.h"
+#include "engine/scene.h"
+
+namespace sdl {
+
+static_assert(sizeof(SDL_Vertex) == sizeof(engine::Vertex) && offsetof(SDL_Vertex, color) == offsetof(engine::Vertex, r) &&
+                  offsetof(SDL_Vertex, tex_coord) == offsetof(engine::Vertex, u),
+              "the draw list's vertex layout must match SDL_Vertex");
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontCache& fonts, std::filesystem::path assetDir)
+    : renderer_(renderer), textures_(renderer, fonts, std::move(assetDir)) {}
+
+SceneRenderer::~SceneRenderer() { targetsLost(); }
+
+void SceneRenderer::targetsLost() {
+    for (SDL_Texture*& t : targets_) {
+        if (t) SDL_DestroyTexture(t);
+        t = nullptr;
+    }
+}
+
+void SceneRenderer::deviceLost() {
+    targetsLost();
+    textures_.forgetAll();
+}
+
+void SceneRenderer::measureOutput() {
+    if (SDL_GetRendererOutputSize(renderer_, &outputW_, &outputH_) != 0 || outputW_ <= 0 || outputH_ <= 0)
+        outputW_ = outputH_ = 1;
+    scaleX_ = static_cast<float>(outputW_) / engine::kDesignWidth;
+    scaleY_ = static_cast<float>(outputH_) / engine::kDesignHeight;
+}
+
+void SceneRenderer::submit(const engine::Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                           SDL_Texture* texture, engine::Blend blend) {
+    if (indexCount <= 0) return;
+    scaled_.resize(static_cast<std::size_t>(vertexCount));
+    for (int i = 0; i < vertexCount; ++i) {
+        const engine::Vertex& v = vertices[i];
+        scaled_[i] = SDL_Vertex{{v.x * scaleX_, v.y * scaleY_}, {v.r, v.g, v.b, v.a}, {v.u, v.v}};
+    }
+    SDL_BlendMode mode = blend == engine::Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (texture) SDL_SetTextureBlendMode(texture, mode);
+    else SDL_SetRenderDrawBlendMode(renderer_, mode);
+    SDL_RenderGeometry(renderer_, texture, scaled_.data(), vertexCount, indices, indexCount);
+}
+
+void SceneRenderer::drawList(const engine::DrawList& list) {
+    const auto& v = list.vertices();
+    const auto& idx = list.indices();
+    for (const engine::DrawBatch& b : list.batches()) {
+        SDL_Texture* texture = textures_.get(b.texture);
+        // A picture that could not be made draws nothing rather than a solid block.
+        if (!texture && b.texture && b.texture->kind != engine::Texture::Kind::Solid) continue;
+        submit(v.data(), static_cast<int>(v.size()), idx.data() + b.firstIndex, b.indexCount, texture, b.blend);
+    }
+}
+
+void SceneRenderer::drawMesh(const Mesh& mesh, SDL_Texture* texture) {
+    submit(mesh.vertices.data(), static_cast<int>(mesh.vertices.size()), mesh.indices.data(),
+           static_cast<int>(mesh.indices.size()), texture, engine::Blend::Alpha);
+}
+
+void SceneRenderer::drawScene(const engine::Scene* scene) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (!scene) return;
+    list_.clear();
+    scene->draw(list_, engine::Affine{}, 1.0f);
+    drawList(list_);
+}
+
+SDL_Texture* SceneRenderer::sceneTexture(int slot, const engine::Scene* scene) {
+    if (targetW_ != outputW_ || targetH_ != outputH_) {
+        targetsLost();
+        targetW_ = outputW_;
+        targetH_ = outputH_;
+    }
+    SDL_Texture*& target = targets_[slot];
+    if (!target) {
+        target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outputW_, outputH_);
+        if (!target) {
+            std::fprintf(stderr, "warning: no render target for the transition: %s\n", SDL_GetError());
+            return nullptr;
+        }
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, target);
+    drawScene(scene);
+    SDL_SetRenderTarget(renderer_, previous);
+    return target;
+}
+
+void SceneRenderer::drawTransition(const engine::Stage& stage) {
+    const double p = stage.transitionProgress();
+    const engine::Scene* incoming = stage.running();
+    const engine::Scene* outgoing = stage.outgoing();
+    switch (stage.transition()->kind) {
+    case engine::Transition::Kind::Fade:
+        // Through black: the old scene darkens over the first half, the new one
+        // brightens over the second.
+        drawScene(p < 0.5 ? outgoing : incoming);
+        drawMesh(blackCover(static_cast<float>(p < 0.5 ? p * 2 : (1 - p) * 2)), nullptr);
+        break;
+    case engine::Transition::Kind::TiledFade: {
+        bool first = p < 0.5;
+        SDL_Texture* scene = sceneTexture(0, first ? outgoing : incoming);
+        drawScene(nullptr);
+        if (scene) drawMesh(fadeTiles(first ? p * 2 : p * 2 - 1, first), scene);
+        break;
+    }
+    case engine::Transition::Kind::PageTurn: {
+        SDL_Texture* page = sceneTexture(0, outgoing);
+        drawScene(incoming);
+        if (page) drawMesh(pageCurl(p), page);
+        break;
+    }
+    case engine::Transition::Kind::None:
+        drawScene(incoming);
+        break;
+    }
+}
+
+void SceneRenderer::drawStage(const engine::Stage& stage) {
+    measureOutput();
+    if (stage.inTransition() && stage.transition()) drawTransition(stage);
+    else drawScene(stage.running());
+}
+
+void SceneRenderer::drawOverlay(const engine::Node& root) {
+    measureOutput();
+    list_.clear();
+    root.draw(list_, engine::Affine{}, 1.0f);
+    drawList(list_);
+}
+
+}  // namespace sdl

@@ -1,0 +1,62 @@
+// Draws the engine's stage onto an SDL_Renderer: the running scene, or the
+// transition under way (fade through black, tiled fade, page turn), with the
+// 1096 x 640 design stretched over the whole output in x and y independently,
+// at the output's real pixel size. Used by the desktop window and by the
+// software-rendered screenshots, so both show the same picture.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/draw_list.h"
+#include "engine/node.h"
+#include "engine/stage.h"
+#include "platform/sdl/render/texture_bank.h"
+#include "platform/sdl/render/transition_mesh.h"
+
+namespace sdl {
+
+class SceneRenderer {
+public:
+    SceneRenderer(SDL_Renderer* renderer, FontCache& fonts, std::filesystem::path assetDir);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Clears the output and draws the stage's picture over all of it.
+    void drawStage(const engine::Stage& stage);
+    // Draws a tree of nodes in design space over what is there (full-screen cards).
+    void drawOverlay(const engine::Node& root);
+    // Ends the frame (releases textures no longer drawn). Does not present.
+    void finishFrame() { textures_.endFrame(); }
+
+    // The render targets were lost (SDL_RENDER_TARGETS_RESET): made again on use.
+    void targetsLost();
+    // Every texture was lost (SDL_RENDER_DEVICE_RESET): all are made again on use.
+    void deviceLost();
+
+private:
+    void measureOutput();
+    void drawScene(const engine::Scene* scene);
+    void drawList(const engine::DrawList& list);
+    void drawMesh(const Mesh& mesh, SDL_Texture* texture);
+    void submit(const engine::Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                SDL_Texture* texture, engine::Blend blend);
+    // Renders the scene into render target `slot` (sized to the output) and returns it.
+    SDL_Texture* sceneTexture(int slot, const engine::Scene* scene);
+    void drawTransition(const engine::Stage& stage);
+
+    SDL_Renderer* renderer_;
+    TextureBank textures_;
+    engine::DrawList list_;
+    std::vector<SDL_Vertex> scaled_;
+    std::array<SDL_Texture*, 2> targets_{};
+    int targetW_ = 0, targetH_ = 0;
+    int outputW_ = 0, outputH_ = 0;
+    float scaleX_ = 1, scaleY_ = 1;
+};
+
+}  // namespace sdl

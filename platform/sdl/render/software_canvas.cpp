@@ -1,0 +1,62 @@
+// Software-rendered stage pictures and PNG output.
+#include "platform/sdl/render/software_canvas.h"
+
+#include <charconv>
+
+#include <SDL_image.h>
+
+namespace sdl {
+
+SoftwareCanvas::SoftwareCanvas(int width, int height, FontCache& fonts, const std::filesystem::path& assetDir) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface_) {
+        error_ = SDL_GetError();
+        return;
+    }
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        error_ = SDL_GetError();
+        return;
+    }
+    scenes_ = std::make_unique<SceneRenderer>(renderer_, fonts, assetDir);
+}
+
+SoftwareCanvas::~SoftwareCanvas() {
+    scenes_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SoftwareCanvas::draw(const engine::Stage& stage) {
+    scenes_->drawStage(stage);
+    SDL_RenderPresent(renderer_);
+    scenes_->finishFrame();
+}
+
+SDL_Color SoftwareCanvas::pixel(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
+    const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+    Uint32 value = reinterpret_cast<const Uint32*>(row)[x];
+    SDL_Color c;
+    SDL_GetRGBA(value, surface_->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+}
+
+bool SoftwareCanvas::savePng(const std::string& file, std::string& error) const {
+    if (!surface_) return error = error_, false;
+    if (IMG_SavePNG(surface_, file.c_str()) != 0) return error = "cannot write '" + file + "': " + IMG_GetError(), false;
+    return true;
+}
+
+bool parseSize(const std::string& text, int& width, int& height) {
+    auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    auto number = [](const char* from, const char* to, int& out) {
+        auto [end, ec] = std::from_chars(from, to, out);
+        return ec == std::errc() && end == to && out >= 1 && out <= 16384;
+    };
+    const char* s = text.data();
+    return number(s, s + x, width) && number(s + x + 1, s + text.size(), height);
+}
+
+}  // namespace sdl

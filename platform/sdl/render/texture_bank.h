@@ -1,0 +1,57 @@
+// The SDL textures behind the engine's textures, keyed by engine::Texture*.
+// Images load from the asset folder with SDL_image; text is rasterised in white
+// with SDL_ttf (the vertex colour tints it) and rebuilt when its version changes.
+// An entry remembers what it was made from, so a new engine texture that reuses
+// the address of a destroyed one never shows the old picture; text textures
+// not drawn for a while are released.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+
+#include <SDL.h>
+
+#include "engine/texture.h"
+#include "platform/sdl/render/font_cache.h"
+
+namespace sdl {
+
+class TextureBank {
+public:
+    TextureBank(SDL_Renderer* renderer, FontCache& fonts, std::filesystem::path assetDir);
+    ~TextureBank();
+    TextureBank(const TextureBank&) = delete;
+    TextureBank& operator=(const TextureBank&) = delete;
+
+    // The texture to draw with; null for solid colour and for pictures that
+    // cannot be made (a missing image was already warned about by the engine).
+    SDL_Texture* get(const engine::Texture* texture);
+    // Forgets every texture (the device lost them); they are rebuilt on use.
+    void forgetAll();
+    // Ends one drawn frame: releases text textures unused for a few seconds.
+    void endFrame();
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        SDL_Texture* sdl = nullptr;
+        engine::Texture::Kind kind;
+        std::string file;
+        std::string text;
+        int fontSize = 0;
+        std::uint64_t version = 0;
+        std::uint64_t lastUsedFrame = 0;
+    };
+    static bool matches(const Entry& e, const engine::Texture& t);
+    SDL_Texture* make(const engine::Texture& t);
+
+    SDL_Renderer* renderer_;
+    FontCache& fonts_;
+    std::filesystem::path assetDir_;
+    std::unordered_map<const engine::Texture*, Entry> entries_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace sdl

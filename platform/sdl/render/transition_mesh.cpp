@@ -1,0 +1,131 @@
+// Transition geometry: black covers, tile grids and the page-curl mesh.
+#include "platform/sdl/render/transition_mesh.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/runtime.h"
+
+namespace sdl {
+namespace {
+
+constexpr float kW = engine::kDesignWidth;
+constexpr float kH = engine::kDesignHeight;
+
+engine::Vertex at(float x, float y, std::uint8_t shade = 255, std::uint8_t alpha = 255) {
+    return {x, y, shade, shade, shade, alpha, x / kW, y / kH};
+}
+
+}  // namespace
+
+void Mesh::addQuad(const engine::Vertex corners[4]) {
+    int base = static_cast<int>(vertices.size());
+    vertices.insert(vertices.end(), corners, corners + 4);
+    for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+}
+
+Mesh blackCover(float opacity) {
+    auto a = static_cast<std::uint8_t>(std::clamp(opacity, 0.0f, 1.0f) * 255.0f + 0.5f);
+    Mesh m;
+    engine::Vertex q[4] = {at(0, 0, 0, a), at(kW, 0, 0, a), at(kW, kH, 0, a), at(0, kH, 0, a)};
+    m.addQuad(q);
+    return m;
+}
+
+float fadeTileScale(int column, int row, double wave, bool vanishing) {
+    // A tile's turn comes by its diagonal distance from the bottom-left corner;
+    // each tile takes `width` of the wave, so neighbours overlap smoothly.
+    constexpr double width = 0.5;
+    double distance = static_cast<double>(column + row) / (kFadeTileColumns + kFadeTileRows - 2);
+    double own = std::clamp((wave * (1 + width) - distance) / width, 0.0, 1.0);
+    return static_cast<float>(vanishing ? 1 - own : own);
+}
+
+Mesh fadeTiles(double wave, bool vanishing) {
+    Mesh m;
+    const float tw = kW / kFadeTileColumns, th = kH / kFadeTileRows;
+    for (int row = 0; row < kFadeTileRows; ++row) {
+        for (int column = 0; column < kFadeTileColumns; ++column) {
+            float s = fadeTileScale(column, row, wave, vanishing);
+            if (s <= 0) continue;
+            float cx = (column + 0.5f) * tw, cy = kH - (row + 0.5f) * th;
+            float hw = tw * s / 2, hh = th * s / 2;
+            // uv stay those of the whole tile, so a shrinking tile keeps its picture.
+            auto corner = [&](float dx, float dy) {
+                engine::Vertex v = at(cx + dx * hw, cy + dy * hh);
+                v.u = (cx + dx * tw / 2) / kW;
+                v.v = (cy + dy * th / 2) / kH;
+                return v;
+            };
+            engine::Vertex q[4] = {corner(-1, 1), corner(1, 1), corner(1, -1), corner(-1, -1)};
+            m.addQuad(q);
+        }
+    }
+    return m;
+}
+
+Mesh pageCurl(double progress) {
+    constexpr int columns = 48, rows = 28;
+    constexpr float radius = 70;
+    constexpr float pi = std::numbers::pi_v<float>;
+    // Direction across the curl axis, pointing at the bottom-right corner (y down).
+    const float len = std::hypot(1.0f, 0.35f);
+    const float dx = 1.0f / len, dy = 0.35f / len;
+    const float farthest = kW * dx + kH * dy;
+    // The axis starts at the far corner and ends where even the near corner has turned over.
+    const float axis = farthest - static_cast<float>(std::clamp(progress, 0.0, 1.0)) * (farthest + pi * radius + 1);
+
+    struct Curled {
+        engine::Vertex v;
+        float arc;  // how far past the axis the point lies along the page
+    };
+    auto curl = [&](float x, float y) {
+        float s = x * dx + y * dy;
+        float arc = s - axis;
+        float turned = s;
+        std::uint8_t shade = 255;
+        if (arc > pi * radius) {
+            turned = axis - (arc - pi * radius);
+            shade = 190;
+        } else if (arc > 0) {
+            float angle = arc / radius;
+            turned = axis + radius * std::sin(angle);
+            shade = angle < pi / 2 ? static_cast<std::uint8_t>(255 * (0.7f + 0.3f * std::cos(angle))) : 190;
+        }
+        engine::Vertex v = at(x + (turned - s) * dx, y + (turned - s) * dy, shade);
+        v.u = x / kW;
+        v.v = y / kH;
+        return Curled{v, arc};
+    };
+
+    std::vector<Curled> grid;
+    grid.reserve((columns + 1) * (rows + 1));
+    for (int r = 0; r <= rows; ++r)
+        for (int c = 0; c <= columns; ++c) grid.push_back(curl(kW * c / columns, kH * r / rows));
+
+    // Cells are drawn in order of how far they have turned, so the turned-over
+    // back of the page lies on top of what it covers.
+    struct Cell {
+        int corner;
+        float arc;
+    };
+    std::vector<Cell> cells;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            int i = r * (columns + 1) + c;
+            float arc = (grid[i].arc + grid[i + 1].arc + grid[i + columns + 1].arc + grid[i + columns + 2].arc) / 4;
+            cells.push_back({i, arc});
+        }
+    std::stable_sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) { return a.arc < b.arc; });
+
+    Mesh m;
+    for (const Cell& cell : cells) {
+        int i = cell.corner;
+        engine::Vertex q[4] = {grid[i].v, grid[i + 1].v, grid[i + columns + 2].v, grid[i + columns + 1].v};
+        m.addQuad(q);
+    }
+    return m;
+}
+
+}  // namespace sdl

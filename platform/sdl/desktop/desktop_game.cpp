@@ -14,6 +14,7 @@
 #include "engine/application.h"
 #include "engine/runtime.h"
 #include "platform/headless/recording_services.h"
+#include "platform/store/memory_store.h"
 #include "platform/sdl/desktop/desktop_paths.h"
 #include "platform/sdl/desktop/desktop_urls.h"
 #include "platform/sdl/desktop/house_ads.h"
@@ -39,7 +40,7 @@ void noDisplay(const char* why) {
 // `file` is where it will be kept.
 std::unique_ptr<engine::KeyValueStore> openStore(const std::filesystem::path& file) {
     std::fprintf(stderr, "note: this build keeps the saved game in memory only (later: %s)\n", file.string().c_str());
-    return std::make_unique<headless::ScratchStore>();
+    return std::make_unique<store::MemoryStore>();
 }
 
 class Window {

@@ -3,37 +3,20 @@
 // and heap allocations per frame once the loops are running.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "allocation_counter.h"
-#include "engine/sprite.h"
 #include "platform/headless/headless_game.h"
+#include "workloads.h"
 
 namespace {
-
-class BenchLayer : public engine::Layer {
-public:
-    const char* className() const override { return "BenchLayer"; }
-};
-
-void populate(engine::Layer* layer, int count) {
-    using namespace engine;
-    for (int i = 0; i < count; ++i) {
-        auto sprite = Sprite::make("c_coin.png");
-        sprite->setPosition(static_cast<float>(i % 1000), static_cast<float>(i % 640));
-        Sprite* s = layer->addChild(std::move(sprite));
-        s->run(act::forever(act::sequence(act::moveBy(1.0 + (i % 7) * 0.1, {200, 0}),
-                                          act::moveBy(1.0 + (i % 7) * 0.1, {-200, 0}))));
-        s->run(act::forever(act::rotateBy(2.0, 360)));
-        s->run(act::forever(act::sequence(act::scaleTo(0.5, 1.2f), act::scaleTo(0.5, 1.0f))));
-    }
-}
 
 void UpdateScaling(benchmark::State& state) {
     headless::HeadlessGame::Options options;
     options.launch = false;
     headless::HeadlessGame game(options);
-    engine::stage().runFirst(engine::makeScene<BenchLayer>());
     const int sprites = static_cast<int>(state.range(0));
-    populate(engine::stage().running()->layer(), sprites);
+    bench::openSpriteField(game, sprites, "c_coin.png", true);
     game.frames(120);  // let every loop go round once
 
     std::uint64_t allocationsBefore = bench::allocationCount();

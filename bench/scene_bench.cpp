@@ -12,6 +12,7 @@
 #include "allocation_counter.h"
 #include "engine/node.h"
 #include "platform/headless/headless_game.h"
+#include "workloads.h"
 
 namespace {
 
@@ -25,35 +26,9 @@ headless::HeadlessGame::Options noLaunch() {
     return o;
 }
 
-// Without built art the images have no size, and the hit test sees no fish; give
-// the nodes the catch depends on a plausible size then, keep the art's otherwise.
-void sizeIfBlank(engine::Node* node, engine::Size size) {
-    if (node && node->contentSize().width <= 0) node->setContentSize(size);
-}
-
 bool playFor(Game& game, double seconds) {
     game.wait(seconds);
     return true;
-}
-
-// A level with all ten fish out on their legs, a cast straight down from the rod
-// tip and fish 0 taken on the way: after this the fish is hauled in, the line
-// reeled, the coin flies and the other nine swim on.
-bool catchReelingIn(Game& game) {
-    game.wait(8);  // every fish has set off (first waits 1 to 7 s)
-    for (int i = 0; i < 10; ++i) sizeIfBlank(game.node("fish[" + std::to_string(i) + "]"), {120, 80});
-    for (int k = 0; k < 30; ++k) sizeIfBlank(game.node("lineSegments[" + std::to_string(k) + "]"), {6, 24});
-    engine::Node* fish = game.node("fish[0]");
-    if (!fish) return false;
-    fish->stopAllActions();  // its swim flag stays set, so the timetable leaves it on the hook's path
-    fish->setPosition(393, 420);
-    const int coins = game.store().getInt("coin", 0);
-    game.tap(393, 100);
-    for (int frame = 0; frame < 120; ++frame) {
-        game.frames(1);
-        if (game.store().getInt("coin", 0) != coins) return true;
-    }
-    return false;
 }
 
 // Times `window` frames at a time of the scene `className`, each window after a
@@ -96,7 +71,7 @@ BENCHMARK_CAPTURE(SceneUpdate, Rod, "Play1a", kSettled, 600)->Unit(benchmark::kM
 BENCHMARK_CAPTURE(SceneUpdate, Hook, "Play1b", kSettled, 600)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SceneUpdate, LevelMap, "Selection1", kSettled, 600)->Unit(benchmark::kMicrosecond);
 // Two seconds after the catch: the fish is between the rod tip and the cat.
-BENCHMARK_CAPTURE(SceneUpdate, LevelCatch, "Play2", Staging(catchReelingIn), 120)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SceneUpdate, LevelCatch, "Play2", Staging(bench::catchReelingIn), 120)->Unit(benchmark::kMicrosecond);
 
 // Simulated seconds per wall second over a whole level 1: built, a cast every
 // 4 s, played until the clock has run out (50 s) and the popup is up.

@@ -54,16 +54,24 @@ class Runner:
                 return json.loads(line)
         raise RuntimeError(f"{' '.join(command)} printed no result:\n{out.stderr[-2000:]}")
 
+    def frames(self, count, renderer="opengl"):
+        """(warm-up, measured) frames: fewer where a frame takes a large part of a second."""
+        if renderer == "software":
+            return 10, self.args.software_frames
+        if count is not None and count > 10000:
+            return 10, self.args.big_frames
+        return 60, self.args.frames
+
     def ours(self, workload, count=None, renderer="opengl", size="1096x640"):
-        # SDL's software renderer takes up to a few hundred ms a frame: fewer frames there.
-        warmup, frames = (10, self.args.software_frames) if renderer == "software" else (60, self.args.frames)
+        warmup, frames = self.frames(count if workload == "sprites" else None, renderer)
         cmd = [os.path.join(self.args.build, "wbpeer"), workload] + ([str(count)] if count is not None else [])
         cmd += ["--renderer", renderer, "--size", size, "--fixture", self.fixture,
                 "--warmup", str(warmup), "--frames", str(frames)]
         return summary(self.json_line(cmd))
 
     def love(self, count):
-        return summary(self.json_line(["love", self.fixture, str(count), "60", str(self.args.frames)]))
+        warmup, frames = self.frames(count)
+        return summary(self.json_line(["love", self.fixture, str(count), str(warmup), str(frames)]))
 
     def testsprite(self, count, bmp, seconds):
         """Mean frame time (ms) of testsprite2 with N alpha-blended 64x64 sprites."""
@@ -245,7 +253,8 @@ def main():
     p.add_argument("--frames", type=int, default=600)
     p.add_argument("--software-frames", type=int, default=60, help="measured frames with SDL's software renderer")
     p.add_argument("--rounds", type=int, default=2, help="A B pairs per N (default 2)")
-    p.add_argument("--counts", default="1000,2000,5000,10000,20000,50000,100000")
+    p.add_argument("--counts", default="500,1000,1500,2000,5000,10000,100000")
+    p.add_argument("--big-frames", type=int, default=30, help="measured frames for N above 10000")
     p.add_argument("--testsprite-seconds", type=float, default=6)
     p.add_argument("--startups", type=int, default=7)
     p.add_argument("--quick", action="store_true", help="fewer frames and sizes, for a smoke run")
@@ -257,10 +266,12 @@ def main():
         cmd = ["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", sys.executable] + sys.argv + ["--inside"]
         sys.exit(subprocess.call(cmd, env=env))
     if args.quick:
-        args.frames, args.software_frames, args.counts, args.testsprite_seconds, args.startups = 120, 10, "1000,10000", 3, 3
+        args.frames, args.software_frames, args.big_frames = 120, 10, 10
+        args.counts, args.testsprite_seconds, args.startups = "1000,10000", 3, 3
     sys.stdout.reconfigure(line_buffering=True)
     r = Runner(args)
-    print(f"Whole-program benchmarks: cores {args.cores}, {args.frames} measured frames after 60 warm-up, "
+    print(f"Whole-program benchmarks: cores {args.cores}, {args.frames} measured frames after 60 warm-up "
+          f"({args.big_frames} after 10 for N > 10000, {args.software_frames} after 10 with the software renderer), "
           f"Xvfb 1920x1080x24, LIBGL_ALWAYS_SOFTWARE=1")
     if args.wbbench:
         inprocess(args.wbbench)

@@ -52,7 +52,8 @@ class Runner:
         for line in out.stdout.splitlines():
             if line.startswith("{"):
                 return json.loads(line)
-        raise RuntimeError(f"{' '.join(command)} printed no result:\n{out.stderr[-2000:]}")
+        why = f"killed by signal {-out.returncode}" if out.returncode < 0 else f"exit status {out.returncode}"
+        raise RuntimeError(f"{os.path.basename(command[0])} {command[1]}: no result, {why}\n{out.stderr[-2000:]}")
 
     def frames(self, count, renderer="opengl"):
         """(warm-up, measured) frames: fewer where a frame takes a large part of a second."""
@@ -156,7 +157,7 @@ def drawing(r):
                 try:
                     s = r.ours(workload, count, renderer, size)
                 except RuntimeError as e:
-                    rows.append([label, size, renderer, "unavailable: " + str(e).splitlines()[-1], "", "", ""])
+                    rows.append([label, size, renderer, "-", "-", str(e).splitlines()[0], ""])
                     continue
                 rows.append([label, size, renderer, ms(s["update"][0]), ms(s["draw"][0]), ms(s["frame"][0]),
                              ms(s["frame"][1])])

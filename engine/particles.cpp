@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <numbers>
 #include <sstream>
@@ -18,15 +19,14 @@
 namespace engine {
 namespace {
 
-constexpr int kParticleLimit = 2000;
-
 std::uint32_t nextSeed() {
     static std::uint32_t seed = 12345;
     return seed++;
 }
 
 bool setField(ParticleDefinition& d, const std::string& key, double v) {
-    auto f = static_cast<float>(v);
+    // Clamped before narrowing, so a huge number cannot become an infinite float.
+    auto f = static_cast<float>(std::clamp(v, -double(kParticleValueLimit), double(kParticleValueLimit)));
     static const std::map<std::string, float ParticleDefinition::*> scalars = {
         {"emissionRate", &ParticleDefinition::emissionRate},
         {"duration", &ParticleDefinition::duration},
@@ -99,9 +99,12 @@ std::optional<ParticleDefinition> parseParticleDefinition(const std::string& xml
     }
     if (d.texture.empty()) return fail("no textureFileName");
     // Keep the simulation sane whatever the file says.
-    d.emissionRate = std::clamp(d.emissionRate, 0.0f, 10000.0f);
-    d.lifetime = std::max(d.lifetime, 0.0f);
-    d.lifetimeVariance = std::max(d.lifetimeVariance, 0.0f);
+    d.emissionRate = std::clamp(d.emissionRate, 0.0f, kEmissionRateLimit);
+    for (float* v : {&d.lifetime, &d.lifetimeVariance, &d.startSize, &d.startSizeVariance, &d.endSize})
+        *v = std::max(*v, 0.0f);
+    for (int i = 0; i < 4; ++i)
+        for (float* channel : {&d.startColor[i], &d.startColorVariance[i], &d.endColor[i]})
+            *channel = std::clamp(*channel, 0.0f, 1.0f);
     return d;
 }
 

@@ -19,6 +19,15 @@ namespace engine {
 
 struct Texture;
 
+// The parser keeps every definition within these bounds whatever the file
+// says: at most kParticleLimit live particles, at most kEmissionRateLimit
+// particles a second, and every other number finite and no larger in size
+// than kParticleValueLimit. Lifetimes and sizes are never negative, colour
+// channels and their variances lie in 0..1.
+inline constexpr int kParticleLimit = 2000;
+inline constexpr float kEmissionRateLimit = 10000;
+inline constexpr float kParticleValueLimit = 1e6f;
+
 struct ParticleDefinition {
     std::string texture;          // image file of one particle
     int maxParticles = 50;

@@ -65,6 +65,6 @@ int Animations::swipeGestureDetector(Vec2 start, Vec2 end, float threshold) {
 }
 
 void Animations::unlockScene() {
-    int selected = store().getInt("SelectedLevel", 0);
-    if (store().getInt("HighestLevel", 0) < selected) store().setInt("HighestLevel", selected);
+    int selected = engine::store().getInt("SelectedLevel", 0);
+    if (engine::store().getInt("HighestLevel", 0) < selected) engine::store().setInt("HighestLevel", selected);
 }

@@ -9,16 +9,16 @@
 using namespace engine;
 
 void CoinWalletLayer::startCoinCollection() {
-    coinCount = store().getInt("coin", 0);
+    coinCount = engine::store().getInt("coin", 0);
     schedule(0.2, [this](float elapsed) { coinCollect(elapsed); });
 }
 
 // Writes the balance back on every call, credit or not, and reads it again.
 void CoinWalletLayer::coinCollect(float) {
-    int credit = store().getInt("COINS", 0);
-    store().setInt("coin", coinCount + credit);
-    coinCount = store().getInt("coin", 0);
-    store().setInt("COINS", 0);
+    int credit = engine::store().getInt("COINS", 0);
+    engine::store().setInt("coin", coinCount + credit);
+    coinCount = engine::store().getInt("coin", 0);
+    engine::store().setInt("COINS", 0);
     if (shownCoins != coinCount) {
         shownCoins = coinCount;
         coinLabel->setText(std::to_string(coinCount));

@@ -48,7 +48,8 @@ void HeadlessGame::frames(int count) {
 }
 
 void HeadlessGame::wait(double seconds) {
-    frames(static_cast<int>(std::llround(seconds / engine::kFrameSeconds)));
+    // Counted in 64 bits: a wait of more than INT_MAX frames (over a year) runs in full.
+    for (long long n = std::llround(seconds / engine::kFrameSeconds); n > 0 && !exitStatus_; --n) runtime_->frame();
 }
 
 void HeadlessGame::tap(float x, float y) {

@@ -8,6 +8,10 @@
 namespace headless {
 namespace {
 
+// The longest wait a script may ask for (some 30 000 years of game time); its
+// frame count still fits the 64-bit count that HeadlessGame::wait runs.
+constexpr double kLongestWait = 1e12;
+
 std::vector<std::string> words(const std::string& line) {
     std::string text = line.substr(0, line.find('#'));
     std::istringstream in(text);
@@ -26,6 +30,12 @@ bool toInt(const std::string& s, int& v) {
     const char* end = s.data() + s.size();
     auto [p, ec] = std::from_chars(s.data(), end, v);
     return ec == std::errc() && p == end;
+}
+
+// One JSON line. Store keys come from scripts and may be any bytes; text that
+// is not UTF-8 is written with replacement characters rather than failing.
+void writeLine(std::ostream& out, const nlohmann::ordered_json& j) {
+    out << j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << std::endl;
 }
 
 }  // namespace
@@ -54,7 +64,8 @@ bool Simulator::runLine(const std::string& line, std::string& error) {
     if (cmd == "wait") {
         double s;
         if (!need(1)) return false;
-        if (!toDouble(w[1], s) || s < 0) return error = "'wait' needs a number of seconds >= 0", false;
+        if (!toDouble(w[1], s) || s < 0 || s > kLongestWait)
+            return error = "'wait' needs a number of seconds from 0 to 1e12", false;
         game_.wait(s);
     } else if (cmd == "frames") {
         int n;
@@ -72,7 +83,7 @@ bool Simulator::runLine(const std::string& line, std::string& error) {
         if (cmd == "back") game_.back();
         else if (cmd == "background") game_.background();
         else if (cmd == "foreground") game_.foreground();
-        else out_ << game_.dump().dump() << std::endl;
+        else writeLine(out_, game_.dump());
     } else if (cmd == "reward") {
         if (!need(1)) return false;
         if (w[1] == "nomap") game_.reward(engine::Value("nomap"));
@@ -92,7 +103,7 @@ bool Simulator::runLine(const std::string& line, std::string& error) {
         if (!need(1)) return false;
         engine::Node* n = game_.node(w[1]);
         if (!n) return error = "no node named '" + w[1] + "' in the running scene", false;
-        out_ << HeadlessGame::describe(*n).dump() << std::endl;
+        writeLine(out_, HeadlessGame::describe(*n));
     } else if (cmd == "shot") {
         if (!need(1)) return false;
         if (!shot) return error = "this build cannot render screenshots", false;
@@ -113,7 +124,7 @@ int Simulator::run(std::istream& script, const std::string& scriptName) {
             return 2;
         }
         if (auto status = game_.exitStatus()) {
-            out_ << game_.dump().dump() << std::endl;
+            writeLine(out_, game_.dump());
             return *status;
         }
     }

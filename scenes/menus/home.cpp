@@ -1,14 +1,177 @@
 #include "scenes/menus/home.h"
 
-#include "engine/text_label.h"
+#include <string>
+
+#include "bridge/private_message.h"
+#include "engine/action.h"
+#include "engine/runtime.h"
+#include "shell/music_state.h"
+#include "shell/scene_registry.h"
+#include "toolkit/animations.h"
+#include "toolkit/scrolling_strip.h"
+
+using namespace engine;
+
+namespace {
+Sprite* addSprite(Node* parent, const std::string& image, const std::string& name, Vec2 at, int z) {
+    auto sprite = Sprite::make(image);
+    sprite->setName(name);
+    sprite->setPosition(at);
+    return parent->addChild(std::move(sprite), z);
+}
+
+ActionPtr rock(double seconds, float degrees) {
+    return act::forever(act::sequence(act::rotateTo(seconds, degrees), act::rotateTo(seconds, -degrees)));
+}
+}  // namespace
+
+Home::Home() : legTimes{10, 9, 8, 7, 6, 5}, legTimeIndex(0), titleBusy(true) {}
 
 bool Home::build() {
     if (!Layer::build()) return false;
-    auto label = engine::TextLabel::make("Home (stand-in)", "f_MarkerFelt.ttf", 32);
-    label->setPosition(548, 320);
-    addChild(std::move(label));
+    run(act::sequence(act::wait(0.2), act::call([] { privateMessage("promo"); })));
+    logScreen("Home");
+    setKeysEnabled(true);
+    buildExitDialog();
+    buildMusicSwitch();
+    buildScrollingLayers();
+    buildBoatAndLine();
+    buildFish();
+    schedule(0.2, [this](float dt) { positionChange(dt); });
+    buildMainMenu();
     return true;
 }
 
-#include "shell/scene_registry.h"
+void Home::buildMusicSwitch() {
+    auto item = [this](const char* normal, const char* pressed, const char* name) {
+        auto button = MenuItem::make(normal, pressed, [this](MenuItem* sender) { menuSoundCallback(sender); });
+        button->setName(name);
+        button->setPosition(988, 540);
+        button->setScale(0.8f);
+        return button;
+    };
+    auto menu = Menu::make();
+    menu->setName("musicMenu");
+    soundButton = menu->addItem(item("h_sound.png", "h_sound_p.png", "soundButton"));
+    muteButton = menu->addItem(item("h_mute.png", "h_mute_p.png", "muteButton"));
+    addChild(std::move(menu), 1);
+
+    // Music off leaves the sound item visible under the mute item.
+    if (getMusicState() != 0) {
+        audio().playMusic("m_bg.mp3", true);
+        muteButton->setVisible(false);
+    } else {
+        muteButton->setVisible(true);
+    }
+}
+
+void Home::buildScrollingLayers() {
+    backdropFront = addSprite(this, "h_bg.jpg", "backdropFront", {548, 320}, -1);
+    backdropBack = addSprite(this, "h_bg.jpg", "backdropBack", {1643, 320}, -1);
+    scrollStrip(backdropFront, backdropBack, -547, 1642, 15, 30);
+
+    farWaterFront = addSprite(this, "h_water_2.png", "farWaterFront", {548, 320}, 2);
+    farWaterBack = addSprite(this, "h_water_2.png", "farWaterBack", {1638, 320}, 2);
+    farWaterBack->setFlipX(true);
+    scrollStrip(farWaterFront, farWaterBack, -547, 1638, 7.5, 15);
+
+    nearWaterFront = addSprite(this, "h_water_1.png", "nearWaterFront", {548, 320}, 3);
+    nearWaterBack = addSprite(this, "h_water_1.png", "nearWaterBack", {1638, 320}, 3);
+    nearWaterBack->setFlipX(true);
+    scrollStrip(nearWaterFront, nearWaterBack, -547, 1638, 3.5, 7);
+}
+
+void Home::buildBoatAndLine() {
+    addSprite(this, "h_boat.png", "boat", {548, 325}, 2)->run(rock(2, 1));
+    Sprite* line = addSprite(this, "h_wire.png", "line", {225, 525}, 2);
+    line->setAnchor({0, 1});
+    line->run(rock(2, 10));
+}
+
+// The title's school: "h_fish_1.png" and "h_fish_2.png" taking turns, 10 s legs,
+// fish 1 waits 4 s before its first leg; named fish[0] to fish[9].
+void Home::buildFish() {
+    FishSchoolSettings s{};
+    for (int i = 0; i < FishSchool::kCount; ++i) s.images[i] = "h_fish_" + std::to_string(i % 2 + 1) + ".png";
+    s.z = 2;
+    s.legSeconds = legTimes[legTimeIndex];
+    s.firstWaits = {1, 4, 8, 20, 13, 30, 18, 40, 21, 30};
+    s.firstNumber = 0;
+    school.build(this, s);
+}
+
+void Home::positionChange(float) { school.positionChange(); }
+
+void Home::buildMainMenu() {
+    auto item = [this](const char* normal, const char* pressed, const char* name, Vec2 at) {
+        auto button = MenuItem::make(normal, pressed, [this](MenuItem* sender) { eventHandler(sender); });
+        button->setName(name);
+        button->setPosition(at);
+        return button;
+    };
+    auto play = item("h_btn_play.png", "h_btn_play_p.png", "playButton", {848, 320});
+    play->setScale(0);
+    play->run(act::sequence(act::wait(1.0), act::scaleTo(0.7, 1.0f)));
+    play->run(act::sequence(act::wait(1.0), act::rotateBy(0.7, 360), act::call([this] { introEnd(); })));
+
+    // The pulse scales to absolute values from its first frame, so 0.7 shows for one frame at most.
+    auto moreGames = item("h_moreGames.png", "h_moreGames_p.png", "moreGamesButton", {111, 95});
+    Animations::scaleUpDown2(moreGames.get());
+    moreGames->setScale(0.7f);
+    auto rate = item("h_rate.png", "h_rate_p.png", "rateButton", {988, 95});
+    Animations::scaleUpDown2(rate.get());
+    rate->setScale(0.7f);
+
+    auto title = item("h_name.png", "h_name.png", "titleButton", {198, 420});
+    title->setScale(0.8f);
+    title->run(rock(0.5, 7));
+
+    auto menu = Menu::make();
+    menu->setName("mainMenu");
+    playButton = menu->addItem(std::move(play));
+    rateButton = menu->addItem(std::move(rate));
+    moreGamesButton = menu->addItem(std::move(moreGames));
+    titleButton = menu->addItem(std::move(title));
+    addChild(std::move(menu), 20);
+}
+
+void Home::introEnd() {
+    audio().playEffect("h_name.mp3");
+    titleBusy = false;
+    playButton->run(act::forever(act::sequence(act::scaleTo(0.5, 1.0f), act::scaleTo(0.5, 0.9f))));
+    playButton->run(rock(0.5, 7));
+}
+
+void Home::eventHandler(MenuItem* sender) {
+    audio().playEffect("m_click.mp3");
+    if (sender == playButton) replaceScene("Play1", Transition::fade(1.0));
+    if (sender == titleButton) {
+        if (titleBusy) return;
+        audio().playEffect("h_name.mp3");
+        titleBusy = true;
+        titleButton->run(act::sequence(act::scaleTo(0.7, 0.9f), act::scaleTo(0.7, 0.8f), act::wait(0.2),
+                                       act::call([this] { titleBusy = false; })));
+    } else if (sender == rateButton) {
+        audio().playEffect("m_click.mp3");
+        privateMessage("rateUs");
+    } else if (sender == moreGamesButton) {
+        audio().playEffect("m_click.mp3");
+        privateMessage("moreGames");
+    }
+}
+
+void Home::menuSoundCallback(MenuItem*) {
+    if (muteButton->visible()) {
+        setMusicState(1);
+        muteButton->setVisible(false);
+        soundButton->setVisible(true);
+        audio().playMusic("m_bg.mp3", true);
+    } else if (soundButton->visible()) {
+        setMusicState(0);
+        muteButton->setVisible(true);
+        soundButton->setVisible(false);
+        audio().stopMusic();
+    }
+}
+
 static SceneRegistration registration("Home", &engine::makeScene<Home>);

@@ -118,15 +118,7 @@ void Play1::touchDesign(int k) {
         openCoinStore(k);
         return;
     }
-    chosenDesign = k;
-    flyingBoat->setScale(0);
-    flyingBoat->setPosition(designButtons[k]->position());
-    flyingBoat->setVisible(true);
-    Animations::changetexture(flyingBoat, designImage(*catalogue, k));
-    engine::store().setInt(catalogue->choiceKey, k);
-    using namespace engine::act;
-    flyingBoat->run(sequence(moveTo(1.0, kBoatLanding), call([this] { landing(); })));
-    flyingBoat->run(scaleTo(1.0, 1.0f));
+    flyChosenDesign(k, flyingBoat, designButtons[k]->position(), kBoatLanding, [this] { landing(); });
 }
 
 void Play1::landing() {

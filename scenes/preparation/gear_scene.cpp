@@ -110,15 +110,7 @@ void GearScene::touchDesign(int k) {
 }
 
 void GearScene::chooseDesign(int k) {
-    chosenDesign = k;
-    flyingDesign->setScale(0);
-    flyingDesign->setVisible(true);
-    flyingDesign->setPosition(designButtons[k]->position());
-    Animations::changetexture(flyingDesign, designImage(*catalogue, k));
-    engine::store().setInt(catalogue->choiceKey, k);
-    using namespace engine::act;
-    flyingDesign->run(sequence(moveTo(1.0, kDisplay), call([this] { choiceEnd(); })));
-    flyingDesign->run(scaleTo(1.0, 1.0f));
+    flyChosenDesign(k, flyingDesign, designButtons[k]->position(), kDisplay, [this] { choiceEnd(); });
 }
 
 void GearScene::choiceEnd() {

@@ -4,6 +4,7 @@
 
 #include "engine/runtime.h"
 #include "shell/scene_registry.h"
+#include "toolkit/animations.h"
 #include "toolkit/my_class.h"
 
 void PreparationLayer::buildStores() {
@@ -17,8 +18,15 @@ void PreparationLayer::readPurchases() {
         designBought[k] = engine::store().getInt(purchaseKey(*catalogue, k), 0);
 }
 
+// The preparation scenes' school: "p12_fish_" n ".png", 15 s legs, fish 2 waits 3 s.
 void PreparationLayer::buildFish(int z) {
-    school.build(this, preparationFish(z));
+    FishSchoolSettings s{};
+    for (int i = 0; i < FishSchool::kCount; ++i) s.images[i] = "p12_fish_" + std::to_string(i + 1) + ".png";
+    s.z = z;
+    s.legSeconds = 15;
+    s.firstWaits = {1, 3, 8, 20, 13, 30, 18, 40, 21, 30};
+    s.firstNumber = 1;
+    school.build(this, s);
 }
 
 void PreparationLayer::positionChange(float) { school.positionChange(); }
@@ -95,4 +103,17 @@ void PreparationLayer::keyReleased(engine::Key key) {
     haltForLeaving();
     replaceScene("Home", engine::Transition::fade(1.0));
     run(engine::act::sequence(engine::act::wait(1.0), engine::act::call([this] { backPressed = false; })));
+}
+
+void PreparationLayer::flyChosenDesign(int k, engine::Sprite* flyer, engine::Vec2 from, engine::Vec2 to,
+                                       std::function<void()> landed) {
+    chosenDesign = k;
+    flyer->setScale(0);
+    flyer->setPosition(from);
+    flyer->setVisible(true);
+    Animations::changetexture(flyer, designImage(*catalogue, k));
+    engine::store().setInt(catalogue->choiceKey, k);
+    using namespace engine::act;
+    flyer->run(sequence(moveTo(1.0, to), call(std::move(landed))));
+    flyer->run(scaleTo(1.0, 1.0f));
 }

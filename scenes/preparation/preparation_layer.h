@@ -4,12 +4,14 @@
 // catalogue and builds its own list.
 #pragma once
 
+#include <functional>
+
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "scenes/preparation/design_catalogue.h"
-#include "scenes/preparation/fish_school.h"
 #include "scenes/preparation/store_popups.h"
 #include "toolkit/coin_wallet.h"
+#include "toolkit/fish_school.h"
 
 class PreparationLayer : public CoinWalletLayer {
 public:
@@ -31,6 +33,11 @@ protected:
     void buildCoinCounter(engine::Vec2 iconAt);
     // Shows design k's price and brings in the coin store.
     void openCoinStore(int k);
+    // Chooses design k: stores it under the catalogue's key and flies `flyer`,
+    // showing k's picture, from design button `from` to `to` in 1.0 s while it
+    // grows from nothing; `landed` runs when it arrives.
+    void flyChosenDesign(int k, engine::Sprite* flyer, engine::Vec2 from, engine::Vec2 to,
+                         std::function<void()> landed);
     // Runs right after a purchase has reduced coinCount, before it is stored.
     virtual void coinsSpent(int k) { (void)k; }
     // Stops what runs in the scene before it is left for the home scene.

@@ -1,6 +1,6 @@
 #include "scenes/preparation/sea.h"
 
-#include "engine/action.h"
+#include "toolkit/scrolling_strip.h"
 
 namespace {
 constexpr engine::Vec2 kWaterLeft{-547, 320}, kWaterRight{1638, 320};
@@ -8,7 +8,6 @@ constexpr double kCrossing = 36;  // seconds for one tile to cross from right to
 }  // namespace
 
 Sea Sea::build(engine::Node* layer) {
-    using namespace engine::act;
     for (int i = 1; i <= 2; ++i) {
         auto backdrop = engine::Sprite::make("p1_bg.png");
         backdrop->setName("background" + std::to_string(i));
@@ -26,12 +25,7 @@ Sea Sea::build(engine::Node* layer) {
     back->setFlipX(true);
     sea.waterBack = layer->addChild(std::move(back), 3);
 
-    // The front tile first crosses from the centre (half a crossing), then
-    // loops from the right edge; the back tile loops from the start.
-    engine::Sprite* waterFront = sea.waterFront;
-    waterFront->run(sequence(moveTo(kCrossing / 2, kWaterLeft), call([waterFront] {
-        waterFront->run(forever(sequence(moveTo(0, kWaterRight), moveTo(kCrossing, kWaterLeft))));
-    })));
-    sea.waterBack->run(forever(sequence(moveTo(kCrossing, kWaterLeft), moveTo(0, kWaterRight))));
+    // The front tile first crosses from the centre (half a crossing).
+    scrollStrip(sea.waterFront, sea.waterBack, kWaterLeft.x, kWaterRight.x, kCrossing / 2, kCrossing);
     return sea;
 }

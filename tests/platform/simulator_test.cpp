@@ -54,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"wait soon\n", "script:1: 'wait' needs a number"},
                       BadLine{"wait -1\n", "script:1: 'wait' needs a number"},
                       BadLine{"wait nan\n", "script:1: 'wait' needs a number"},
+                      BadLine{"wait 2e12\n", "script:1: 'wait' needs a number"},
                       BadLine{"tap 10\n", "script:1: 'tap' takes 2 arguments"},
                       BadLine{"tap 10 x\n", "script:1: 'tap' needs two numbers"},
                       BadLine{"frames 2.5\n", "script:1: 'frames' needs a whole number"},
@@ -72,6 +73,12 @@ TEST(Simulator, NodePrintsTheNamedNode) {
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find(R"("name":"spritebg","x":548.0,"y":320.0,"z":1)"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find(R"("image":"Splash.png")"), std::string::npos) << r.out;
+}
+
+TEST(Simulator, TextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
+    SimRun r = simulate("set co\xffin 3\ndump\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\"co\xef\xbf\xbdin\":3"), std::string::npos) << r.out;
 }
 
 }  // namespace

@@ -122,6 +122,10 @@ struct VoiceCase {
     unsigned seed;
 };
 
+std::ostream& operator<<(std::ostream& out, const VoiceCase& c) {
+    return out << "count " << c.count << " seed " << c.seed;
+}
+
 class SparkingVoice : public ToolkitScene, public ::testing::WithParamInterface<VoiceCase> {};
 
 // The voice is chosen by the first rand() after the sparkle starts: r = rand() % count,
@@ -247,11 +251,15 @@ TEST_P(LevelComplete, PopupEntersAfterHalfASecondWithItsOvershoot) {
             EXPECT_EQ(popup->position(), (Vec2{548, 320}));
             EXPECT_FLOAT_EQ(popup->scaleX(), 1);
         }
-        if (framesSinceStart() == 30 + 48 + 12) EXPECT_EQ(popup->position(), (Vec2{548, 335}));
+        if (framesSinceStart() == 30 + 48 + 12) {
+            EXPECT_EQ(popup->position(), (Vec2{548, 335}));
+        }
     }
     EXPECT_EQ(popup->position(), (Vec2{548, 320}));
     EXPECT_FLOAT_EQ(popup->scaleY(), 1);
-    if (GetParam().parkedAt.y <= 335) EXPECT_FLOAT_EQ(peak, 335);
+    if (GetParam().parkedAt.y <= 335) {
+        EXPECT_FLOAT_EQ(peak, 335);
+    }
     EXPECT_EQ(game.audio().sounds, Strings{"m_scene_done.mp3"});
     EXPECT_EQ(popup->runningActions(), 0u);
 }

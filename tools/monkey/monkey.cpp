@@ -8,6 +8,7 @@
 
 #include "engine/menu.h"
 #include "engine/node.h"
+#include "engine/sprite.h"
 #include "platform/headless/headless_game.h"
 
 namespace monkey {
@@ -15,14 +16,26 @@ namespace {
 
 constexpr std::size_t kMaxViolations = 20;
 
+// The fishing levels are Play2 to Play10 (Play1, Play1a and Play1b prepare the gear).
 bool isLevel(const std::string& cls) {
-    return cls.size() >= 5 && cls.rfind("Play", 0) == 0 && std::isdigit(static_cast<unsigned char>(cls[4]));
+    if (cls.rfind("Play", 0) != 0 || cls.size() < 5) return false;
+    std::string number = cls.substr(4);
+    if (number.find_first_not_of("0123456789") != std::string::npos) return false;
+    int n = std::stoi(number);
+    return n >= 2 && n <= 10;
 }
 
-void collectButtons(engine::Node& n, std::vector<engine::MenuItem*>& out) {
-    if (!n.visible()) return;
-    if (auto* item = dynamic_cast<engine::MenuItem*>(&n); item && item->takesTouches()) out.push_back(item);
-    for (auto& c : n.children()) collectButtons(*c, out);
+// Things a child would tap: menu items that take touches, and visible pictures
+// smaller than half the screen (the scenes' own touch handlers hit-test those).
+void collectTargets(engine::Node& n, std::vector<engine::Node*>& out) {
+    if (!n.visible() || n.scaleX() == 0 || n.scaleY() == 0) return;
+    if (auto* item = dynamic_cast<engine::MenuItem*>(&n)) {
+        if (item->takesTouches()) out.push_back(item);
+    } else if (dynamic_cast<engine::Sprite*>(&n)) {
+        engine::Size s = n.contentSize();
+        if (s.width * s.height > 0 && s.width * s.height < 1096 * 640 / 2) out.push_back(&n);
+    }
+    for (auto& c : n.children()) collectTargets(*c, out);
 }
 
 class Session {
@@ -47,6 +60,7 @@ private:
         game_.reset();
         game_ = std::make_unique<headless::HeadlessGame>(o);
         scene_.clear();
+        running_ = nullptr;
     }
 
     double chance() { return std::uniform_real_distribution<double>(0, 1)(random_); }
@@ -62,27 +76,27 @@ private:
             else if (kind == "-") g.reward(engine::Value(engine::ValueMap{}));
             else g.reward(engine::Value(engine::ValueMap{{"test_response", engine::Value(kind)}}));
             ++report_.rewards;
-        } else if (roll < 0.45) {
-            std::vector<engine::MenuItem*> buttons;
-            if (engine::Scene* s = g.runtime().stage().running()) collectButtons(*s, buttons);
-            if (!buttons.empty()) {
-                engine::MenuItem* b = buttons[std::uniform_int_distribution<std::size_t>(0, buttons.size() - 1)(random_)];
+        } else if (roll < 0.60) {
+            std::vector<engine::Node*> targets;
+            if (engine::Scene* s = g.runtime().stage().running()) collectTargets(*s, targets);
+            if (!targets.empty()) {
+                engine::Node* b = targets[std::uniform_int_distribution<std::size_t>(0, targets.size() - 1)(random_)];
                 engine::Vec2 p = b->parent()->sceneTransform().apply(b->position());
                 g.tap(p.x, p.y);
                 ++report_.taps;
             }
-        } else if (roll < 0.90) {
+        } else if (roll < 0.92) {
             g.tap(coord(1096), coord(640));
             ++report_.taps;
-        } else if (roll < 0.93) {
+        } else if (roll < 0.95) {
             g.down(coord(1096), coord(640));
             g.move(coord(1096), coord(640));
             g.up(coord(1096), coord(640));
             ++report_.drags;
-        } else if (roll < 0.96) {
+        } else if (roll < 0.957) {
             g.back();
             ++report_.backs;
-        } else if (roll < 0.97) {
+        } else if (roll < 0.965) {
             g.background();
             g.wait(chance() * 5);  // no game time passes
             g.foreground();
@@ -121,7 +135,12 @@ private:
         if (level < 0 || level > 8) violation("level holds " + std::to_string(level));
 
         std::string cls = game_->sceneClass();
-        if (cls != scene_ || stage.inTransition() != inTransition_) sceneChanged(cls, stage.inTransition());
+        // A replay builds a new scene of the same class: compare scenes, not names.
+        if (stage.running() != running_ || stage.inTransition() != inTransition_) {
+            bool fresh = stage.running() != running_;
+            running_ = stage.running();
+            sceneChanged(cls, fresh, stage.inTransition());
+        }
         if (isLevel(cls) && !stage.inTransition()) {
             double inLevel = static_cast<double>(report_.frames - enteredFrame_) / 60.0;
             bool popup = visible("failPopup") || visible("winPopup");
@@ -134,8 +153,8 @@ private:
         return n && n->visible();
     }
 
-    void sceneChanged(const std::string& cls, bool inTransition) {
-        if (cls != scene_) {
+    void sceneChanged(const std::string& cls, bool fresh, bool inTransition) {
+        if (fresh) {
             ++report_.sceneChanges;
             ++report_.scenesEntered[cls];
             enteredFrame_ = report_.frames;
@@ -172,6 +191,7 @@ private:
     store::MemoryStore store_;
     std::unique_ptr<headless::HeadlessGame> game_;
     std::string scene_;
+    const engine::Scene* running_ = nullptr;
     bool inTransition_ = false;
     std::uint64_t enteredFrame_ = 0;
     std::map<std::string, Settled> settled_;

@@ -13,8 +13,7 @@
 
 #include "engine/application.h"
 #include "engine/runtime.h"
-#include "platform/headless/recording_services.h"
-#include "platform/store/memory_store.h"
+#include "platform/store/durable_store.h"
 #include "platform/sdl/desktop/desktop_paths.h"
 #include "platform/sdl/desktop/desktop_urls.h"
 #include "platform/sdl/desktop/house_ads.h"
@@ -36,11 +35,14 @@ void noDisplay(const char* why) {
                  why);
 }
 
-// Temporary: the save lives in memory until the durable store is wired in here;
-// `file` is where it will be kept.
+// The durable save at `file`; null (after saying why) when that path cannot be
+// used at all. An unreadable save is kept aside and the game starts afresh.
 std::unique_ptr<engine::KeyValueStore> openStore(const std::filesystem::path& file) {
-    std::fprintf(stderr, "note: this build keeps the saved game in memory only (later: %s)\n", file.string().c_str());
-    return std::make_unique<store::MemoryStore>();
+    auto saves = std::make_unique<store::DurableStore>(file.string());
+    store::LoadResult loaded = saves->load();
+    if (!loaded.warning.empty()) std::fprintf(stderr, "%s\n", loaded.warning.c_str());
+    if (!loaded.usable()) return nullptr;
+    return saves;
 }
 
 class Window {
@@ -175,7 +177,8 @@ void DesktopGame::updateBackground() {
 
 void DesktopGame::windowEvent(const SDL_WindowEvent& e) {
     switch (e.event) {
-    case SDL_WINDOWEVENT_MINIMIZED: minimized_ = true; break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: minimized_ = true; break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN: minimized_ = false; break;
@@ -245,6 +248,7 @@ void DesktopGame::draw() {
 }
 
 int DesktopGame::run() {
+    if (!store_) return 2;  // the save path cannot be used; openStore said why
     whiskerbayStart(nullptr);
     engine::Application::instance()->launched();
     const Uint64 frequency = SDL_GetPerformanceFrequency();

@@ -1,6 +1,8 @@
 // Stage drawing: draw lists scaled to the output, and the transitions.
 #include "platform/sdl/render/scene_renderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 
@@ -14,7 +16,10 @@ static_assert(sizeof(SDL_Vertex) == sizeof(engine::Vertex) && offsetof(SDL_Verte
               "the draw list's vertex layout must match SDL_Vertex");
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontCache& fonts, std::filesystem::path assetDir)
-    : renderer_(renderer), textures_(renderer, fonts, std::move(assetDir)) {}
+    : renderer_(renderer), textures_(renderer, fonts, std::move(assetDir)) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 SceneRenderer::~SceneRenderer() { targetsLost(); }
 
@@ -48,7 +53,54 @@ void SceneRenderer::submit(const engine::Vertex* vertices, int vertexCount, cons
     SDL_BlendMode mode = blend == engine::Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     if (texture) SDL_SetTextureBlendMode(texture, mode);
     else SDL_SetRenderDrawBlendMode(renderer_, mode);
-    SDL_RenderGeometry(renderer_, texture, scaled_.data(), vertexCount, indices, indexCount);
+    if (software_) splitForSoftware(texture, indices, indexCount);
+    else SDL_RenderGeometry(renderer_, texture, scaled_.data(), vertexCount, indices, indexCount);
+}
+
+void SceneRenderer::splitForSoftware(SDL_Texture* texture, const int* indices, int indexCount) {
+    // Twice the pixel area times the texture's larger side must stay well
+    // below 2^29; plain colour counts as a side of 256.
+    int tw = 256, th = 256;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const double limit = static_cast<double>(1 << 27) / std::max({tw, th, 1});
+    auto mid = [](const SDL_Vertex& a, const SDL_Vertex& b) {
+        auto half = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
+        return SDL_Vertex{{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
+                          {half(a.color.r, b.color.r), half(a.color.g, b.color.g), half(a.color.b, b.color.b),
+                           half(a.color.a, b.color.a)},
+                          {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
+    };
+    auto length2 = [](const SDL_Vertex& a, const SDL_Vertex& b) {
+        float dx = a.position.x - b.position.x, dy = a.position.y - b.position.y;
+        return dx * dx + dy * dy;
+    };
+    pieces_.clear();
+    auto split = [&](auto& self, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) -> void {
+        double area2 = std::abs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                                (c.position.x - a.position.x) * (b.position.y - a.position.y));
+        if (area2 < limit) {
+            pieces_.insert(pieces_.end(), {a, b, c});
+            return;
+        }
+        // Halve the longest edge.
+        float ab = length2(a, b), bc = length2(b, c), ca = length2(c, a);
+        if (ab >= bc && ab >= ca) {
+            SDL_Vertex m = mid(a, b);
+            self(self, a, m, c);
+            self(self, m, b, c);
+        } else if (bc >= ca) {
+            SDL_Vertex m = mid(b, c);
+            self(self, a, b, m);
+            self(self, a, m, c);
+        } else {
+            SDL_Vertex m = mid(c, a);
+            self(self, a, b, m);
+            self(self, m, b, c);
+        }
+    };
+    for (int i = 0; i + 2 < indexCount; i += 3)
+        split(split, scaled_[indices[i]], scaled_[indices[i + 1]], scaled_[indices[i + 2]]);
+    SDL_RenderGeometry(renderer_, texture, pieces_.data(), static_cast<int>(pieces_.size()), nullptr, 0);
 }
 
 void SceneRenderer::drawList(const engine::DrawList& list) {

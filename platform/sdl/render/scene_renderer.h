@@ -47,12 +47,17 @@ private:
                 SDL_Texture* texture, engine::Blend blend);
     // Renders the scene into render target `slot` (sized to the output) and returns it.
     SDL_Texture* sceneTexture(int slot, const engine::Scene* scene);
+    // Splits triangles too big for SDL's software rasteriser (its arithmetic
+    // overflows on large textured triangles) into pieces it draws correctly.
+    void splitForSoftware(SDL_Texture* texture, const int* indices, int indexCount);
     void drawTransition(const engine::Stage& stage);
 
     SDL_Renderer* renderer_;
     TextureBank textures_;
     engine::DrawList list_;
     std::vector<SDL_Vertex> scaled_;
+    std::vector<SDL_Vertex> pieces_;
+    bool software_ = false;
     std::array<SDL_Texture*, 2> targets_{};
     int targetW_ = 0, targetH_ = 0;
     int outputW_ = 0, outputH_ = 0;

@@ -50,12 +50,15 @@ Mesh fadeTiles(double wave, bool vanishing) {
             float s = fadeTileScale(column, row, wave, vanishing);
             if (s <= 0) continue;
             float cx = (column + 0.5f) * tw, cy = kH - (row + 0.5f) * th;
-            float hw = tw * s / 2, hh = th * s / 2;
-            // uv stay those of the whole tile, so a shrinking tile keeps its picture.
+            // Tiles overlap by a hair so no seam shows between whole ones; uv
+            // stay those of the whole tile, so a shrinking tile keeps its picture.
+            constexpr float overlap = 0.5f;
+            float hw = (tw / 2 + overlap) * s, hh = (th / 2 + overlap) * s;
             auto corner = [&](float dx, float dy) {
-                engine::Vertex v = at(cx + dx * hw, cy + dy * hh);
-                v.u = (cx + dx * tw / 2) / kW;
-                v.v = (cy + dy * th / 2) / kH;
+                // Clamped to the design: texture coordinates past its edge are not drawn.
+                engine::Vertex v = at(std::clamp(cx + dx * hw, 0.0f, kW), std::clamp(cy + dy * hh, 0.0f, kH));
+                v.u = std::clamp((cx + dx * (tw / 2 + overlap)) / kW, 0.0f, 1.0f);
+                v.v = std::clamp((cy + dy * (th / 2 + overlap)) / kH, 0.0f, 1.0f);
                 return v;
             };
             engine::Vertex q[4] = {corner(-1, 1), corner(1, 1), corner(1, -1), corner(-1, -1)};
@@ -120,8 +123,28 @@ Mesh pageCurl(double progress) {
     std::stable_sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) { return a.arc < b.arc; });
 
     Mesh m;
+    // The part not yet lifted is one flat polygon (the design clipped to the
+    // near side of the axis), drawn whole so no seams show between cells.
+    std::vector<engine::Vertex> flat;
+    const engine::Vertex corners[4] = {at(0, 0), at(kW, 0), at(kW, kH), at(0, kH)};
+    for (int i = 0; i < 4; ++i) {
+        const engine::Vertex& a = corners[i];
+        const engine::Vertex& b = corners[(i + 1) % 4];
+        float sa = a.x * dx + a.y * dy - axis, sb = b.x * dx + b.y * dy - axis;
+        if (sa <= 0) flat.push_back(a);
+        if ((sa < 0) != (sb < 0) && sa != sb) {
+            float t = sa / (sa - sb);
+            flat.push_back(at(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t));
+        }
+    }
+    m.vertices = flat;
+    for (std::size_t i = 2; i < flat.size(); ++i)
+        m.indices.insert(m.indices.end(), {0, static_cast<int>(i - 1), static_cast<int>(i)});
     for (const Cell& cell : cells) {
         int i = cell.corner;
+        bool lifted = grid[i].arc > 0 || grid[i + 1].arc > 0 || grid[i + columns + 1].arc > 0 ||
+                      grid[i + columns + 2].arc > 0;
+        if (!lifted) continue;
         engine::Vertex q[4] = {grid[i].v, grid[i + 1].v, grid[i + columns + 2].v, grid[i + columns + 1].v};
         m.addQuad(q);
     }

@@ -1,0 +1,928 @@
+"""The catalogue of every game picture: its size, its template and the values
+that fill it. Series (fish, boats, rods, hooks, buttons, stars, price tags) are
+tables here; the drawing itself lives in the SVG templates under templates/.
+
+Coordinates in comments are the game's (origin bottom-left, y up) unless they
+say SVG (origin top-left, y down)."""
+import pathlib
+import string
+
+TEMPLATES = pathlib.Path(__file__).resolve().parent / "templates"
+
+# One palette for the whole game: bright, saturated, with a soft dark outline.
+PALETTE = {
+    "ink": "#3b2b4f",
+    "fur": "#ff9a2e", "fur_dark": "#e8691a", "fur_light": "#ffc46e", "cream": "#fff4de",
+    "eye": "#3fcf45", "pink": "#ff8fab",
+    "sky_top": "#49b9f5", "sky_low": "#c9f1ff",
+    "sea_top": "#39c3ef", "sea_deep": "#0f6fbf",
+    "sand": "#ffd77a", "sand_dark": "#f0b550",
+    "gold": "#ffd23a", "gold_dark": "#e59a0b",
+    "font": "Leckerli One",
+}
+
+
+class Part:
+    """A template filled with values; a value may itself be a Part."""
+
+    def __init__(self, template, **values):
+        self.template = template
+        self.values = values
+
+    def text(self):
+        source = (TEMPLATES / self.template).read_text(encoding="utf-8")
+        values = dict(PALETTE)
+        for key, value in self.values.items():
+            values[key] = value.text() if isinstance(value, Part) else fmt(value)
+        return string.Template(source).substitute(values)
+
+    def templates(self):
+        """Every template file this part reads, its own and those of its values."""
+        found = {self.template}
+        for value in self.values.values():
+            if isinstance(value, Part):
+                found |= value.templates()
+        return found
+
+
+class Picture:
+    def __init__(self, width, height, part):
+        self.width = width
+        self.height = height
+        self.part = part
+
+    def svg(self):
+        return self.part.text()
+
+    def templates(self):
+        return sorted(self.part.templates())
+
+
+def fmt(value):
+    if isinstance(value, float):
+        return f"{value:.2f}".rstrip("0").rstrip(".")
+    return str(value)
+
+
+def canvas(width, height, *parts, view=None):
+    """A plain SVG document holding the given parts."""
+    return Picture(width, height, Part("canvas.svg", w=width, h=height,
+                                       view=view or f"0 0 {width} {height}", body=Group(*parts)))
+
+
+class Group(Part):
+    """Several parts (or raw SVG strings) one after another."""
+
+    def __init__(self, *parts):
+        super().__init__("canvas.svg")
+        self.parts = parts
+
+    def text(self):
+        return "\n".join(p.text() if isinstance(p, Part) else p for p in self.parts)
+
+    def templates(self):
+        found = set()
+        for p in self.parts:
+            if isinstance(p, Part):
+                found |= p.templates()
+        return found
+
+
+def shade(colour, factor):
+    """The colour darkened (factor < 1) or lightened (factor > 1)."""
+    r, g, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
+    if factor < 1:
+        r, g, b = (int(c * factor) for c in (r, g, b))
+    else:
+        r, g, b = (int(c + (255 - c) * (factor - 1)) for c in (r, g, b))
+    return f"#{r:02x}{g:02x}{b:02x}"
+
+
+# ---------------------------------------------------------------- buttons
+
+def button(icon, colour, width, height=None, radius=None, pressed=False, icon_scale=None,
+           depth=10, icon_part=None):
+    """A push button of the given face size; pressed buttons sink and darken."""
+    height = height or width
+    sw = 7
+    m = sw / 2 + 1
+    w, h = width + 2 * m, height + 2 * m + depth
+    r = radius if radius is not None else min(width, height) / 2
+    face = shade(colour, 0.82) if pressed else colour
+    light = shade(face, 1.45)
+    gloss_h = height * 0.34
+    inset = max(r * 0.35, 10)
+    gloss = (f"M {m + inset:.1f},{m + height * 0.1:.1f} "
+             f"H {m + width - inset:.1f} "
+             f"Q {m + width - inset * 0.6:.1f},{m + gloss_h:.1f} {m + width / 2:.1f},{m + gloss_h:.1f} "
+             f"Q {m + inset * 0.6:.1f},{m + gloss_h:.1f} {m + inset:.1f},{m + height * 0.1:.1f} Z")
+    dy = depth - 3 if pressed else 0
+    s = icon_scale if icon_scale is not None else min(width, height) / 140
+    return Picture(round(w), round(h), Part(
+        "button.svg", w=round(w), h=round(h), m=m, base_y=m + depth, bw=width, bh=height, r=r,
+        color=face, light=light, dark=shade(colour, 0.55), sw=sw, dy=dy, gloss=gloss,
+        cx=m + width / 2, cy=m + height / 2, s=s,
+        icon=icon_part if icon_part is not None else Part(f"icons/{icon}.svgf")))
+
+
+def with_pressed(table, name, *args, **kw):
+    table[name + ".png"] = button(*args, **kw)
+    table[name + "_p.png"] = button(*args, pressed=True, **kw)
+
+
+def buttons(table):
+    with_pressed(table, "h_btn_play", "play", "#4fcb2f", 200, icon_scale=2.0)
+    with_pressed(table, "h_sound", "sound", "#3aa7ff", 110)
+    with_pressed(table, "h_mute", "mute", "#9a8fb5", 110)
+    with_pressed(table, "h_rate", "star", "#ffbd1f", 120)
+    with_pressed(table, "h_moreGames", "games", "#b45cf0", 120)
+    with_pressed(table, "c_btn_next", "next", "#4fcb2f", 190, icon_scale=1.7)
+    with_pressed(table, "e_btn_yes", "check", "#4fcb2f", 140)
+    with_pressed(table, "e_btn_no", "cross", "#ff5147", 140)
+    with_pressed(table, "c_coin_buy", "check", "#4fcb2f", 104)
+    with_pressed(table, "c_btn_store_3", "cross", "#ff5147", 84)
+    table["c_coin_cancel.png"] = button("cross", "#ff5147", 104)
+    table["c_btn_home.png"] = button("home", "#3aa7ff", 130)
+    table["c_btn_replay.png"] = button("replay", "#ff9a2e", 130)
+    table["p3_btn_up.png"] = button("up", "#3aa7ff", 110, 76, radius=26, icon_scale=0.62)
+    table["p3_btn_down.png"] = button("down", "#3aa7ff", 110, 76, radius=26, icon_scale=0.62)
+
+
+# ---------------------------------------------------------------- the cat puppet
+
+# Where each puppet part sits on the body and which point of it is the anchor
+# (the game's placement), and the part's picture size. The picture becomes the
+# window of cat space that puts the anchor exactly on that point.
+CAT_BODY_SIZE = (316, 240)
+CAT_FACE_SIZE = (320, 280)
+CAT_PARTS = {
+    # name: (template, position on the body, anchor, size)
+    "c_cat_head.png": ("cat/head.svgf", (158, 220), (0.5, 0.5), CAT_FACE_SIZE),
+    "c_eyes_green.png": ("cat/eyes_green.svgf", (158, 220), (0.5, 0.5), CAT_FACE_SIZE),
+    "c_eyes_bunta.png": ("cat/eyes_pupils.svgf", (158, 220), (0.5, 0.5), CAT_FACE_SIZE),
+    "c_cat_eyeOpen.png": ("cat/eye_open.svgf", (158, 220), (0.5, 0.5), CAT_FACE_SIZE),
+    "c_cat_eyeClose.png": ("cat/eye_closed.svgf", (158, 220), (0.5, 0.5), CAT_FACE_SIZE),
+    "c_cat_mouth.png": ("cat/mouth.svgf", (158, 220), (0.5, 0.5), CAT_FACE_SIZE),
+    "c_cat_nose.png": ("cat/nose.svgf", (158, 220), (0.5, 0.5), CAT_FACE_SIZE),
+    "c_cat_eyebrows.png": ("cat/eyebrows.svgf", (158, 220), (0.5, 0.5), CAT_FACE_SIZE),
+    "c_cat_ear.png": ("cat/ear.svgf", (158, 200), (0.5, 0.5), (320, 300)),
+    "c_cat_tail.png": ("cat/tail.svgf", (158, 140), (0.0, 0.3), (230, 170)),
+    "c_cat_arm_left.png": ("cat/arm_left.svgf", (158, 205), (0.3, 1.0), (200, 160)),
+    "c_cat_arm_right.png": ("cat/arm_right.svgf", (88, 200), (1.0, 1.0), (110, 200)),
+    "c_cat_leg_right.png": ("cat/leg.svgf", (88, 120), (0.7, 1.0), (80, 140)),
+    "c_cat_leg_left.png": ("cat/leg.svgf", (168, 120), (0.7, 1.0), (80, 140)),
+}
+CAT_SPACE_TOP = 400  # cat-space Y = CAT_SPACE_TOP - body y
+LEG_CURVES = {"c_cat_leg_right.png": (76, 70, 64), "c_cat_leg_left.png": (156, 160, 166)}
+
+
+def cat_window(position, anchor, size):
+    """The viewBox (cat space) of a part placed at position with this anchor."""
+    (px, py), (ax, ay), (w, h) = position, anchor, size
+    left, bottom = px - ax * w, py - ay * h
+    return (left, CAT_SPACE_TOP - bottom - h, w, h)
+
+
+def cat_parts(table):
+    fur = Part("cat/fur.svgf")
+    w, h = CAT_BODY_SIZE
+    table["c_cat_body.png"] = canvas(w, h, Part("cat/body.svgf", fur_defs=fur),
+                                     view=f"0 {CAT_SPACE_TOP - h} {w} {h}")
+    for name, (template, position, anchor, size) in CAT_PARTS.items():
+        values = {"fur_defs": fur}
+        if name in LEG_CURVES:
+            values.update(zip(("x", "x2", "x3"), LEG_CURVES[name]))
+        window = " ".join(fmt(float(v)) for v in cat_window(position, anchor, size))
+        table[name] = canvas(size[0], size[1], Part(template, **values), view=window)
+
+
+# ---------------------------------------------------------------- boats
+
+BOAT_SIZE = (426, 170)
+HULL_PATH = ("M 12,26 Q 32,52 62,56 L 368,56 Q 396,52 412,42 Q 408,112 362,160 "
+             "Q 344,166 300,166 L 112,166 Q 72,166 52,140 Q 26,92 12,26 Z")
+TRIM_POS = (213, 85)      # trim centre on the boat, game coordinates
+TRIM_SIZE = (380, 36)
+# hull colour, rim colour, decoration, band colour, band pattern, pattern colour
+BOATS = [
+    ("#ff5147", "#ffffff", "portholes", "#ffffff", "waves", "#3aa7ff"),
+    ("#3aa7ff", "#ffd23a", "lifebuoy", "#ffd23a", "dots", "#ff5147"),
+    ("#4fcb2f", "#ff9a2e", "anchor", "#fff4de", "star", "#ff9a2e"),
+    ("#ffc21f", "#ff5147", "portholes", "#ff5147", "fish", "#ffffff"),
+    ("#b45cf0", "#ff8fab", "lifebuoy", "#ff8fab", "heart", "#ffffff"),
+    ("#1fbfb8", "#ffd23a", "anchor", "#ffffff", "rainbow", ""),
+]
+SHAPES = {
+    "star": "M 0,-10 L 3,-3 L 10,-3 L 4.5,1.5 L 6.5,9 L 0,4.5 L -6.5,9 L -4.5,1.5 L -10,-3 L -3,-3 Z",
+    "heart": "M 0,9 C -12,0 -10,-9 -4.5,-9 C -2,-9 0,-7 0,-5 C 0,-7 2,-9 4.5,-9 C 10,-9 12,0 0,9 Z",
+    "fish": "M -10,0 Q -4,-7 4,-3 L 10,-7 L 9,0 L 10,7 L 4,3 Q -4,7 -10,0 Z",
+    "flower": "M 0,-3 a 3,3 0 1 1 0.1,0 M -9,0 a 4.5,4.5 0 1 0 9,0 a 4.5,4.5 0 1 0 -9,0 "
+              "M 0,-9 a 4.5,4.5 0 1 0 0,9 a 4.5,4.5 0 1 0 0,-9 M 9,0 a 4.5,4.5 0 1 0 -9,0 "
+              "a 4.5,4.5 0 1 0 9,0 M 0,9 a 4.5,4.5 0 1 0 0,-9 a 4.5,4.5 0 1 0 0,9 Z",
+    "bolt": "M 2,-10 L -6,2 L 0,2 L -2,10 L 6,-2 L 0,-2 Z",
+    "crown": "M -9,6 L -10,-6 L -4,-1 L 0,-8 L 4,-1 L 10,-6 L 9,6 Z",
+    "diamond": "M -8,-3 L -4,-8 L 4,-8 L 8,-3 L 0,9 Z",
+}
+
+
+def shape(name, x, y, colour, scale=1.0, stroke=2.5):
+    return (f'<path d="{SHAPES[name]}" transform="translate({fmt(float(x))} {fmt(float(y))}) '
+            f'scale({scale})" fill="{colour}" stroke="{PALETTE["ink"]}" stroke-width="{stroke}" '
+            f'stroke-linejoin="round"/>')
+
+
+def band_pattern(kind, colour):
+    """The motif repeated along the boat's band (boat space, band y 70..100)."""
+    if kind == "waves":
+        d = "M 0,88 " + " ".join("q 10,-10 20,0 t 20,0" for _ in range(11))
+        return f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="5" stroke-linecap="round"/>'
+    if kind == "dots":
+        return "".join(f'<circle cx="{x}" cy="85" r="7" fill="{colour}" stroke="{PALETTE["ink"]}" '
+                       f'stroke-width="2.5"/>' for x in range(20, 426, 32))
+    if kind == "rainbow":
+        return "".join(f'<rect x="0" y="{70 + 7.5 * i}" width="426" height="7.5" fill="{c}"/>'
+                       for i, c in enumerate(("#ff5147", "#ffd23a", "#4fcb2f", "#3aa7ff")))
+    return "".join(shape(kind, x, 85, colour, 1.05) for x in range(28, 426, 40))
+
+
+def boat_part(design, id_suffix=""):
+    hull, rim, extra, *_ = BOATS[design - 1]
+    return Part("boat/hull.svgf", id=f"{design}{id_suffix}", hull=hull, hull_light=shade(hull, 1.35),
+                hull_dark=shade(hull, 0.7), rim=rim, hull_path=HULL_PATH,
+                extra=Part(f"boat/{extra}.svgf", hull=hull, hull_dark=shade(hull, 0.7)))
+
+
+def trim_part(design, id_suffix=""):
+    *_, band, pattern, colour = BOATS[design - 1]
+    return Part("boat/trim.svgf", id=f"{design}{id_suffix}", hull_path=HULL_PATH, band=band,
+                pattern=band_pattern(pattern, colour))
+
+
+def boats(table):
+    w, h = BOAT_SIZE
+    tw, th = TRIM_SIZE
+    # The trim picture is the window of boat space centred on its place on the boat.
+    tx, ty = TRIM_POS[0] - tw / 2, (h - TRIM_POS[1]) - th / 2
+    for n in range(1, len(BOATS) + 1):
+        table[f"p2_boat_{n}.png"] = canvas(w, h, boat_part(n))
+        table[f"p2_boat_1_{n}.png"] = canvas(tw, th, trim_part(n), view=f"{fmt(tx)} {fmt(ty)} {tw} {th}")
+
+
+# ---------------------------------------------------------------- rods
+
+# Where the level puts things: the rod tip must land on the line's start.
+ROD_TIP = (393, 565)
+LEVEL_BOAT_POS = (548, 350)      # anchor (0.5, 0)
+ROD_POS_ON_BOAT = (178, 150)     # centre anchor
+ROD_SCALE = 0.9
+ROD_SIZE = (280, 160)
+PAW_ON_ROD = (573, 484)          # the cat's right paw in the level, game coordinates
+
+
+def rod_point(scene_point):
+    """A scene point of the level as SVG coordinates of the unscaled rod picture."""
+    left = LEVEL_BOAT_POS[0] - BOAT_SIZE[0] / 2
+    dx = (scene_point[0] - left - ROD_POS_ON_BOAT[0]) / ROD_SCALE
+    dy = (scene_point[1] - LEVEL_BOAT_POS[1] - ROD_POS_ON_BOAT[1]) / ROD_SCALE
+    return ROD_SIZE[0] / 2 + dx, ROD_SIZE[1] / 2 - dy
+
+
+# shaft, wraps, grip, reel, charm
+RODS = [
+    ("#a0662e", "#5a3a1a", "#e0aa6e", "#c9ced6", None),
+    ("#3aa7ff", "#ffffff", "#ffcf4a", "#ff5147", None),
+    ("#ff5147", "#ffd23a", "#8a7aa6", "#ffd23a", "star"),
+    ("#4fcb2f", "#ffffff", "#ffb74a", "#3aa7ff", "flower"),
+    ("#b45cf0", "#ffd23a", "#ff8fab", "#ffffff", "heart"),
+    ("#ff8fab", "#ffffff", "#b45cf0", "#ffd23a", "heart"),
+    ("#1fbfb8", "#ff9a2e", "#ffe08a", "#ff9a2e", "fish"),
+    ("#3b3b4f", "#ffd23a", "#ff5147", "#ffd23a", "bolt"),
+    ("#ffd23a", "#ff5147", "#3aa7ff", "#ff5147", "crown"),
+    ("#ff5147", "#4fcb2f", "#3aa7ff", "#ffd23a", "diamond"),
+]
+
+
+def bezier(p0, p1, p2, t):
+    return tuple((1 - t) ** 2 * a + 2 * (1 - t) * t * b + t * t * c for a, b, c in zip(p0, p1, p2))
+
+
+def rod_part(design):
+    shaft, wrap, grip, reel, charm = RODS[design - 1]
+    tip = rod_point(ROD_TIP)
+    paw = rod_point(PAW_ON_ROD)
+    grip_start = (paw[0] - 22, paw[1] - 11)
+    grip_end = (paw[0] + 46, paw[1] + 27)
+    bend = (tip[0] + 96, tip[1] + 30)
+    blank = f"M {tip[0]:.2f},{tip[1]:.2f} Q {bend[0]:.1f},{bend[1]:.1f} {grip_start[0]:.1f},{grip_start[1]:.1f}"
+    rings = "".join('<circle cx="{:.1f}" cy="{:.1f}" r="3.5"/>'.format(x, y + 6)
+                    for x, y in (bezier(tip, bend, grip_start, t) for t in (0.3, 0.55, 0.8)))
+    reel_x, reel_y = grip_start[0] + 8, grip_start[1] + 18
+    charm_svg = shape(charm, grip_end[0] + 2, grip_end[1] + 14, wrap if charm != "star" else "#ffd23a", 1.0) if charm else ""
+    return Part("rod/rod.svgf", tip_x=f"{tip[0]:.2f}", tip_y=f"{tip[1]:.2f}", grip_x=f"{paw[0]:.1f}",
+                grip_y=f"{paw[1]:.1f}", blank=blank, shaft=shaft, wrap=wrap, wraps="2.5 19",
+                rings=rings, grip=f"M {grip_start[0]:.1f},{grip_start[1]:.1f} L {grip_end[0]:.1f},{grip_end[1]:.1f}",
+                grip_colour=grip, grip_dark=shade(grip, 0.8), reel=reel, reel_dark=shade(reel, 0.7),
+                reel_x=f"{reel_x:.1f}", reel_y=f"{reel_y:.1f}", charm=charm_svg)
+
+
+def rods(table):
+    w, h = ROD_SIZE
+    for n in range(1, len(RODS) + 1):
+        table[f"p2_stick_{n}.png"] = canvas(w, h, rod_part(n))
+        table[f"p1a_stick_{n}.png"] = canvas(round(w * 1.6), round(h * 1.6), rod_part(n), view=f"0 0 {w} {h}")
+
+
+# ---------------------------------------------------------------- line and hooks
+
+STRING_SIZE = (6, 36)      # a piece of line hanging from its top-left corner
+STRING_LINE_X = 2          # where the line runs in the piece
+HOOK_SIZE = (48, 72)
+HOOK_ON_SEGMENT = (16, -7)  # the hook's centre in the segment's space
+
+
+def hook_line_end():
+    """Where the segment's line ends, in the hook picture's SVG coordinates."""
+    dx = STRING_LINE_X - HOOK_ON_SEGMENT[0]
+    dy = 0 - HOOK_ON_SEGMENT[1]
+    return HOOK_SIZE[0] / 2 + dx, HOOK_SIZE[1] / 2 - dy
+
+
+WORM = ('<path d="M 30,64 q 8,6 12,-2 q 4,-8 10,-4" fill="none" stroke="{ink}" stroke-width="9" stroke-linecap="round"/>'
+        '<path d="M 30,64 q 8,6 12,-2 q 4,-8 10,-4" fill="none" stroke="#ff8fab" stroke-width="5" stroke-linecap="round"/>')
+BEAD = '<circle cx="24" cy="48" r="5.5" fill="{c}" stroke="{ink}" stroke-width="2.5"/>'
+FEATHER = ('<path d="M 22,40 Q 6,46 8,60 Q 16,50 24,44 Z" fill="{c}" stroke="{ink}" stroke-width="2.5" stroke-linejoin="round"/>'
+           '<path d="M 26,40 Q 40,42 42,34 Q 32,34 24,40 Z" fill="#ffd23a" stroke="{ink}" stroke-width="2.5" stroke-linejoin="round"/>')
+# metal colour, bait pieces
+HOOKS = [
+    ("#d5dbe3", []),
+    ("#d5dbe3", ["worm"]),
+    ("#ffd23a", ["bead:#ff5147"]),
+    ("#ffd23a", ["worm"]),
+    ("#7fd0ff", ["feather:#3aa7ff"]),
+    ("#ff7a6e", ["star"]),
+    ("#c79bff", ["bead:#4fcb2f", "worm"]),
+    ("#ff9ec0", ["heart"]),
+    ("#ffd23a", ["feather:#ff5147", "bead:#ffffff"]),
+    ("#ffffff", ["bead:#ff5147", "star", "feather:#b45cf0"]),
+]
+
+
+def hook_part(design):
+    metal, baits = HOOKS[design - 1]
+    ink = PALETTE["ink"]
+    pieces = []
+    for bait in baits:
+        kind, _, colour = bait.partition(":")
+        if kind == "worm":
+            pieces.append(WORM.format(ink=ink))
+        elif kind == "bead":
+            pieces.append(BEAD.format(c=colour, ink=ink))
+        elif kind == "feather":
+            pieces.append(FEATHER.format(c=colour, ink=ink))
+        else:
+            pieces.append(shape(kind, 12, 60, "#ffd23a" if kind == "star" else "#ff5d7a", 0.75, 2))
+    lx, ly = hook_line_end()
+    return Part("hook/hook.svgf", line_x=f"{lx:.1f}", line_y=f"{ly:.1f}", metal=metal, bait="".join(pieces))
+
+
+def lines_and_hooks(table):
+    w, h = HOOK_SIZE
+    for n in range(1, len(HOOKS) + 1):
+        table[f"p2_hook_{n}.png"] = canvas(w, h, hook_part(n))
+        table[f"p1b_hook_{n}.png"] = canvas(w * 3, h * 3, hook_part(n), view=f"0 0 {w} {h}")
+    sw, sh = STRING_SIZE
+    table["p2_string_1.png"] = canvas(sw, sh, f'<path d="M {STRING_LINE_X},-2 V {sh + 2}" stroke="#35303f" '
+                                      f'stroke-width="2.6"/>')
+    # The cast's invisible pacing marker: a faint dot, never shown.
+    table["p2_hook.png"] = canvas(12, 12, '<circle cx="6" cy="6" r="4" fill="#35303f" opacity="0.5"/>')
+
+
+# ---------------------------------------------------------------- fish
+
+# The fish school puts a bubble emitter at each fish's mouth; the emitter
+# points give the size: width = flipped x + unflipped x, height = 2 x mouth y.
+# name: (width, height, faces right, back, body, belly, fin, pattern)
+FISH = {
+    "p12_fish_1.png": (126, 80, False, "#ff7a1a", "#ff9a2e", "#ffe0a8", "#ff5a1a", "clown"),
+    "p12_fish_2.png": (86, 100, False, "#ffb21f", "#ffd23a", "#fff1a8", "#ff9a2e", "spots"),
+    "p12_fish_3.png": (166, 120, True, "#2f7fe0", "#3aa7ff", "#bfe8ff", "#ffd23a", "tang"),
+    "p12_fish_4.png": (181, 100, False, "#d9308a", "#ff5fa8", "#ffd0e6", "#b45cf0", "lines"),
+    "p12_fish_5.png": (246, 160, False, "#2e9e5a", "#4fcb6f", "#e6ffd6", "#2f8f4e", "spots"),
+    "p12_fish_6.png": (111, 70, False, "#8a4fe0", "#b45cf0", "#eed8ff", "#ff8fab", "lines"),
+    "p12_fish_7.png": (121, 70, False, "#e0302f", "#ff5147", "#ffd6cc", "#ffd23a", "plain"),
+    "p12_fish_8.png": (106, 80, False, "#16a39c", "#1fcfc4", "#d6fff9", "#ff9a2e", "clown"),
+    "p12_fish_9.png": (136, 80, True, "#e88a00", "#ffc21f", "#fff3c4", "#ff5147", "lines"),
+    "p12_fish_10.png": (146, 120, True, "#5a62e0", "#7f8cff", "#e0e4ff", "#ff8fab", "spots"),
+    "h_fish_1.png": (130, 82, False, "#ff7a1a", "#ff9a2e", "#ffe0a8", "#ff5a1a", "clown"),
+    "h_fish_2.png": (112, 72, False, "#2f7fe0", "#3aa7ff", "#bfe8ff", "#ffd23a", "tang"),
+}
+FISH_BODY = ("M 6,62 C 10,22 58,10 100,12 C 140,14 158,40 162,60 C 158,80 140,106 100,108 "
+             "C 58,110 10,100 6,62 Z")
+
+
+def fish_pattern(kind, belly):
+    if kind == "clown":
+        return "".join(f'<path d="M {x},0 q 10,60 0,120 h 18 q 10,-60 0,-120 Z" fill="#ffffff" '
+                       f'stroke="{PALETTE["ink"]}" stroke-width="4" vector-effect="non-scaling-stroke"/>'
+                       for x in (52, 112))
+    if kind == "spots":
+        return "".join(f'<ellipse cx="{x}" cy="{y}" rx="7" ry="6" fill="{belly}" opacity="0.8"/>'
+                       for x, y in ((70, 30), (96, 24), (122, 34), (84, 50), (112, 54), (140, 48)))
+    if kind == "lines":
+        return "".join(f'<path d="M 20,{y} Q 90,{y - 8} 170,{y}" fill="none" stroke="{belly}" '
+                       f'stroke-width="6" opacity="0.8" vector-effect="non-scaling-stroke"/>'
+                       for y in (40, 58))
+    if kind == "tang":
+        return (f'<path d="M 40,20 Q 100,30 150,70 Q 100,46 40,40 Z" fill="{PALETTE["ink"]}" '
+                f'opacity="0.85"/>')
+    return ""
+
+
+def fish_picture(w, h, right, back, body, belly, fin, pattern, id=""):
+    sx, sy = w / 200, h / 120
+    r = min(w, h) * 0.13 + 3
+    ex, ey = 0.2 * w + 2, 0.4 * h
+    return canvas(w, h, Part(
+        "fish/fish.svgf", id=id, back=back, body=body, belly=belly, fin=fin, body_path=FISH_BODY,
+        facing=f"translate({w} 0) scale(-1 1)" if right else "", sx=f"{sx:.4f}", sy=f"{sy:.4f}",
+        tail_top=14, tail_bottom=106, dorsal="M 62,18 Q 90,-4 134,22 Z",
+        pattern=fish_pattern(pattern, belly), mouth_y=64,
+        eye_x=f"{ex:.1f}", eye_y=f"{ey:.1f}", eye_r=f"{r:.1f}", pupil_x=f"{ex - r * 0.25:.1f}",
+        pupil_r=f"{r * 0.55:.1f}", glint_x=f"{ex - r * 0.45:.1f}", glint_y=f"{ey - r * 0.35:.1f}",
+        glint_r=f"{r * 0.22:.1f}", cheek_x=f"{ex + r * 0.4:.1f}", cheek_y=f"{ey + r * 1.5:.1f}",
+        cheek_r=f"{r * 0.6:.1f}", cheek_ry=f"{r * 0.35:.1f}"))
+
+
+def fishes(table):
+    for name, shape in FISH.items():
+        table[name] = fish_picture(*shape)
+
+
+# ---------------------------------------------------------------- skies and water
+
+import math
+
+
+def wrapped(width, items):
+    """Each (x, ...) item three times, a strip's width apart, so a picture that
+    tiles with an unflipped copy of itself shows no seam."""
+    return [(x + k * width, *rest) for x, *rest in items for k in (-1, 0, 1)]
+
+
+def sun_rays():
+    return "".join(f'<path d="M 0,-64 V -84" transform="rotate({a})"/>' for a in range(0, 360, 30))
+
+
+def clouds(width, places):
+    return "".join(f'<use xlink:href="#cloud" transform="translate({x} {y}) scale({sc})"/>'
+                   for x, y, sc in wrapped(width, places))
+
+
+def islands(width, horizon, places):
+    d = []
+    for x, half, height in wrapped(width, places):
+        d.append(f"M {x - half},{horizon} C {x - half * 0.6},{horizon - height} "
+                 f"{x + half * 0.5},{horizon - height * 1.1} {x + half},{horizon} Z")
+    return " ".join(d) or "M 0,0"
+
+
+def sky(width, height, horizon, sun, cloud_places, island_places):
+    return Part("scene/sky.svgf", w=width, horizon=horizon, below=height - horizon,
+                sun_x=sun[0], sun_y=sun[1], rays=sun_rays(), clouds=clouds(width, cloud_places),
+                islands=islands(width, horizon, island_places))
+
+
+def wave_points(width, y, amp, wavelength, phase=0.0):
+    pts = []
+    for x in range(-4, width + 8, 6):
+        yy = y + amp * math.sin(2 * math.pi * x / wavelength + phase) \
+            + amp * 0.35 * math.sin(2 * math.pi * x / (wavelength * 0.43) + phase * 2)
+        pts.append(f"{x},{yy:.1f}")
+    return pts
+
+
+def seaweed(x, bottom, height, colour, lean=1):
+    d = (f"M {x},{bottom} C {x - 14 * lean},{bottom - height * 0.3} {x + 16 * lean},{bottom - height * 0.6} "
+         f"{x + 2 * lean},{bottom - height}")
+    ink = PALETTE["ink"]
+    return (f'<path d="{d}" fill="none" stroke="{ink}" stroke-width="17" stroke-linecap="round"/>'
+            f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="10" stroke-linecap="round"/>')
+
+
+def sea_floor(width, height, depth, weeds):
+    """Sand along the bottom with seaweed, shells and a starfish."""
+    ink = PALETTE["ink"]
+    top = height - depth
+    sand = " L ".join(wave_points(width, top, 5, 260, 1.0))
+    parts = [seaweed(x, height - 6, h, c, lean) for x, h, c, lean in weeds]
+    parts.append(f'<path d="M -4,{height + 4} L {sand} L {width + 8},{height + 4} Z" fill="{PALETTE["sand"]}" '
+                 f'stroke="{PALETTE["sand_dark"]}" stroke-width="4"/>')
+    for x in range(60, width, 170):
+        parts.append(f'<ellipse cx="{x}" cy="{top + depth * 0.55:.0f}" rx="5" ry="3" fill="{PALETTE["sand_dark"]}"/>')
+    sx = width * 0.62
+    parts.append(shape("star", sx, top + depth * 0.45, "#ff7a6e", 1.3, 2.5))
+    parts.append(f'<path d="M {width * 0.3:.0f},{top + 14} q 8,-14 16,0 z" fill="#ffb0c8" stroke="{ink}" stroke-width="2.5"/>')
+    return "".join(parts)
+
+
+def bubbles(places):
+    return "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#ffffff" fill-opacity="0.35" stroke="#ffffff" '
+                   f'stroke-width="2.5" opacity="0.8"/>' for x, y, r in places)
+
+
+def water(width, height, surface, amp, wavelength, id, colours=("#7fe3ff", "#2fb5e8", "#0f6fbf"),
+          alphas=(1, 1, 1), behind="", front="", crest_width=6):
+    top = wave_points(width, surface, amp, wavelength)
+    body = f"M -4,{height + 4} L " + " L ".join(top) + f" L {width + 8},{height + 4} Z"
+    crest = "M " + " L ".join(top)
+    return Part("scene/water.svgf", id=id, top=colours[0], mid=colours[1], deep=colours[2],
+                top_alpha=alphas[0], mid_alpha=alphas[1], deep_alpha=alphas[2], body=body, crest=crest,
+                crest_width=crest_width, crest_shadow=crest_width, behind=behind, front=front)
+
+
+HOME_CLOUDS = [(120, 90, 1.0), (420, 150, 0.7), (640, 70, 0.9), (1020, 130, 0.8)]
+LEVEL_CLOUDS = [(90, 110, 0.8), (330, 60, 1.0), (610, 130, 0.7), (1040, 80, 0.9)]
+
+
+def skies_and_water(table):
+    table["h_bg.jpg"] = canvas(1095, 640, sky(1095, 640, 280, (880, 100), HOME_CLOUDS,
+                                              [(200, 120, 34), (330, 70, 22), (760, 150, 40), (1060, 90, 26)]))
+    table["p2_bg.png"] = canvas(1095, 640, sky(1095, 640, 214, (760, 90), LEVEL_CLOUDS,
+                                               [(150, 110, 30), (560, 80, 20), (980, 140, 36)]))
+    table["p1_bg.png"] = canvas(1096, 640, sky(1096, 640, 214, (880, 95), HOME_CLOUDS,
+                                               [(240, 130, 32), (700, 90, 22)]))
+    weeds_far = [(90, 120, "#3fbf5a", 1), (130, 80, "#5fd87a", -1), (520, 100, "#3fbf5a", 1),
+                 (860, 130, "#2fa64e", -1), (900, 90, "#5fd87a", 1)]
+    table["h_water_2.png"] = canvas(1092, 640, water(1092, 640, 292, 5, 150, "far",
+                                                     front=sea_floor(1092, 640, 46, weeds_far)))
+    table["h_water_1.png"] = canvas(1092, 640, water(
+        1092, 640, 314, 8, 210, "near", colours=("#9aeaff", "#3fc0f0", "#1a78c8"), alphas=(0.95, 0.5, 0.4),
+        front=bubbles([(200, 420, 8), (215, 395, 5), (640, 500, 10), (660, 470, 6), (930, 380, 7)])
+        + seaweed(330, 646, 110, "#2fa64e", -1) + seaweed(760, 646, 90, "#3fbf5a", 1), crest_width=8))
+    weeds = [(80, 140, "#3fbf5a", 1), (120, 90, "#5fd87a", -1), (420, 110, "#2fa64e", 1),
+             (700, 150, "#3fbf5a", -1), (740, 100, "#5fd87a", 1), (1000, 120, "#2fa64e", -1)]
+    table["p2_water_1.png"] = canvas(1092, 640, water(1092, 640, 245, 6, 170, "front",
+                                                      front=sea_floor(1092, 640, 40, weeds)
+                                                      + bubbles([(300, 380, 7), (312, 356, 4), (880, 300, 6)])))
+    table["p2_water_2.png"] = canvas(1096, 640, water(1096, 640, 222, 5, 130, "back",
+                                                      colours=("#b8f0ff", "#5fd0f5", "#2fa0e0"), crest_width=4))
+
+
+# ---------------------------------------------------------------- coins, bars, badges
+
+def coin(cx, cy, scale=1.0):
+    return Part("ui/coin.svgf", cx=cx, cy=cy, s=scale)
+
+
+def label(text, x, y, size, colour="#ffffff", outline=None, stroke=None):
+    return Part("ui/label.svgf", text=text, x=x, y=y, size=size, colour=colour,
+                outline=outline or PALETTE["ink"], stroke=stroke if stroke is not None else size * 0.22)
+
+
+PRICES = [50, 60, 80, 100]
+BAR_SIZE = (190, 26)
+SCORE_BAR_AT = (70, 540)   # bottom-left corners, game coordinates
+TIME_BAR_AT = (873, 538)
+
+FISH_ICON = ('<path d="M -15,0 Q -6,-11 6,-5 L 15,-11 L 13,0 L 15,11 L 6,5 Q -6,11 -15,0 Z" fill="#ff9a2e" '
+             'stroke="{ink}" stroke-width="3" stroke-linejoin="round"/><circle cx="-8" cy="-2" r="2.2" fill="{ink}"/>')
+CLOCK_ICON = ('<circle r="16" fill="#ffffff" stroke="{ink}" stroke-width="3.5"/>'
+              '<path d="M 0,-10 V 0 L 7,5" fill="none" stroke="{ink}" stroke-width="4" stroke-linecap="round"/>'
+              '<path d="M -12,-17 l -5,-5 M 12,-17 l 5,-5" stroke="{ink}" stroke-width="5" stroke-linecap="round"/>')
+
+
+def bar_frame(at, colour, icon, id):
+    bw, bh = BAR_SIZE
+    bx, by = at[0], 640 - at[1] - bh
+    return Part("ui/frame.svgf", id=id, bx=bx + 2, by=by + 2, bw=bw - 4, bh=bh - 4, r_in=9,
+                fx=bx - 9, fy=by - 9, fw=bw + 18, fh=bh + 18, r_out=20,
+                fx2=bx - 5, fy2=by - 5, fw2=bw + 10, fh2=bh + 10, r_mid=16, colour=colour,
+                icon_x=bx - 26, icon_y=by + bh / 2, icon=icon.format(ink=PALETTE["ink"]))
+
+
+def coins_and_bars(table):
+    table["c_coin.png"] = canvas(46, 48, coin(23, 22, 1.0))
+    table["c_coin_menu.png"] = canvas(58, 60, coin(29, 28, 1.3))
+    for m, price in enumerate(PRICES, start=1):
+        table[f"c_coin_{m}.png"] = canvas(104, 50, (
+            f'<rect x="3" y="6" width="98" height="41" rx="20" fill="{PALETTE["ink"]}" opacity="0.35"/>'
+            f'<rect x="3" y="3" width="98" height="40" rx="20" fill="#fff7d6" stroke="{PALETTE["ink"]}" stroke-width="4.5"/>'),
+            coin(25, 22, 0.85), label(str(price), 66, 36, 28, colour="#e8691a", outline="#ffffff", stroke=6))
+    for m in range(1, 7):
+        table[f"c_note_{m}.png"] = canvas(56, 58, (
+            f'<circle cx="28" cy="31" r="24" fill="#b51f2f"/><circle cx="28" cy="28" r="24" fill="#ff3b4a" '
+            f'stroke="#ffffff" stroke-width="4"/>'), label(str(m), 28, 42, 34, stroke=6))
+    bw, bh = BAR_SIZE
+    table["c_bar.png"] = canvas(bw, bh, (
+        '<defs><linearGradient id="bar" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#d6ff6a"/>'
+        '<stop offset="0.5" stop-color="#7ee02f"/><stop offset="1" stop-color="#3fae1f"/></linearGradient></defs>'
+        f'<rect x="0" y="0" width="{bw + 20}" height="{bh}" rx="11" fill="url(#bar)"/>'
+        f'<rect x="6" y="4" width="{bw}" height="6" rx="3" fill="#ffffff" opacity="0.55"/>'))
+    table["c_bag_back.png"] = canvas(1096, 640, bar_frame(SCORE_BAR_AT, "#ffb62e", FISH_ICON, "score"))
+    table["c_clock_bar.png"] = canvas(1096, 640, bar_frame(TIME_BAR_AT, "#5fb8ff", CLOCK_ICON, "time"))
+    # The small float that rests beside the rod tip.
+    table["circle.png"] = canvas(40, 40, (
+        f'<circle cx="20" cy="20" r="16" fill="#ffffff" stroke="{PALETTE["ink"]}" stroke-width="4"/>'
+        f'<path d="M 4,20 A 16,16 0 0 1 36,20 Z" fill="#ff4d4d" stroke="{PALETTE["ink"]}" stroke-width="4" stroke-linejoin="round"/>'
+        '<circle cx="13" cy="13" r="3.5" fill="#ffffff" opacity="0.9"/>'))
+
+
+# ---------------------------------------------------------------- design lists
+
+def card(width, height, art, art_transform, fill="#fff7e6", inner="#d9f4ff"):
+    return canvas(width + 8, height + 12, Part("ui/card.svgf", cw=width, ch=height, iw=width - 16,
+                                               ih=height - 16, fill=fill, inner=inner, art=art,
+                                               art_transform=art_transform))
+
+
+def rod_icon(design, x, y, scale):
+    return f'<g transform="translate({x} {y}) scale({scale})">{rod_part(design).text()}</g>'
+
+
+def hook_icon(design, x, y, scale):
+    return f'<g transform="translate({x} {y}) scale({scale})">{hook_part(design).text()}</g>'
+
+
+def boat_icon(design, x, y, scale):
+    return (f'<g transform="translate({x} {y}) scale({scale})">{boat_part(design, "i").text()}'
+            f'{trim_part(design, "i").text()}</g>')
+
+
+def design_lists(table):
+    for n in range(1, len(BOATS) + 1):
+        table[f"p1_btn_1_{n}.png"] = card(146, 84, boat_icon(n, 14, 20, 0.3), "")
+    for n in range(1, len(RODS) + 1):
+        table[f"p2_btn_1_{n}.png"] = card(146, 128, rod_icon(n, 4, 26, 0.52), "rotate(6 77 68)")
+    for n in range(1, len(HOOKS) + 1):
+        table[f"p1b_btn_1_{n}.png"] = card(146, 128, hook_icon(n, 30, -12, 1.75), "")
+    # The tabs that open each list.
+    table["p1_btn_1.png"] = button(None, "#ff9a2e", 96, icon_part=boat_icon(1, -40, -22, 0.19), icon_scale=1)
+    table["p2_btn_1.png"] = button(None, "#ff9a2e", 124, icon_part=Group('<g transform="rotate(6)">', rod_icon(3, -67, -38, 0.48), "</g>"), icon_scale=1)
+    table["p1b_btn_1.png"] = button(None, "#ff9a2e", 124, icon_part=hook_icon(4, -40, -66, 1.6), icon_scale=1)
+
+
+# ---------------------------------------------------------------- title, home, map
+
+CAT_ORDER = ["cat/ear.svgf", "cat/tail.svgf", "cat/arm_right.svgf", "leg_right", "leg_left",
+             "cat/body.svgf", "cat/head.svgf", "cat/eyes_green.svgf", "cat/eyes_pupils.svgf",
+             "cat/eye_open.svgf", "cat/mouth.svgf", "cat/nose.svgf", "cat/eyebrows.svgf", "cat/arm_left.svgf"]
+CAT_FACE = ["cat/ear.svgf", "cat/head.svgf", "cat/eyes_green.svgf", "cat/eyes_pupils.svgf",
+            "cat/eye_open.svgf", "cat/mouth.svgf", "cat/nose.svgf", "cat/eyebrows.svgf"]
+
+
+def cat_drawing(transform, templates=CAT_ORDER):
+    """The whole cat (or only its face) drawn from the puppet's own parts."""
+    fur = Part("cat/fur.svgf")
+    parts = []
+    for t in templates:
+        if t.startswith("leg_"):
+            x, x2, x3 = LEG_CURVES[f"c_cat_{t}.png"]
+            parts.append(Part("cat/leg.svgf", x=x, x2=x2, x3=x3))
+        else:
+            parts.append(Part(t, fur_defs=fur))
+    return Group(f'<g transform="{transform}">', *parts, "</g>")
+
+
+def title(x, y, size):
+    return Part("scene/title.svgf", x=x, x2=x + size * 0.6, y1=y, y2=y + size * 0.92, size=size,
+                outer=size * 0.3, inner=size * 0.16)
+
+
+STAR_POINTS = [(898, 380), (748, 460), (598, 520), (428, 470), (293, 380), (213, 270), (68, 250)]
+MAP_STARTS = [(1028, 300), (998, 420)]
+STAR_COLOURS = ["#ffd23a", "#ff9a2e", "#ff5d7a", "#b45cf0", "#3aa7ff", "#1fbfb8", "#4fcb2f"]
+
+
+def route(points):
+    """A smooth path through the points (game coordinates), as SVG path data."""
+    pts = [(x, 640 - y) for x, y in points]
+    d = [f"M {pts[0][0]},{pts[0][1]}"]
+    for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+        mx, my = (x0 + x1) / 2, (y0 + y1) / 2
+        d.append(f"Q {mx + (y1 - y0) * 0.18:.0f},{my - (x1 - x0) * 0.18:.0f} {x1},{y1}")
+    return " ".join(d)
+
+
+def island(x, y, rx, ry, palm=True):
+    ink = PALETTE["ink"]
+    out = [f'<ellipse cx="{x}" cy="{y + 6}" rx="{rx + 14}" ry="{ry + 10}" fill="#bff3ff" opacity="0.7"/>',
+           f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="{PALETTE["sand"]}" stroke="{ink}" stroke-width="5"/>',
+           f'<ellipse cx="{x - rx * 0.2}" cy="{y - ry * 0.25}" rx="{rx * 0.6}" ry="{ry * 0.5}" fill="#5fcf6a"/>']
+    if palm:
+        out.append(f'<path d="M {x + 4},{y - 4} Q {x + 10},{y - 40} {x - 2},{y - 62}" fill="none" stroke="{ink}" '
+                   f'stroke-width="11" stroke-linecap="round"/><path d="M {x + 4},{y - 4} Q {x + 10},{y - 40} {x - 2},{y - 62}" '
+                   f'fill="none" stroke="#c98a4a" stroke-width="6" stroke-linecap="round"/>')
+        for dx, dy in ((-30, 8), (28, 10), (-20, -16), (22, -14)):
+            out.append(f'<path d="M {x - 2},{y - 62} q {dx * 0.5},{dy - 14} {dx},{dy}" fill="none" stroke="{ink}" '
+                       f'stroke-width="12" stroke-linecap="round"/><path d="M {x - 2},{y - 62} q {dx * 0.5},{dy - 14} {dx},{dy}" '
+                       f'fill="none" stroke="#3fbf5a" stroke-width="7" stroke-linecap="round"/>')
+    return "".join(out)
+
+
+def map_pictures(table):
+    ink = PALETTE["ink"]
+    sea = ('<defs><radialGradient id="mapsea" cx="0.5" cy="0.45" r="0.75"><stop offset="0" stop-color="#6fe0ff"/>'
+           '<stop offset="1" stop-color="#1f8fd8"/></radialGradient></defs>'
+           '<rect width="1096" height="640" fill="url(#mapsea)"/>')
+    ripples = "".join(f'<path d="M {x},{y} q 12,-8 24,0 t 24,0" fill="none" stroke="#ffffff" stroke-width="4" '
+                      f'stroke-linecap="round" opacity="0.55"/>'
+                      for x, y in ((120, 520), (330, 580), (520, 420), (690, 600), (860, 560), (980, 160),
+                                   (760, 330), (420, 300), (150, 180), (600, 250)))
+    path = route([MAP_STARTS[0]] + STAR_POINTS)
+    path2 = route([MAP_STARTS[1], STAR_POINTS[0]])
+    dashes = "".join(f'<path d="{d}" fill="none" stroke="{ink}" stroke-width="14" stroke-linecap="round" opacity="0.25"/>'
+                     f'<path d="{d}" fill="none" stroke="#ffffff" stroke-width="9" stroke-dasharray="4 20" '
+                     f'stroke-linecap="round"/>' for d in (path, path2))
+    islands_svg = (island(610, 370, 110, 50) + island(180, 120, 90, 40) + island(930, 560, 80, 34)
+                   + island(330, 560, 60, 26, palm=False) + island(980, 250, 30, 14, palm=False)
+                   + island(70, 500, 55, 24))
+    compass = (f'<g transform="translate(1010 90)"><circle r="44" fill="#fff4de" stroke="{ink}" stroke-width="5"/>'
+               f'<path d="M 0,-38 L 9,0 L 0,38 L -9,0 Z" fill="#ff5147" stroke="{ink}" stroke-width="3"/>'
+               f'<path d="M -38,0 L 0,-9 L 38,0 L 0,9 Z" fill="#3aa7ff" stroke="{ink}" stroke-width="3"/></g>')
+    chest = (f'<g transform="translate(600 345)"><rect x="-26" y="-16" width="52" height="34" rx="6" fill="#c9772e" '
+             f'stroke="{ink}" stroke-width="4"/><path d="M -26,-6 H 26" stroke="{PALETTE["gold"]}" stroke-width="6"/>'
+             f'<rect x="-6" y="-10" width="12" height="12" rx="3" fill="{PALETTE["gold"]}" stroke="{ink}" stroke-width="3"/></g>')
+    table["s1_bg.png"] = canvas(1096, 640, sea, ripples, islands_svg, chest, dashes, compass)
+    for k, colour in enumerate(STAR_COLOURS, start=1):
+        table[f"s1_star_{k}.png"] = canvas(80, 80, (
+            f'<path d="{SHAPES["star"]}" transform="translate(40 44) scale(3.6)" fill="{ink}" opacity="0.3"/>'
+            f'<path d="{SHAPES["star"]}" transform="translate(40 40) scale(3.6)" fill="{colour}" stroke="{ink}" '
+            f'stroke-width="1.4" stroke-linejoin="round"/>'), label(str(k), 40, 54, 30, stroke=6))
+    table["s1_boat.png"] = canvas(150, 120, cat_drawing("translate(58 -14) scale(0.22)", CAT_FACE),
+                                  boat_icon(1, 7, 56, 0.32),
+                                  f'<path d="M 28,60 V 14" stroke="{ink}" stroke-width="5"/>'
+                                  f'<path d="M 30,14 L 58,24 L 30,34 Z" fill="#ff5147" stroke="{ink}" stroke-width="4" stroke-linejoin="round"/>')
+    glove = (f'<g stroke="{ink}" stroke-width="5" stroke-linejoin="round" fill="#ffffff">'
+             f'<path d="M 36,80 V 28 Q 36,16 48,16 Q 60,16 60,28 V 58 Q 74,52 80,62 Q 88,60 90,72 Q 100,72 98,90 '
+             f'L 94,112 Q 90,130 70,132 H 52 Q 36,130 30,116 L 20,96 Q 14,84 24,80 Q 30,78 36,86 Z"/>'
+             f'<path d="M 60,58 V 76 M 80,62 V 80" fill="none"/>'
+             f'<rect x="30" y="128" width="66" height="18" rx="7" fill="#3aa7ff"/></g>')
+    table["c_hand.png"] = canvas(110, 150, f'<g transform="rotate(180 55 75) translate(0 -6)">{glove}</g>')
+
+
+def home_pictures(table):
+    ink = PALETTE["ink"]
+    table["h_name.png"] = canvas(420, 230, title(196, 100, 96),
+                                 f'<g transform="translate(330 178)">{shape("fish", 0, 0, "#ffd23a", 2.6, 1.6)}</g>')
+    table["h_wire.png"] = canvas(70, 400, (
+        f'<path d="M 3,-4 V 352" stroke="#35303f" stroke-width="2.6"/>'
+        f'<g transform="translate(3 150)"><ellipse rx="15" ry="19" fill="#ffffff" stroke="{ink}" stroke-width="4"/>'
+        f'<path d="M -15,0 A 15,19 0 0 1 15,0 Z" fill="#ff4d4d" stroke="{ink}" stroke-width="4" stroke-linejoin="round"/>'
+        f'<path d="M 0,-19 V -28" stroke="{ink}" stroke-width="4" stroke-linecap="round"/></g>'),
+        hook_icon(2, -18, 322, 1.2))
+    # The title boat: boat design 1 with the cat fishing; the rod tip holds the swinging line.
+    rod = ("M 350,150 Q 150,40 7,15")
+    table["h_boat.png"] = canvas(660, 430,
+                                 cat_drawing("translate(346.8 -4) scale(0.4)"),
+                                 boat_icon(1, 159.6, 108, 0.8),
+                                 f'<path d="{rod}" fill="none" stroke="{ink}" stroke-width="11" stroke-linecap="round"/>'
+                                 f'<path d="{rod}" fill="none" stroke="#a0662e" stroke-width="5" stroke-linecap="round"/>'
+                                 f'<path d="M 336,140 L 392,172" stroke="{ink}" stroke-width="20" stroke-linecap="round"/>'
+                                 f'<path d="M 336,140 L 392,172" stroke="#e0aa6e" stroke-width="12" stroke-linecap="round"/>'
+                                 f'<circle cx="346" cy="160" r="12" fill="#c9ced6" stroke="{ink}" stroke-width="5"/>'
+                                 f'<ellipse cx="352" cy="140" rx="16" ry="13" fill="{PALETTE["cream"]}" stroke="{ink}" stroke-width="5"/>')
+    sky_part = sky(1096, 640, 330, (930, 110), HOME_CLOUDS, [(160, 120, 30), (700, 90, 24)])
+    sea = water(1096, 640, 500, 7, 200, "splash", front=sea_floor(1096, 640, 44, [(90, 120, "#3fbf5a", 1),
+                                                                                  (980, 140, "#2fa64e", -1)]))
+    table["Splash.png"] = canvas(1096, 640, sky_part,
+                                 cat_drawing("translate(406 230) scale(0.9)", CAT_FACE),
+                                 boat_icon(1, 356, 410, 0.9), sea, title(508, 130, 120),
+                                 fish_at(170, 560, "p12_fish_1.png"), fish_at(880, 540, "p12_fish_3.png"),
+                                 fish_at(760, 600, "p12_fish_6.png"))
+
+
+def fish_at(x, y, name):
+    w, h, *rest = FISH[name]
+    pic = fish_picture(w, h, *rest, id=name.split(".")[0])
+    return f'<g transform="translate({x - w / 2} {y - h / 2})">{pic.part.values["body"].text()}</g>'
+
+
+# ---------------------------------------------------------------- popups and dialogs
+
+def panel(x, y, w, h, colour, id, r=40):
+    return Part("scene/panel.svgf", id=id, x=x, y=y, y_shadow=y + 10, w=w, h=h, r=r, colour=colour,
+                light=shade(colour, 1.5), x_in=x + 16, y_in=y + 16, w_in=w - 32, h_in=h - 32, r_in=r - 12)
+
+
+SHADE = '<rect width="1096" height="640" fill="#1d1530" opacity="0.35"/>'
+
+
+def ribbon(cx, y, w, colour):
+    ink = PALETTE["ink"]
+    return (f'<path d="M {cx - w / 2 - 30},{y + 10} l 40,0 l 0,44 l -40,0 l 14,-22 Z" fill="{shade(colour, 0.7)}" stroke="{ink}" stroke-width="5" stroke-linejoin="round"/>'
+            f'<path d="M {cx + w / 2 + 30},{y + 10} l -40,0 l 0,44 l 40,0 l -14,-22 Z" fill="{shade(colour, 0.7)}" stroke="{ink}" stroke-width="5" stroke-linejoin="round"/>'
+            f'<rect x="{cx - w / 2}" y="{y}" width="{w}" height="50" rx="10" fill="{colour}" stroke="{ink}" stroke-width="5"/>')
+
+
+def big_star(x, y, scale, colour="#ffd23a"):
+    return (f'<path d="{SHAPES["star"]}" transform="translate({x} {y}) scale({scale})" fill="{colour}" '
+            f'stroke="{PALETTE["ink"]}" stroke-width="{6 / scale:.2f}" stroke-linejoin="round"/>')
+
+
+def alarm_clock(x, y):
+    ink = PALETTE["ink"]
+    return (f'<g transform="translate({x} {y})">'
+            f'<path d="M -44,-52 a 22,22 0 0 1 30,-8 Z M 44,-52 a 22,22 0 0 0 -30,-8 Z" fill="#ff5147" stroke="{ink}" stroke-width="5" stroke-linejoin="round"/>'
+            f'<path d="M -30,50 l -12,16 M 30,50 l 12,16" stroke="{ink}" stroke-width="9" stroke-linecap="round"/>'
+            f'<circle r="62" fill="#ff5147" stroke="{ink}" stroke-width="7"/><circle r="48" fill="#ffffff" stroke="{ink}" stroke-width="4"/>'
+            f'<path d="M 0,-34 V 0 L 24,14" fill="none" stroke="{ink}" stroke-width="8" stroke-linecap="round"/>'
+            f'<circle cx="-16" cy="18" r="4" fill="{ink}"/><circle cx="16" cy="18" r="4" fill="{ink}"/>'
+            f'<path d="M -10,34 Q 0,27 10,34" fill="none" stroke="{ink}" stroke-width="4" stroke-linecap="round"/></g>')
+
+
+def popups(table):
+    ink = PALETTE["ink"]
+    # Result popups: full screen, the two buttons at (468, 280) and (628, 280) of the picture.
+    table["p12_complete.png"] = canvas(1096, 640, panel(318, 110, 460, 370, "#ffb62e", "win"),
+                                       ribbon(548, 86, 300, "#4fcb2f"),
+                                       big_star(440, 215, 4.6), big_star(548, 195, 6.2), big_star(656, 215, 4.6))
+    table["p12_score.png"] = canvas(1096, 640, panel(318, 110, 460, 370, "#7fb8ff", "lose"),
+                                    ribbon(548, 86, 300, "#ff5147"), alarm_clock(548, 222))
+    # Coin store: price text at (198, 196), buy at (118, 70), cancel at (248, 70) of the picture.
+    padlock = (f'<g transform="translate(198 266)"><path d="M -22,0 V -18 a 22,22 0 0 1 44,0 V 0" fill="none" stroke="{ink}" stroke-width="16"/>'
+               f'<path d="M -22,0 V -18 a 22,22 0 0 1 44,0 V 0" fill="none" stroke="#c9ced6" stroke-width="8"/>'
+               f'<rect x="-34" y="-4" width="68" height="52" rx="12" fill="{PALETTE["gold"]}" stroke="{ink}" stroke-width="6"/>'
+               f'<circle cy="16" r="7" fill="{ink}"/><path d="M 0,18 V 32" stroke="{ink}" stroke-width="7" stroke-linecap="round"/></g>')
+    table["c_coin_bg.png"] = canvas(1096, 640, SHADE, panel(40, 200, 318, 436, "#b45cf0", "coin", r=34), padlock,
+                                    f'<rect x="98" y="412" width="200" height="62" rx="31" fill="#3b2b4f" stroke="#ffffff" stroke-width="4"/>',
+                                    coin(126, 442, 1.1))
+    # Mini store: video item at (548, 440), close at (838, 580) of the picture.
+    pile = "".join(coin(x, y, 1.3).text() for x, y in ((470, 470), (520, 476), (570, 470), (495, 444), (545, 444),
+                                                        (520, 418), (620, 476)))
+    table["c_store_bg.png"] = canvas(1096, 640, SHADE, panel(250, 60, 596, 480, "#3aa7ff", "store"), pile,
+                                     label("+100", 690, 470, 60, colour=PALETTE["gold"], stroke=14))
+    tv = (f'<g><rect x="-110" y="-62" width="170" height="124" rx="18" fill="#3b2b4f" stroke="#ffffff" stroke-width="5"/>'
+          f'<rect x="-98" y="-50" width="146" height="100" rx="10" fill="#7fe3ff"/>'
+          f'<path d="M -42,-28 L 10,0 L -42,28 Z" fill="#ffffff" stroke="{ink}" stroke-width="6" stroke-linejoin="round"/></g>')
+    video = Group(tv, coin(100, -10, 1.5), coin(118, 20, 1.5))
+    table["c_btn_store_1.png"] = button(None, "#4fcb2f", 330, 190, radius=40, icon_part=video, icon_scale=1.0)
+    table["c_btn_store_1_p.png"] = button(None, "#4fcb2f", 330, 190, radius=40, icon_part=video, icon_scale=1.0,
+                                          pressed=True)
+    # Exit dialog: the panel is drawn at (550, 320), so picture x = screen x - 2.
+    door = (f'<g transform="translate(513 125)"><rect x="-34" y="-50" width="68" height="100" rx="8" fill="#c9772e" stroke="{ink}" stroke-width="6"/>'
+            f'<circle cx="18" cy="4" r="6" fill="{PALETTE["gold"]}" stroke="{ink}" stroke-width="3"/>'
+            f'<path d="M -8,0 H 56 M 40,-16 L 58,0 L 40,16" fill="none" stroke="{ink}" stroke-width="16" stroke-linecap="round" stroke-linejoin="round"/>'
+            f'<path d="M -8,0 H 56 M 40,-16 L 58,0 L 40,16" fill="none" stroke="#ffffff" stroke-width="7" stroke-linecap="round" stroke-linejoin="round"/></g>')
+    table["e_overlay.png"] = canvas(1096, 640, panel(236, 40, 564, 570, "#ffb62e", "exit"), door)
+    table["e_overlay_black.png"] = canvas(1096, 640, '<rect width="1096" height="640" fill="#000000"/>')
+
+
+PROMOS = [
+    ("#ff5d7a", '<path d="M 0,-40 C 22,-20 22,14 14,30 H -14 C -22,14 -22,-20 0,-40 Z" fill="#ffffff" stroke="{ink}" stroke-width="5"/>'
+                '<circle cy="-6" r="9" fill="#7fe3ff" stroke="{ink}" stroke-width="4"/>'
+                '<path d="M -14,18 L -28,36 L -12,30 Z M 14,18 L 28,36 L 12,30 Z" fill="#ffd23a" stroke="{ink}" stroke-width="4" stroke-linejoin="round"/>'
+                '<path d="M -8,32 L 0,48 L 8,32 Z" fill="#ff9a2e"/>'),
+    ("#3aa7ff", '<path d="M -40,10 V -4 Q -36,-12 -24,-12 L -14,-28 H 16 L 28,-12 Q 40,-10 40,0 V 10 Z" fill="#ff5147" stroke="{ink}" stroke-width="5" stroke-linejoin="round"/>'
+                '<path d="M -10,-24 H 12 L 20,-12 H -16 Z" fill="#bff3ff" stroke="{ink}" stroke-width="3"/>'
+                '<circle cx="-22" cy="12" r="11" fill="#3b2b4f" stroke="#ffffff" stroke-width="3"/><circle cx="22" cy="12" r="11" fill="#3b2b4f" stroke="#ffffff" stroke-width="3"/>'),
+    ("#4fcb2f", '<ellipse cy="-10" rx="26" ry="32" fill="#ff5d7a" stroke="{ink}" stroke-width="5"/>'
+                '<path d="M 0,22 Q 8,34 -2,46" fill="none" stroke="{ink}" stroke-width="3"/>'
+                '<ellipse cx="-9" cy="-22" rx="6" ry="9" fill="#ffffff" opacity="0.7"/>'),
+    ("#b45cf0", '<circle r="34" fill="#ffffff" stroke="{ink}" stroke-width="5"/>'
+                '<path d="M 0,-34 V 34 M -34,0 H 34" stroke="#ff5147" stroke-width="6"/>'
+                '<path d="M -24,-24 Q 0,0 -24,24 M 24,-24 Q 0,0 24,24" fill="none" stroke="#3aa7ff" stroke-width="6"/>'),
+]
+
+
+def promos(table):
+    for k, (colour, art) in enumerate(PROMOS, start=1):
+        table[f"sh_moreGames{k}.png"] = button(None, colour, 120, radius=30, icon_scale=1.0,
+                                               icon_part=art.format(ink=PALETTE["ink"]))
+
+
+# ---------------------------------------------------------------- the catalogue
+
+def _build():
+    table = {}
+    buttons(table)
+    cat_parts(table)
+    boats(table)
+    rods(table)
+    lines_and_hooks(table)
+    fishes(table)
+    skies_and_water(table)
+    coins_and_bars(table)
+    design_lists(table)
+    map_pictures(table)
+    home_pictures(table)
+    popups(table)
+    promos(table)
+    return table
+
+
+_TABLE = None
+
+
+def _table():
+    global _TABLE
+    if _TABLE is None:
+        _TABLE = _build()
+    return _TABLE
+
+
+def names():
+    return sorted(_table())
+
+
+def picture(name):
+    return _table()[name]

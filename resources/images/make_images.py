@@ -1,0 +1,57 @@
+#!/usr/bin/env python3
+"""Builds the game's pictures from the SVG templates under templates/.
+
+`--list` prints every picture name the catalogue knows; `--build NAME...` fills
+each picture's template, writes the SVG beside the output (for inspection) and
+rasterises it with rsvg-convert (JPEG pictures are encoded from that PNG).
+"""
+import argparse
+import pathlib
+import subprocess
+import sys
+
+import catalog
+
+
+def build(name, out_dir, work_dir, rsvg, convert):
+    picture = catalog.picture(name)
+    stem = name.rsplit(".", 1)[0]
+    svg_path = work_dir / (stem + ".svg")
+    svg_path.write_text(picture.svg(), encoding="utf-8")
+    png_path = out_dir / name if name.endswith(".png") else work_dir / (stem + ".png")
+    tmp_path = png_path.with_name(png_path.name + ".part")
+    subprocess.run([rsvg, "-w", str(picture.width), "-h", str(picture.height),
+                    "-f", "png", "-o", str(tmp_path), str(svg_path)], check=True)
+    tmp_path.replace(png_path)
+    if name.endswith(".jpg"):
+        jpg_tmp = out_dir / (name + ".part.jpg")
+        subprocess.run([convert, str(png_path), "-background", "white", "-flatten",
+                        "-quality", "92", str(jpg_tmp)], check=True)
+        jpg_tmp.replace(out_dir / name)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--list", action="store_true",
+                        help="print every picture name with the templates it is drawn from")
+    parser.add_argument("--build", nargs="*", default=[], metavar="NAME")
+    parser.add_argument("--out", type=pathlib.Path, default=pathlib.Path("."))
+    parser.add_argument("--work", type=pathlib.Path, default=None,
+                        help="where the filled SVG sources go (default: OUT)")
+    parser.add_argument("--rsvg", default="rsvg-convert")
+    parser.add_argument("--convert", default="convert")
+    args = parser.parse_args()
+    if args.list:
+        for name in catalog.names():
+            print(name + "|" + ",".join(catalog.picture(name).templates()))
+        return 0
+    work = args.work or args.out
+    args.out.mkdir(parents=True, exist_ok=True)
+    work.mkdir(parents=True, exist_ok=True)
+    for name in args.build:
+        build(name, args.out, work, args.rsvg, args.convert)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,129 @@
+// A fishing level: the scrolling sea, the boat with the chosen boat, rod and
+// hook designs, the cat, a line of 30 segments, ten fish on timetables, the
+// catch-goal and time bars and two end-of-level popups. One class serves all
+// nine levels; `Level<n>` binds it to the parameter set of level n.
+//
+// The code is split by job: fishing_level.cpp builds the scene, casting.cpp
+// casts and reels, fish_school.cpp swims and catches the fish, outcome.cpp runs
+// the clock, the popups and the back key.
+#pragma once
+
+#include <array>
+
+#include "engine/layer.h"
+#include "engine/menu.h"
+#include "engine/particles.h"
+#include "engine/progress_bar.h"
+#include "engine/sprite.h"
+#include "engine/text_label.h"
+#include "scenes/levels/level_table.h"
+#include "toolkit/cat_puppet.h"
+
+class FishingLevel : public engine::Layer {
+public:
+    static constexpr int kFishCount = 10;
+    static constexpr int kSegmentCount = 30;
+
+    explicit FishingLevel(const LevelParams& params);
+    bool build() override;
+    const char* className() const override { return params.className; }
+    void keyReleased(engine::Key key) override;
+
+    // Interval callbacks.
+    void positionChange(float elapsed);
+    void fishCatcher(float elapsed);
+    void timer(float elapsed);
+    // Callback of the four popup buttons.
+    void levelComplete(engine::MenuItem* sender);
+
+private:
+    // Building (fishing_level.cpp).
+    void buildPopup(engine::Sprite*& popup, const char* image, const char* name, engine::MenuItem*& homeButton,
+                    engine::MenuItem*& replayButton, const char* prefix);
+    void buildSea();
+    void buildFish();
+    void buildBoat();
+    void buildLine();
+    void buildBars();
+
+    // Casting and reeling (casting.cpp).
+    bool touchBegan(engine::Vec2 point);
+    void castStep();
+    void launchStep();
+    void freezeStep();
+    void retrieveStep();
+    void reelStep();
+    void straightenStep();
+    // Ends a cast, and a catch one second after the caught fish is released.
+    void lineResetStep();
+    void stopLine();
+    void rotateLine(float degrees);
+    // Clears lineBusy and hookOut unless play has ended, so no reset reopens
+    // casting behind a popup.
+    void reopenCasting();
+
+    // Fish and catching (fish_school.cpp).
+    void catchFish(int i);
+    void releaseStep();
+
+    // Clock and outcome (outcome.cpp).
+    void failure();
+    void success();
+
+    const LevelParams& params;
+
+    engine::Vec2 rodTip;
+    engine::Vec2 castTarget;
+    double castAngle;
+    bool lineBusy;
+    bool hookOut;
+    bool catching;
+    int caughtIndex;
+    int launchIndex;
+    int reelIndex;
+    float scoreValue;
+    float timeValue;
+    int secondsLeft;
+    int coinCount;
+    std::array<int, 12> swimTimes;
+    std::array<bool, kFishCount> fishActive;
+    std::array<engine::Vec2, kFishCount> fishStart;
+    float swimHeight;
+    int levelValue;
+    bool backPressed;
+    // Set once the clock has decided the level: from then on no catch counts
+    // and casting stays closed.
+    bool playEnded;
+
+    std::array<engine::Sprite*, kFishCount> fish;
+    std::array<engine::ParticleSystem*, kFishCount> fishBubbles;
+    std::array<engine::Sprite*, kSegmentCount> lineSegments;
+    engine::Sprite* hookMarker;
+    engine::Sprite* hookDesign;
+    engine::Sprite* reelCircle;
+    engine::Sprite* boat;
+    engine::Sprite* boatTrim;
+    engine::Sprite* rod;
+    CatPuppet cat;
+    engine::ProgressBar* scoreBar;
+    engine::ProgressBar* timeBar;
+    engine::Sprite* flyingCoin;
+    engine::Sprite* coinIcon;
+    engine::TextLabel* coinLabel;
+    engine::ParticleSystem* doneParticles;
+    engine::Sprite* failPopup;
+    engine::MenuItem* failHomeButton;
+    engine::MenuItem* failReplayButton;
+    engine::Sprite* winPopup;
+    engine::MenuItem* winHomeButton;
+    engine::MenuItem* winReplayButton;
+};
+
+// Level n (1 to 9), the scene class "Play" (n + 1).
+template <int N>
+class Level final : public FishingLevel {
+    static_assert(N >= 1 && N <= static_cast<int>(kLevelTable.size()));
+
+public:
+    Level() : FishingLevel(kLevelTable[N - 1]) {}
+};

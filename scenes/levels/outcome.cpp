@@ -1,0 +1,82 @@
+// The clock and the outcome of a fishing level. Every second the sea sounds,
+// the time bar runs down and the level's clock rule may decide: failure when the
+// time is up short of the goal, success when the goal is reached in time (also
+// on the very tick that ends the time). Each outcome brings in its popup, whose
+// buttons lead to the level map (writing "level") or replay the level; the back
+// key leads home.
+#include "bridge/private_message.h"
+#include "engine/runtime.h"
+#include "scenes/levels/fishing_level.h"
+#include "shell/scene_registry.h"
+#include "toolkit/my_class.h"
+
+using namespace engine;
+
+void FishingLevel::timer(float) {
+    audio().playEffect("m_water.mp3");
+    secondsLeft -= 1;
+    timeBar->setPercent(timeValue);
+    timeValue = static_cast<float>(static_cast<double>(timeValue) - params.timeStep);
+
+    const bool goalReached = scoreValue >= 100;
+    if (params.clockRule == ClockRule::Bar) {
+        // The bar rule counts only an exact 100 as the goal while time is left.
+        if (timeValue == 0) goalReached ? success() : failure();
+        else if (timeValue > 0 && scoreValue == 100) success();
+    } else {
+        if (secondsLeft == 0) goalReached ? success() : failure();
+        else if (secondsLeft >= 1 && goalReached) success();
+    }
+}
+
+void FishingLevel::failure() {
+    playEnded = true;
+    audio().stopAllEffects();
+    audio().playEffect("m_failure.mp3");
+    secondsLeft = 0;
+    timeValue = 0;
+    lineBusy = true;
+    hookOut = true;
+    run(act::sequence(act::wait(0.5), act::call([this] {
+                          lineBusy = true;
+                          MyClass::levelComplete(failPopup, doneParticles);
+                      }),
+                      act::wait(1.0), act::call([this] { lineBusy = true; })));
+}
+
+void FishingLevel::success() {
+    playEnded = true;
+    audio().playEffect("m_sparking.mp3");
+    hookOut = true;
+    timeValue = 0;
+    secondsLeft = 0;
+    run(act::sequence(act::wait(0.5), act::call([this] { MyClass::levelComplete(winPopup, doneParticles); }),
+                      act::wait(0.5), act::call([this] {
+                          hookOut = true;
+                          lineBusy = true;
+                      })));
+}
+
+void FishingLevel::levelComplete(MenuItem* sender) {
+    audio().stopAllEffects();
+    audio().playEffect("m_click.mp3");
+    const bool home = sender == failHomeButton || sender == winHomeButton;
+    if (home) {
+        levelValue = sender == failHomeButton ? params.failureValue : params.successValue;
+        store().setInt("level", levelValue);
+        replaceScene("Selection1", Transition::fade(1.0));
+    } else {
+        replaceScene(className(), Transition::fade(1.0));
+    }
+    privateMessage("showSlot1");
+}
+
+void FishingLevel::keyReleased(Key key) {
+    if (key != Key::Back || backPressed) return;
+    backPressed = true;
+    audio().playEffect("m_click.mp3");
+    privateMessage("showSlot1");
+    cleanup();
+    replaceScene("Home", Transition::fade(1.0));
+    run(act::sequence(act::wait(1.0), act::call([this] { backPressed = false; })));
+}

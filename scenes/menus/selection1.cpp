@@ -1,0 +1,107 @@
+#include "scenes/menus/selection1.h"
+
+#include <string>
+
+#include "bridge/private_message.h"
+#include "engine/action.h"
+#include "engine/runtime.h"
+#include "shell/scene_registry.h"
+
+using namespace engine;
+
+namespace {
+// The spots of stars 1 to 7, the same on both pages.
+constexpr Vec2 kStarPoints[7] = {{898, 380}, {748, 460}, {598, 520}, {428, 470}, {293, 380}, {213, 270}, {68, 250}};
+constexpr Vec2 kPageShown{548, 320};
+
+// One row of the map per value of "level": where the boat waits, which star it
+// sails to (1 to 7) and which level scene that opens. Values 7 to 9 are on page two.
+struct MapRow {
+    Vec2 boatAt;
+    int targetStar;
+    int playScene;
+};
+constexpr MapRow kMap[10] = {
+    {{1028, 300}, 1, 2},     {kStarPoints[0], 2, 3},  {kStarPoints[1], 3, 4}, {kStarPoints[2], 4, 5},
+    {kStarPoints[3], 5, 6},  {kStarPoints[4], 6, 7},  {kStarPoints[5], 7, 8}, {{998, 420}, 1, 9},
+    {kStarPoints[0], 2, 10}, {kStarPoints[1], 3, 10},
+};
+bool onMap(int v) { return v >= 0 && v < 10; }
+
+Sprite* addSprite(Node* parent, const std::string& image, const std::string& name, Vec2 at, int z) {
+    auto sprite = Sprite::make(image);
+    sprite->setName(name);
+    sprite->setPosition(at);
+    return parent->addChild(std::move(sprite), z);
+}
+}  // namespace
+
+bool Selection1::build() {
+    if (!Layer::build()) return false;
+    setTouchHandler({[this](Vec2 p) { return touchBegan(p); }, [](Vec2) {}, [](Vec2) {}, true});
+    setKeysEnabled(true);
+    privateMessage("cacheSlot2");
+    mapValue = store().getInt("level", 0);
+
+    pageOneBackground = addSprite(this, "s1_bg.png", "pageOneBackground", kPageShown, 0);
+    pageTwoBackground = addSprite(this, "s1_bg.png", "pageTwoBackground", {-548, 320}, 1);
+    boatMarker = addSprite(this, "s1_boat.png", "boatMarker", {0, 0}, 2);
+    handHint = addSprite(this, "c_hand.png", "handHint", {0, 0}, 2);
+    handHint->run(act::forever(act::sequence(act::rotateTo(0.2, 4), act::rotateTo(0.2, -4), act::rotateTo(0.2, 0))));
+    for (int k = 1; k <= 7; ++k) {
+        const std::string image = "s1_star_" + std::to_string(k) + ".png";
+        pageOneStars[k - 1] = addSprite(this, image, "pageOneStars[" + std::to_string(k) + "]", kStarPoints[k - 1], 0);
+    }
+    for (int k = 1; k <= 7; ++k) {
+        const std::string image = "s1_star_" + std::to_string(k) + ".png";
+        pageTwoStars[k - 1] = addSprite(this, image, "pageTwoStars[" + std::to_string(k) + "]", kStarPoints[k - 1], 1);
+        pageTwoStars[k - 1]->setVisible(false);
+    }
+
+    if (!onMap(mapValue)) return true;
+    placeMarker(kMap[mapValue].boatAt);
+    auto showPageTwoStars = [this] {
+        for (Sprite* star : pageTwoStars) star->setVisible(true);
+    };
+    if (mapValue == 7) {
+        pageTwoBackground->run(act::sequence(act::moveTo(1.0, kPageShown), act::call(showPageTwoStars)));
+    } else if (mapValue > 7) {
+        showPageTwoStars();
+        pageTwoBackground->setPosition(kPageShown);
+    }
+    return true;
+}
+
+void Selection1::placeMarker(Vec2 at) {
+    boatMarker->setPosition(at);
+    handHint->setPosition(at);
+}
+
+bool Selection1::touchBegan(Vec2 point) {
+    boatArea = boatMarker->boundingBox();
+    if (boatArea.contains(point) && !touchLocked) {
+        touchLocked = true;
+        audio().playEffect("m_click.mp3");
+        if (onMap(mapValue)) {
+            const MapRow& row = kMap[mapValue];
+            const Vec2 target = kStarPoints[row.targetStar - 1];
+            const std::string level = "Play" + std::to_string(row.playScene);
+            // The hand sails beside the boat; the boat's sail opens the level once.
+            handHint->run(act::moveTo(1.0, target));
+            boatMarker->run(act::sequence(act::moveTo(1.0, target),
+                                          act::call([level] { replaceScene(level, Transition::tiledFade(1.0)); })));
+        }
+    }
+    return true;
+}
+
+void Selection1::keyReleased(Key key) {
+    if (key != Key::Back || backPressed) return;
+    backPressed = true;
+    audio().playEffect("m_click.mp3");
+    cleanup();
+    replaceScene("Home", Transition::pageTurn(1.0));
+    run(act::sequence(act::wait(1.0), act::call([this] { backPressed = false; })));
+}
+
+static SceneRegistration registration("Selection1", &engine::makeScene<Selection1>);

@@ -1,0 +1,30 @@
+// The level map: two pages of seven stars and a boat marker with a rocking hand.
+// The key "level" says how far the player has come and so where the boat waits;
+// a touch on the boat sails it to the next star and opens that level. The back
+// key turns the page back to the title screen.
+#pragma once
+
+#include "engine/layer.h"
+#include "engine/sprite.h"
+
+class Selection1 : public engine::Layer {
+public:
+    bool build() override;
+    const char* className() const override { return "Selection1"; }
+    void keyReleased(engine::Key key) override;
+
+private:
+    bool touchBegan(engine::Vec2 point);
+    void placeMarker(engine::Vec2 at);
+
+    engine::Sprite* pageOneBackground;
+    engine::Sprite* pageTwoBackground;
+    engine::Sprite* boatMarker;
+    engine::Sprite* handHint;
+    engine::Sprite* pageOneStars[7];
+    engine::Sprite* pageTwoStars[7];
+    int mapValue;
+    engine::Rect boatArea;
+    bool touchLocked;
+    bool backPressed;
+};

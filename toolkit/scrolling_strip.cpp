@@ -1,0 +1,10 @@
+#include "toolkit/scrolling_strip.h"
+
+void scrollStrip(engine::Node* front, engine::Node* back, float left, float right, double firstSeconds,
+                 double loopSeconds) {
+    using namespace engine::act;
+    const float y = front->position().y;
+    front->run(sequence(moveTo(firstSeconds, {left, y}),
+                        forever(sequence(moveTo(0, {right, y}), moveTo(loopSeconds, {left, y})))));
+    back->run(forever(sequence(moveTo(loopSeconds, {left, y}), moveTo(0, {right, y}))));
+}

@@ -258,6 +258,7 @@ def main():
     p.add_argument("--big-frames", type=int, default=30, help="measured frames for N above 10000")
     p.add_argument("--testsprite-seconds", type=float, default=6)
     p.add_argument("--startups", type=int, default=7)
+    p.add_argument("--sections", default="drawing,peer,startup", help="which of drawing,peer,startup to run")
     p.add_argument("--quick", action="store_true", help="fewer frames and sizes, for a smoke run")
     p.add_argument("--inside", action="store_true", help=argparse.SUPPRESS)
     args = p.parse_args()
@@ -276,9 +277,13 @@ def main():
           f"Xvfb 1920x1080x24, LIBGL_ALWAYS_SOFTWARE=1")
     if args.wbbench:
         inprocess(args.wbbench)
-    drawing(r)
-    peer(r, [int(n) for n in args.counts.split(",")])
-    startup(r)
+    sections = args.sections.split(",")
+    if "drawing" in sections:
+        drawing(r)
+    if "peer" in sections:
+        peer(r, [int(n) for n in args.counts.split(",")])
+    if "startup" in sections:
+        startup(r)
 
 
 if __name__ == "__main__":

@@ -6,12 +6,15 @@
 
 namespace {
 std::atomic<std::uint64_t> allocations{0};
+std::atomic<std::uint64_t> bytes{0};
 }
 
 std::uint64_t bench::allocationCount() { return allocations.load(std::memory_order_relaxed); }
+std::uint64_t bench::allocatedBytes() { return bytes.load(std::memory_order_relaxed); }
 
 void* operator new(std::size_t n) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    bytes.fetch_add(n, std::memory_order_relaxed);
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }

@@ -1,9 +1,11 @@
-// Counts heap allocations made by the benchmark process, so a benchmark can
-// report allocations per frame in steady state.
+// Counts heap allocations (and the bytes asked for) made by the benchmark
+// process, so a benchmark can report allocations per frame in steady state and
+// the memory its workload holds.
 #pragma once
 
 #include <cstdint>
 
 namespace bench {
 std::uint64_t allocationCount();
+std::uint64_t allocatedBytes();
 }

@@ -1,0 +1,200 @@
+// wbpeer: frame times of our engine drawn through the desktop renderer in a
+// real window (run under Xvfb by run_peer.py), for one workload:
+//   sprites N  the sprite field (N sprites of one 64 x 64 texture, ping-pong
+//              move and full turn), the same workload as the LOVE fixture;
+//   level      level 1 at its busiest (a catch reeling in, ten fish out);
+//   fill M     M full-window quads of that texture in one geometry call and
+//              no engine at all: the fill-rate ceiling of the machine.
+// Fixed 1/60 s step, vsync off, warm-up frames then measured frames; prints
+// one JSON line with every measured frame's update, draw and whole time in ms.
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/headless/headless_game.h"
+#include "platform/sdl/render/font_cache.h"
+#include "platform/sdl/render/scene_renderer.h"
+#include "platform/sdl/render/sdl_libraries.h"
+#include "platform/sdl/render/software_canvas.h"
+#include "workloads.h"
+
+namespace {
+
+struct Options {
+    std::string workload = "sprites";
+    int count = 1000;
+    std::string renderer = "opengl";
+    int width = 1096, height = 640;
+    int warmup = 60, frames = 600;
+    std::filesystem::path fixtureDir;  // holds sprite.png
+};
+
+constexpr const char* kUsage =
+    "usage: wbpeer (sprites N | level | fill M) [--renderer software|opengl] [--size WxH]\n"
+    "              [--warmup F] [--frames F] --fixture DIR\n";
+
+bool parse(int argc, char** argv, Options& o) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::size_t i = 0;
+    if (i >= args.size()) return false;
+    o.workload = args[i++];
+    if (o.workload == "sprites" || o.workload == "fill") {
+        if (i >= args.size()) return false;
+        o.count = std::atoi(args[i++].c_str());
+    } else if (o.workload != "level") {
+        return false;
+    }
+    for (; i + 1 < args.size(); i += 2) {
+        const std::string& flag = args[i];
+        const std::string& value = args[i + 1];
+        if (flag == "--renderer") o.renderer = value;
+        else if (flag == "--size") { if (!sdl::parseSize(value, o.width, o.height)) return false; }
+        else if (flag == "--warmup") o.warmup = std::atoi(value.c_str());
+        else if (flag == "--frames") o.frames = std::atoi(value.c_str());
+        else if (flag == "--fixture") o.fixtureDir = value;
+        else return false;
+    }
+    return i == args.size() && o.frames > 0 && !o.fixtureDir.empty();
+}
+
+double nowMs() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+void printSeries(const char* name, const std::vector<double>& values, bool last) {
+    std::printf("\"%s\":[", name);
+    for (std::size_t i = 0; i < values.size(); ++i) std::printf(i ? ",%.4f" : "%.4f", values[i]);
+    std::printf(last ? "]" : "],");
+}
+
+// One full-window quad of `texture` per step, all in one geometry call.
+class FillQuads {
+public:
+    FillQuads(SDL_Renderer* renderer, SDL_Texture* texture, int quads, int w, int h)
+        : renderer_(renderer), texture_(texture) {
+        const float W = static_cast<float>(w), H = static_cast<float>(h);
+        for (int q = 0; q < quads; ++q) {
+            const int base = static_cast<int>(vertices_.size());
+            const Uint8 a = static_cast<Uint8>(64 + q % 128);
+            for (auto [x, y, u, v] : {std::array<float, 4>{0, 0, 0, 0}, {W, 0, 1, 0}, {W, H, 1, 1}, {0, H, 0, 1}})
+                vertices_.push_back(SDL_Vertex{{x, y}, {255, 255, 255, a}, {u, v}});
+            for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+        }
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    }
+    void draw() {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        if (!indices_.empty())
+            SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                               indices_.data(), static_cast<int>(indices_.size()));
+    }
+
+private:
+    SDL_Renderer* renderer_;
+    SDL_Texture* texture_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+int fail(const char* what, const char* why) {
+    std::fprintf(stderr, "wbpeer: %s: %s\n", what, why);
+    return 1;
+}
+
+// Runs the workload on `renderer` and prints its frame times.
+int run(SDL_Renderer* renderer, const Options& o) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+
+    // The game, headless but for the picture: its services record, time is ours.
+    headless::HeadlessGame::Options gameOptions;
+    gameOptions.launch = false;
+    if (o.workload == "sprites") gameOptions.assetDir = o.fixtureDir;
+    headless::HeadlessGame game(gameOptions);
+    sdl::FontCache fonts(gameOptions.assetDir);
+    sdl::SceneRenderer scenes(renderer, fonts, gameOptions.assetDir);
+
+    std::function<void()> update = [&] { game.runtime().frame(); };
+    std::function<void()> draw = [&] {
+        scenes.drawStage(game.runtime().stage());
+        scenes.finishFrame();
+    };
+    std::function<bool()> restage = [] { return true; };
+    int windowFrames = 0;  // frames between restagings; 0 never
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> fillTexture(nullptr, SDL_DestroyTexture);
+    std::unique_ptr<FillQuads> quads;
+    if (o.workload == "sprites") {
+        bench::openSpriteField(game, o.count, "sprite.png", false);
+    } else if (o.workload == "level") {
+        restage = [&] { return game.open("Play2") && bench::catchReelingIn(game); };
+        windowFrames = 120;
+        if (!restage()) return fail("level", "Play2 could not be opened and staged");
+    } else {
+        fillTexture.reset(IMG_LoadTexture(renderer, (o.fixtureDir / "sprite.png").c_str()));
+        if (!fillTexture) return fail("sprite.png", IMG_GetError());
+        quads = std::make_unique<FillQuads>(renderer, fillTexture.get(), o.count, o.width, o.height);
+        update = [] {};
+        draw = [&] { quads->draw(); };
+    }
+
+    std::vector<double> updateMs, drawMs, frameMs;
+    for (int f = 0, left = windowFrames; f < o.warmup + o.frames; ++f, --left) {
+        if (windowFrames && left == 0) {
+            if (!restage()) return fail("level", "restaging failed");
+            left = windowFrames;
+        }
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {}
+        const double t0 = nowMs();
+        update();
+        const double t1 = nowMs();
+        draw();
+        SDL_RenderPresent(renderer);
+        const double t2 = nowMs();
+        if (f < o.warmup) continue;
+        updateMs.push_back(t1 - t0);
+        drawMs.push_back(t2 - t1);
+        frameMs.push_back(t2 - t0);
+    }
+    std::printf("{\"peer\":\"ours\",\"workload\":\"%s\",\"count\":%d,\"renderer\":\"%s\",\"size\":\"%dx%d\",",
+                o.workload.c_str(), o.count, info.name ? info.name : "?", o.width, o.height);
+    printSeries("update", updateMs, false);
+    printSeries("draw", drawMs, false);
+    printSeries("frame", frameMs, true);
+    std::printf("}\n");
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!parse(argc, argv, o)) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, o.renderer.c_str());
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    sdl::SdlLibraries libraries(SDL_INIT_VIDEO);
+    if (!libraries.ok()) return fail("cannot start SDL", libraries.error().c_str());
+    SDL_Window* window = SDL_CreateWindow("wbpeer", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, o.width, o.height,
+                                          o.renderer == "opengl" ? SDL_WINDOW_OPENGL : 0);
+    if (!window) return fail("no window", SDL_GetError());
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    if (!renderer) return fail("no renderer", SDL_GetError());
+    const int status = run(renderer, o);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    return status;
+}

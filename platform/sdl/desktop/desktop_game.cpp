@@ -78,7 +78,7 @@ public:
           store_(openStore(storeFile)),
           ads_(options.ads) {
         settings_ = loadSettings(settingsFile_);
-        if (!options.mute) audio_.open();
+        openAudioAfterFirstFrame_ = !options.mute;
         engine::Services services;
         services.audio = options.mute ? nullptr : &audio_;
         services.store = store_.get();
@@ -121,6 +121,7 @@ private:
     TtfTextMeasurer text_;
     MixerAudio audio_;
     std::unique_ptr<engine::KeyValueStore> store_;
+    bool openAudioAfterFirstFrame_ = false;
     DesktopUrls urls_;
     HouseAds ads_;
     std::unique_ptr<engine::Runtime> runtime_;
@@ -245,6 +246,13 @@ void DesktopGame::draw() {
     if (Overlay* o = overlay()) scenes_->drawOverlay(*o->picture());
     SDL_RenderPresent(window_.renderer);
     scenes_->finishFrame();
+    // Opening the audio device takes tens of milliseconds; the first picture
+    // comes first (the splash makes no sound, and looping music asked for
+    // earlier starts as soon as the device is open).
+    if (openAudioAfterFirstFrame_) {
+        openAudioAfterFirstFrame_ = false;
+        audio_.open();
+    }
 }
 
 int DesktopGame::run() {

@@ -3,6 +3,7 @@
 // them, tint and opacity, and the shapes of the transitions over time.
 #include <gtest/gtest.h>
 
+#include "engine/progress_bar.h"
 #include "engine/sprite.h"
 #include "platform/sdl/render/solid_rect.h"
 #include "platform/sdl/render/transition_mesh.h"
@@ -83,6 +84,35 @@ TEST_F(Pictures, AFlippedRotatedSpriteInARotatedParentLandsWhereItsTransformSays
     // Just outside the sprite there is nothing.
     EXPECT_TRUE(looksLike(atDesign(*c, toScene.apply({-10, 20})), kBlack));
     EXPECT_TRUE(looksLike(atDesign(*c, toScene.apply({110, 20})), kBlack));
+}
+
+TEST_F(Pictures, PicturesWithClearMarginsDrawOnlyTheirVisiblePartWhereItBelongs) {
+    // 120 x 80, clear but for a red block (x 70-100, y 10-30 from the top) and a
+    // green one (x 20-40, y 50-70): the renderer draws just the box around them.
+    writePng("framed.png", 120, 80, [](int x, int y) {
+        if (x >= 70 && x < 100 && y >= 10 && y < 30) return kRed;
+        if (x >= 20 && x < 40 && y >= 50 && y < 70) return kGreen;
+        return SDL_Color{0, 0, 0, 0};
+    });
+    auto* sprite = layer->addChild(Sprite::make("framed.png"));
+    sprite->setPosition(400, 300);
+    sprite->setRotation(-20);
+    sprite->setScale(1.5f);
+    sprite->setFlipX(true);
+    auto* bar = layer->addChild(ProgressBar::make("framed.png"));
+    bar->setPosition(800, 300);
+    bar->setPercent(50);
+
+    auto c = drawn(1096, 640);
+    // Own space is y up and the flip mirrors x: red sits at (120 - 85, 80 - 20).
+    Affine toScene = sprite->sceneTransform();
+    EXPECT_TRUE(looksLike(atDesign(*c, toScene.apply({35, 60})), kRed));
+    EXPECT_TRUE(looksLike(atDesign(*c, toScene.apply({90, 20})), kGreen));
+    EXPECT_TRUE(looksLike(atDesign(*c, toScene.apply({60, 40})), kBlack));
+    // The bar at 50 % shows the left half only: green, not red.
+    Affine barToScene = bar->sceneTransform();
+    EXPECT_TRUE(looksLike(atDesign(*c, barToScene.apply({30, 20})), kGreen));
+    EXPECT_TRUE(looksLike(atDesign(*c, barToScene.apply({85, 60})), kBlack));
 }
 
 TEST_F(Pictures, TintAndOpacityMultiplyThroughTheTreeOverWhatIsBehind) {

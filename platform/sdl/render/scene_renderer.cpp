@@ -42,19 +42,21 @@ void SceneRenderer::measureOutput() {
     scaleY_ = static_cast<float>(outputH_) / engine::kDesignHeight;
 }
 
-void SceneRenderer::submit(const engine::Vertex* vertices, int vertexCount, const int* indices, int indexCount,
-                           SDL_Texture* texture, engine::Blend blend) {
-    if (indexCount <= 0) return;
+void SceneRenderer::scaleVertices(const engine::Vertex* vertices, int vertexCount) {
     scaled_.resize(static_cast<std::size_t>(vertexCount));
     for (int i = 0; i < vertexCount; ++i) {
         const engine::Vertex& v = vertices[i];
         scaled_[i] = SDL_Vertex{{v.x * scaleX_, v.y * scaleY_}, {v.r, v.g, v.b, v.a}, {v.u, v.v}};
     }
+}
+
+void SceneRenderer::submit(const int* indices, int indexCount, SDL_Texture* texture, engine::Blend blend) {
+    if (indexCount <= 0) return;
     SDL_BlendMode mode = blend == engine::Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     if (texture) SDL_SetTextureBlendMode(texture, mode);
     else SDL_SetRenderDrawBlendMode(renderer_, mode);
     if (software_) splitForSoftware(texture, indices, indexCount);
-    else SDL_RenderGeometry(renderer_, texture, scaled_.data(), vertexCount, indices, indexCount);
+    else SDL_RenderGeometry(renderer_, texture, scaled_.data(), static_cast<int>(scaled_.size()), indices, indexCount);
 }
 
 void SceneRenderer::splitForSoftware(SDL_Texture* texture, const int* indices, int indexCount) {
@@ -103,20 +105,58 @@ void SceneRenderer::splitForSoftware(SDL_Texture* texture, const int* indices, i
     SDL_RenderGeometry(renderer_, texture, pieces_.data(), static_cast<int>(pieces_.size()), nullptr, 0);
 }
 
+namespace {
+
+// Shrinks one quad of the draw list (four vertices from `q`: bottom-left,
+// bottom-right, top-right, top-left, with an axis-aligned texture rectangle) to
+// the part of its texture inside `box`, keeping the picture where it was.
+void cropQuad(SDL_Vertex* q, const UvBox& box) {
+    const float ua = q[0].tex_coord.x, ub = q[1].tex_coord.x, va = q[0].tex_coord.y, vd = q[3].tex_coord.y;
+    if (ua == ub || va == vd) return;
+    auto clip = [](float from, float to, float lo, float hi, float& newFrom, float& newTo) {
+        float a = std::max(std::min(from, to), lo), b = std::min(std::max(from, to), hi);
+        if (a > b) a = b;
+        newFrom = from <= to ? a : b;
+        newTo = from <= to ? b : a;
+    };
+    float ua2, ub2, va2, vd2;
+    clip(ua, ub, box.u0, box.u1, ua2, ub2);
+    clip(va, vd, box.v0, box.v1, va2, vd2);
+    const SDL_FPoint origin = q[0].position;
+    const SDL_FPoint alongU{q[1].position.x - origin.x, q[1].position.y - origin.y};
+    const SDL_FPoint alongV{q[3].position.x - origin.x, q[3].position.y - origin.y};
+    auto at = [&](float u, float v) {
+        float fu = (u - ua) / (ub - ua), fv = (v - va) / (vd - va);
+        return SDL_FPoint{origin.x + fu * alongU.x + fv * alongV.x, origin.y + fu * alongU.y + fv * alongV.y};
+    };
+    const float us[4] = {ua2, ub2, ub2, ua2}, vs[4] = {va2, va2, vd2, vd2};
+    for (int i = 0; i < 4; ++i) {
+        q[i].position = at(us[i], vs[i]);
+        q[i].tex_coord = {us[i], vs[i]};
+    }
+}
+
+}  // namespace
+
 void SceneRenderer::drawList(const engine::DrawList& list) {
     const auto& v = list.vertices();
     const auto& idx = list.indices();
+    scaleVertices(v.data(), static_cast<int>(v.size()));
     for (const engine::DrawBatch& b : list.batches()) {
         SDL_Texture* texture = textures_.get(b.texture);
         // A picture that could not be made draws nothing rather than a solid block.
         if (!texture && b.texture && b.texture->kind != engine::Texture::Kind::Solid) continue;
-        submit(v.data(), static_cast<int>(v.size()), idx.data() + b.firstIndex, b.indexCount, texture, b.blend);
+        if (UvBox box = textures_.visiblePart(b.texture); !box.whole()) {
+            // Every six indices of a batch are one quad of four consecutive vertices.
+            for (int i = b.firstIndex; i + 5 < b.firstIndex + b.indexCount; i += 6) cropQuad(&scaled_[idx[i]], box);
+        }
+        submit(idx.data() + b.firstIndex, b.indexCount, texture, b.blend);
     }
 }
 
 void SceneRenderer::drawMesh(const Mesh& mesh, SDL_Texture* texture) {
-    submit(mesh.vertices.data(), static_cast<int>(mesh.vertices.size()), mesh.indices.data(),
-           static_cast<int>(mesh.indices.size()), texture, engine::Blend::Alpha);
+    scaleVertices(mesh.vertices.data(), static_cast<int>(mesh.vertices.size()));
+    submit(mesh.indices.data(), static_cast<int>(mesh.indices.size()), texture, engine::Blend::Alpha);
 }
 
 void SceneRenderer::drawScene(const engine::Scene* scene) {

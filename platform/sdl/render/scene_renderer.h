@@ -43,8 +43,10 @@ private:
     void drawScene(const engine::Scene* scene);
     void drawList(const engine::DrawList& list);
     void drawMesh(const Mesh& mesh, SDL_Texture* texture);
-    void submit(const engine::Vertex* vertices, int vertexCount, const int* indices, int indexCount,
-                SDL_Texture* texture, engine::Blend blend);
+    // Scales design-unit vertices to output pixels into scaled_, once per list or mesh.
+    void scaleVertices(const engine::Vertex* vertices, int vertexCount);
+    // Draws triangles of scaled_ picked by `indices`.
+    void submit(const int* indices, int indexCount, SDL_Texture* texture, engine::Blend blend);
     // Renders the scene into render target `slot` (sized to the output) and returns it.
     SDL_Texture* sceneTexture(int slot, const engine::Scene* scene);
     // Splits triangles too big for SDL's software rasteriser (its arithmetic

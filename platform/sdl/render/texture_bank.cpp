@@ -1,6 +1,8 @@
 // Turning engine textures into SDL textures, and keeping them fresh.
 #include "platform/sdl/render/texture_bank.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 
 #include <SDL_image.h>
@@ -9,6 +11,31 @@ namespace sdl {
 namespace {
 // About three seconds of frames at 60 Hz.
 constexpr std::uint64_t kTextKeptFrames = 180;
+
+// The box around every pixel with some opacity, one pixel wider on each side
+// so filtering at the edges still blends with the clear border.
+UvBox visibleBox(SDL_Surface* surface) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return {};
+    int minX = rgba->w, minY = rgba->h, maxX = -1, maxY = -1;
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            if (row[4 * x + 3] == 0) continue;
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
+    }
+    SDL_UnlockSurface(rgba);
+    const float w = static_cast<float>(rgba->w), h = static_cast<float>(rgba->h);
+    SDL_FreeSurface(rgba);
+    if (maxX < 0) return {0, 0, 0, 0};
+    return {std::max(0, minX - 1) / w, std::max(0, minY - 1) / h, std::min(w, maxX + 2.0f) / w,
+            std::min(h, maxY + 2.0f) / h};
+}
 }  // namespace
 
 TextureBank::TextureBank(SDL_Renderer* renderer, FontCache& fonts, std::filesystem::path assetDir)
@@ -25,7 +52,7 @@ bool TextureBank::matches(const Entry& e, const engine::Texture& t) {
            (e.version == t.version && e.fontSize == t.fontSize && e.text == t.text);
 }
 
-SDL_Texture* TextureBank::make(const engine::Texture& t) {
+SDL_Texture* TextureBank::make(const engine::Texture& t, UvBox& visible) {
     SDL_Surface* surface = nullptr;
     if (t.kind == engine::Texture::Kind::Image) {
         if (t.size.width <= 0 || t.size.height <= 0) return nullptr;
@@ -36,6 +63,7 @@ SDL_Texture* TextureBank::make(const engine::Texture& t) {
             surface = TTF_RenderUTF8_Blended(font, t.text.c_str(), SDL_Color{255, 255, 255, 255});
     }
     if (!surface) return nullptr;
+    if (t.kind == engine::Texture::Kind::Image) visible = visibleBox(surface);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (!texture) std::fprintf(stderr, "warning: texture for '%s' cannot be made: %s\n", t.file.c_str(), SDL_GetError());
@@ -47,10 +75,17 @@ SDL_Texture* TextureBank::get(const engine::Texture* texture) {
     Entry& e = entries_[texture];
     if (e.lastUsedFrame == 0 || !matches(e, *texture)) {
         if (e.sdl) SDL_DestroyTexture(e.sdl);
-        e = Entry{make(*texture), texture->kind, texture->file, texture->text, texture->fontSize, texture->version};
+        UvBox visible;
+        SDL_Texture* made = make(*texture, visible);
+        e = Entry{made, texture->kind, texture->file, texture->text, texture->fontSize, texture->version, 0, visible};
     }
     e.lastUsedFrame = frame_ + 1;
     return e.sdl;
+}
+
+UvBox TextureBank::visiblePart(const engine::Texture* texture) const {
+    auto it = entries_.find(texture);
+    return it == entries_.end() ? UvBox{} : it->second.visible;
 }
 
 void TextureBank::forgetAll() {

@@ -18,6 +18,12 @@
 
 namespace sdl {
 
+// A rectangle of texture coordinates (0..1, v = 0 at the top).
+struct UvBox {
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    bool whole() const { return u0 <= 0 && v0 <= 0 && u1 >= 1 && v1 >= 1; }
+};
+
 class TextureBank {
 public:
     TextureBank(SDL_Renderer* renderer, FontCache& fonts, std::filesystem::path assetDir);
@@ -28,6 +34,11 @@ public:
     // The texture to draw with; null for solid colour and for pictures that
     // cannot be made (a missing image was already warned about by the engine).
     SDL_Texture* get(const engine::Texture* texture);
+    // The part of a picture that is not fully transparent (the whole picture
+    // for text and for pictures not loaded yet). Drawing only that part spares
+    // a software rasteriser the clear pixels of the full-screen frame and
+    // water pictures.
+    UvBox visiblePart(const engine::Texture* texture) const;
     // Forgets every texture (the device lost them); they are rebuilt on use.
     void forgetAll();
     // Ends one drawn frame: releases text textures unused for a few seconds.
@@ -43,9 +54,10 @@ private:
         int fontSize = 0;
         std::uint64_t version = 0;
         std::uint64_t lastUsedFrame = 0;
+        UvBox visible;
     };
     static bool matches(const Entry& e, const engine::Texture& t);
-    SDL_Texture* make(const engine::Texture& t);
+    SDL_Texture* make(const engine::Texture& t, UvBox& visible);
 
     SDL_Renderer* renderer_;
     FontCache& fonts_;

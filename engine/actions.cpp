@@ -170,21 +170,22 @@ public:
     explicit Sequence(std::vector<ActionPtr> steps) : steps_(std::move(steps)) {}
     void start(Node&) override {
         index_ = 0;
-        stepStarted_ = false;
+        current_ = nullptr;
     }
     bool step(Node& n, double& dt) override {
         std::uint32_t generation = n.stopGeneration();
         while (index_ < steps_.size()) {
-            Action& current = *steps_[index_];
-            if (!stepStarted_) {
-                current.start(n);
-                stepStarted_ = true;
+            if (!current_) {
+                // Kept in the sequence itself, so a running step is reached
+                // without a trip through the list of steps.
+                current_ = steps_[index_].get();
+                current_->start(n);
             }
-            bool done = current.step(n, dt);
+            bool done = current_->step(n, dt);
             if (n.stopGeneration() != generation) return true;  // a step stopped this node's actions
             if (!done) return false;
             ++index_;
-            stepStarted_ = false;
+            current_ = nullptr;
         }
         return true;
     }
@@ -192,7 +193,7 @@ public:
 private:
     std::vector<ActionPtr> steps_;
     std::size_t index_ = 0;
-    bool stepStarted_ = false;
+    Action* current_ = nullptr;  // the step under way, once started
 };
 
 class Repeat final : public Action {

@@ -8,17 +8,12 @@
 #include "shell/music_state.h"
 #include "shell/scene_registry.h"
 #include "toolkit/animations.h"
+#include "toolkit/node_building.h"
 #include "toolkit/scrolling_strip.h"
 
 using namespace engine;
 
 namespace {
-Sprite* addSprite(Node* parent, const std::string& image, const std::string& name, Vec2 at, int z) {
-    auto sprite = Sprite::make(image);
-    sprite->setName(name);
-    sprite->setPosition(at);
-    return parent->addChild(std::move(sprite), z);
-}
 
 ActionPtr rock(double seconds, float degrees) {
     return act::forever(act::sequence(act::rotateTo(seconds, degrees), act::rotateTo(seconds, -degrees)));

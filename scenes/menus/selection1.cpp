@@ -6,6 +6,7 @@
 #include "engine/action.h"
 #include "engine/runtime.h"
 #include "shell/scene_registry.h"
+#include "toolkit/node_building.h"
 
 using namespace engine;
 
@@ -28,12 +29,6 @@ constexpr MapRow kMap[10] = {
 };
 bool onMap(int v) { return v >= 0 && v < 10; }
 
-Sprite* addSprite(Node* parent, const std::string& image, const std::string& name, Vec2 at, int z) {
-    auto sprite = Sprite::make(image);
-    sprite->setName(name);
-    sprite->setPosition(at);
-    return parent->addChild(std::move(sprite), z);
-}
 }  // namespace
 
 bool Selection1::build() {

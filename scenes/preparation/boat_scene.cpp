@@ -9,20 +9,13 @@
 #include "toolkit/animations.h"
 #include "toolkit/cat_puppet.h"
 #include "toolkit/my_class.h"
+#include "toolkit/node_building.h"
 
 namespace {
 constexpr engine::Vec2 kBoatLanding{548, 440};
 
 // Design button n = k + 1 stands at (248, 660 - 100 n).
 engine::Vec2 designSlot(int k) { return {248, 660 - 100.0f * (k + 1)}; }
-
-engine::Sprite* addSprite(engine::Node* parent, const std::string& image, const std::string& name, engine::Vec2 at,
-                          int z) {
-    auto sprite = engine::Sprite::make(image);
-    sprite->setName(name);
-    sprite->setPosition(at);
-    return parent->addChild(std::move(sprite), z);
-}
 
 engine::ParticleSystem* addStoppedParticles(engine::Node* parent, const char* file, const char* name,
                                             engine::Vec2 at, int z) {

@@ -7,6 +7,7 @@
 #include "shell/scene_registry.h"
 #include "toolkit/animations.h"
 #include "toolkit/my_class.h"
+#include "toolkit/node_building.h"
 
 namespace {
 constexpr int kPageSize = 4;
@@ -18,13 +19,6 @@ engine::Vec2 designSlot(int k) {
     return {248, kSlotY[k % kPageSize]};
 }
 
-engine::Sprite* addSprite(engine::Node* parent, const std::string& image, const std::string& name, engine::Vec2 at,
-                          int z) {
-    auto sprite = engine::Sprite::make(image);
-    sprite->setName(name);
-    sprite->setPosition(at);
-    return parent->addChild(std::move(sprite), z);
-}
 }  // namespace
 
 bool GearScene::build() {

@@ -57,20 +57,26 @@ private:
     Vec2 to_, from_;
 };
 
-class MoveBy final : public Tween {
+// A relative tween: each frame adds the part of `by` that the frame's progress
+// covers, so several running on one node add up.
+template <class T, T (Node::*Get)() const, void (Node::*Set)(T)>
+class TweenBy final : public Tween {
 public:
-    MoveBy(double s, Vec2 by) : Tween(s), by_(by) {}
+    TweenBy(double s, T by) : Tween(s), by_(by) {}
     void begin(Node&) override { done_ = 0; }
     void apply(Node& n, float p) override {
         float dp = p - done_;
         done_ = p;
-        n.setPosition(n.position() + by_ * dp);
+        (n.*Set)((n.*Get)() + by_ * dp);
     }
 
 private:
-    Vec2 by_;
+    T by_;
     float done_ = 0;
 };
+
+using MoveBy = TweenBy<Vec2, &Node::position, &Node::setPosition>;
+using RotateBy = TweenBy<float, &Node::rotation, &Node::setRotation>;
 
 class RotateTo final : public Tween {
 public:
@@ -88,19 +94,6 @@ private:
     float to_, from_ = 0, diff_ = 0;
 };
 
-class RotateBy final : public Tween {
-public:
-    RotateBy(double s, float by) : Tween(s), by_(by) {}
-    void begin(Node&) override { done_ = 0; }
-    void apply(Node& n, float p) override {
-        float dp = p - done_;
-        done_ = p;
-        n.setRotation(n.rotation() + by_ * dp);
-    }
-
-private:
-    float by_, done_ = 0;
-};
 
 class ScaleTo final : public Tween {
 public:

@@ -13,25 +13,15 @@ import zlib
 
 import catalog
 
+# The previews' scene model reads picture sizes the same way; use its reader.
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
+from art_scene import image_size as size  # noqa: E402
+
 FULL_SCREEN = ["Splash.png", "s1_bg.png", "p1_bg.png", "p12_score.png", "p12_complete.png",
                "c_coin_bg.png", "c_store_bg.png", "e_overlay.png", "e_overlay_black.png",
                "c_bag_back.png", "c_clock_bar.png", "p2_water_2.png"]
 STRIPS = {"h_bg.jpg": 1095, "p2_bg.png": 1095, "h_water_1.png": 1092, "h_water_2.png": 1092,
           "p2_water_1.png": 1092}
-
-
-def size(path):
-    data = path.read_bytes()
-    if data[:8] == b"\x89PNG\r\n\x1a\n":
-        return struct.unpack(">II", data[16:24])
-    i = 2
-    while i < len(data):
-        marker, length = data[i + 1], struct.unpack(">H", data[i + 2:i + 4])[0]
-        if 0xC0 <= marker <= 0xCF and marker not in (0xC4, 0xC8, 0xCC):
-            h, w = struct.unpack(">HH", data[i + 5:i + 9])
-            return w, h
-        i += 2 + length
-    raise ValueError(f"{path}: no size found")
 
 
 class Rgba:

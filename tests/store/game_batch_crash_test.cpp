@@ -12,7 +12,7 @@
 #include "platform/store/durable_store.h"
 #include "support/crash_sweep.h"
 #include "support/simulated_disk.h"
-#include "tests/preparation/prep_driver.h"
+#include "preparation/prep_driver.h"
 
 namespace {
 

@@ -1,7 +1,10 @@
 #include "platform/headless/simulator.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 #include <vector>
 
@@ -20,10 +23,17 @@ std::vector<std::string> words(const std::string& line) {
     return out;
 }
 
+// Plain decimal numbers only. (Not every C++ library the game is built with has
+// std::from_chars for floating point; strtod reads the same numbers once what
+// from_chars refuses, a leading space or '+' and hexadecimal, is refused.)
 bool toDouble(const std::string& s, double& v) {
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, v);
-    return ec == std::errc() && p == end && std::isfinite(v);
+    if (s.empty() || std::isspace(static_cast<unsigned char>(s[0])) || s[0] == '+' ||
+        s.find_first_of("xX") != std::string::npos)
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    v = std::strtod(s.c_str(), &end);
+    return errno == 0 && end == s.c_str() + s.size() && std::isfinite(v);
 }
 
 bool toInt(const std::string& s, int& v) {

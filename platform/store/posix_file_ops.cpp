@@ -62,8 +62,10 @@ public:
     }
 
     int renameNoReplace(const std::string& from, const std::string& to) override {
+#ifdef RENAME_NOREPLACE  // a C library without renameat2 goes straight to the fallback
         if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
         if (errno != EINVAL && errno != ENOSYS) return lastError();
+#endif
         // A file system without the flag: a second name then removing the first
         // never replaces an existing file either.
         if (int error = link(from, to)) return error;

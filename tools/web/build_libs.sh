@@ -1,14 +1,12 @@
 #!/usr/bin/env bash
 # Builds the C libraries the web build links (SDL2, SDL2_image, freetype,
 # SDL2_ttf, SDL2_mixer, tinyxml2) for WebAssembly from Debian's own source
-# packages, once, into OUT/prefix. The machine's apt configuration is left as
+# packages, and GoogleTest for the unit tests, once each, into OUT/prefix. The machine's apt configuration is left as
 # it is: the deb-src list and apt's lists and cache are private to OUT.
 # Usage: build_libs.sh OUT
 set -euo pipefail
 out="$(mkdir -p "$1" && cd "$1" && pwd)"
 prefix="$out/prefix"
-stamp="$prefix/.complete"
-[[ -f "$stamp" ]] && exit 0
 
 say() { printf '[web-libs] %s\n' "$*" >&2; }
 jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
@@ -66,21 +64,27 @@ unpack() {
   echo "$dir"
 }
 
-# cmake_build PACKAGE [cmake options...]
+# cmake_build PACKAGE [cmake options...]: once; a stamp in the prefix marks it built.
 cmake_build() {
   local name="$1"; shift
+  [[ -f "$prefix/.built-$name" ]] && return 0
   local src
-  src="$(unpack "$name")"
+  if [[ "$name" == googletest ]]; then
+    src="$out/src/googletest" && rm -rf "$src" && cp -r /usr/src/googletest "$src"
+  else
+    src="$(unpack "$name")"
+  fi
   say "building $name"
   emcmake cmake -S "$src" -B "$out/build/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
     -DBUILD_SHARED_LIBS=OFF "$@" >"$out/build-$name.log" 2>&1 || { cat "$out/build-$name.log" >&2; return 1; }
   cmake --build "$out/build/$name" -j "$jobs" >>"$out/build-$name.log" 2>&1 &&
     cmake --install "$out/build/$name" >>"$out/build-$name.log" 2>&1 || { tail -n 40 "$out/build-$name.log" >&2; return 1; }
+  touch "$prefix/.built-$name"
 }
 
 export NODE_PATH=/usr/share/nodejs
-[[ -d "$out/src" ]] && ls "$out/src"/tinyxml2_*.orig.tar.* >/dev/null 2>&1 || fetch_sources
+ls "$out/src"/tinyxml2_*.orig.tar.* >/dev/null 2>&1 || fetch_sources
 cmake_build libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON
 cmake_build tinyxml2 -Dtinyxml2_BUILD_TESTING=OFF
 cmake_build freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
@@ -92,5 +96,25 @@ cmake_build libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL
   -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_OPUS=OFF \
   -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_OGG=OFF \
   -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_CMD=OFF
-touch "$stamp"
-say "libraries ready in $prefix"
+# The SDL2_* libraries write pkg-config files only for shared builds: the
+# same files for these static ones, for the game's build to find them by.
+write_pc() {
+  local name="$1" requires="$2"
+  cat >"$prefix/lib/pkgconfig/$name.pc" <<PC
+prefix=$prefix
+libdir=\${prefix}/lib
+includedir=\${prefix}/include
+Name: $name
+Description: $name for WebAssembly
+Version: 0
+Requires: $requires
+Libs: -L\${libdir} -l$name
+Cflags: -I\${includedir}/SDL2
+PC
+}
+write_pc SDL2_image sdl2
+write_pc SDL2_ttf "sdl2 freetype2"
+write_pc SDL2_mixer sdl2
+
+# The unit tests' framework, from the sources Debian's libgtest-dev installs.
+cmake_build googletest -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON -Dgtest_disable_pthreads=ON

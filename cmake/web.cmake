@@ -1,0 +1,27 @@
+# The web build (configured with emcmake): the libraries that
+# tools/web/build_libs.sh built for WebAssembly, found through their pkg-config
+# files and linked by path, and the assets of the desktop build beside it.
+set(WB_WEB_LIBS "" CACHE PATH "Prefix of the libraries built for WebAssembly")
+set(WB_DESKTOP_BUILD "" CACHE PATH "The desktop build whose assets the web build packs")
+if(NOT IS_DIRECTORY "${WB_WEB_LIBS}/lib" OR NOT IS_DIRECTORY "${WB_DESKTOP_BUILD}/assets")
+  message(FATAL_ERROR "the web build needs WB_WEB_LIBS and WB_DESKTOP_BUILD (./game web sets both)")
+endif()
+set(ENV{PKG_CONFIG_LIBDIR} "${WB_WEB_LIBS}/lib/pkgconfig")
+set(ENV{PKG_CONFIG_PATH} "")
+list(APPEND CMAKE_FIND_ROOT_PATH ${WB_WEB_LIBS})
+list(APPEND CMAKE_PREFIX_PATH ${WB_WEB_LIBS})
+set(WB_ASSET_DIR "${WB_DESKTOP_BUILD}/assets")
+# Debian's own Python, the one Debian's python3-fonttools installs into.
+find_program(WB_DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+set(Python3_EXECUTABLE ${WB_DEBIAN_PYTHON})
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
+# Header-only libraries come from the Debian packages themselves: a folder of
+# links to them, as the sysroot of the WebAssembly compiler has none.
+find_path(WB_NLOHMANN_JSON nlohmann/json.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/host-headers)
+file(CREATE_LINK ${WB_NLOHMANN_JSON}/nlohmann ${CMAKE_BINARY_DIR}/host-headers/nlohmann SYMBOLIC)
+include_directories(SYSTEM ${CMAKE_BINARY_DIR}/host-headers)
+
+# emcc's JavaScript optimiser loads its modules from Debian's Node.js folder.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)

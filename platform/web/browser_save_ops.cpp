@@ -1,0 +1,72 @@
+// FileOps for the browser (see browser_save_ops.h): the POSIX operations of the
+// in-memory file system, plus writing the save folder through to IndexedDB.
+#include "platform/web/browser_save_ops.h"
+
+#include <cerrno>
+
+#include <emscripten.h>
+#include <unistd.h>
+
+namespace web {
+namespace {
+
+// Writes the mounted folders through to IndexedDB; a request made while one
+// is on its way runs once that one is done, so the last state always lands.
+EM_JS(void, persistToIndexedDb, (), {
+    const state = Module.savePersist || (Module.savePersist = {busy: false, again: false});
+    if (state.busy) { state.again = true; return; }
+    state.busy = true;
+    FS.syncfs(false, function done(error) {
+        if (error) console.warn("the save could not be written to IndexedDB:", error);
+        if (state.again) { state.again = false; FS.syncfs(false, done); return; }
+        state.busy = false;
+    });
+});
+
+class BrowserSaveOps final : public store::FileOps {
+public:
+    int readFile(const std::string& path, std::string& content) override { return posix().readFile(path, content); }
+    int create(const std::string& path, int& handle) override { return posix().create(path, handle); }
+    int write(int handle, std::string_view bytes) override { return posix().write(handle, bytes); }
+    int sync(int handle) override { return posix().sync(handle); }
+    int close(int handle) override { return posix().close(handle); }
+    int rename(const std::string& from, const std::string& to) override { return posix().rename(from, to); }
+    int unlink(const std::string& path) override { return posix().unlink(path); }
+
+    int renameNoReplace(const std::string& from, const std::string& to) override {
+        if (::access(to.c_str(), F_OK) == 0) return EEXIST;
+        return rename(from, to);
+    }
+
+    // A copy stands in for the second name the file system cannot give.
+    int link(const std::string& from, const std::string& to) override {
+        if (::access(to.c_str(), F_OK) == 0) return EEXIST;
+        std::string content;
+        if (int error = readFile(from, content)) return error;
+        int handle = -1;
+        if (int error = create(to, handle)) return error;
+        int error = write(handle, content);
+        if (int closing = close(handle); error == 0) error = closing;
+        if (error != 0) unlink(to);
+        return error;
+    }
+
+    // The point where a save is complete: it goes to IndexedDB now.
+    int syncDirectory(const std::string& directory) override {
+        if (::access(directory.c_str(), F_OK) != 0) return errno != 0 ? errno : EIO;
+        persistToIndexedDb();
+        return 0;
+    }
+
+private:
+    static store::FileOps& posix() { return store::FileOps::posix(); }
+};
+
+}  // namespace
+
+store::FileOps& browserSaveOps() {
+    static BrowserSaveOps ops;
+    return ops;
+}
+
+}  // namespace web

@@ -1,0 +1,16 @@
+// The save's file operations in the browser. The save file lives in a folder
+// the page mounts on IndexedDB (IDBFS) and fills from it before the game
+// starts; each completed save is written through to IndexedDB at once, so a
+// reload or a closed tab keeps everything but the last moment.
+#pragma once
+
+#include "platform/store/file_ops.h"
+
+namespace web {
+
+// The file system has no hard links and no atomic no-replace rename, but the
+// page has a single thread: a check then a rename, and a copy for a second
+// name, do the same job there.
+store::FileOps& browserSaveOps();
+
+}  // namespace web

@@ -1,0 +1,57 @@
+// The browser side of platform_seams.h: frames driven by the browser's
+// animation frames, saves kept in IndexedDB, links in a new tab that cannot
+// reach back into the game.
+#include "platform/sdl/desktop/platform_seams.h"
+
+#include <emscripten.h>
+
+#include "platform/web/browser_save_ops.h"
+
+namespace sdl {
+namespace {
+
+std::function<FramePace()>& currentFrame() {
+    static std::function<FramePace()> frame;
+    return frame;
+}
+
+// The page goes back to where the player came from once the game has ended.
+EM_JS(void, leavePage, (), { if (Module.onGameEnded) Module.onGameEnded(); });
+
+// Frames held by a test so that a screenshot shows one exact moment.
+bool framesHeld = false;
+
+void browserFrame() {
+    if (framesHeld) return;
+    if (currentFrame()().finished) {
+        emscripten_cancel_main_loop();
+        currentFrame() = nullptr;
+        leavePage();
+    }
+}
+
+EM_JS(void, openInNewTab, (const char* url), {
+    // noopener: the new tab gets no handle on this page.
+    window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
+});
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void wbHoldFrames(int hold) { framesHeld = hold != 0; }
+
+// The browser calls browserFrame on each animation frame; the fixed steps and
+// their count stay in the game's frame(). This never returns to the caller:
+// the game lives on in the browser's frames.
+void driveFrames(std::function<FramePace()> frame) {
+    currentFrame() = std::move(frame);
+    emscripten_set_main_loop(browserFrame, 0, 1);
+}
+
+store::FileOps& saveFileOps() { return web::browserSaveOps(); }
+
+bool openLink(const std::string& url, std::string& error) {
+    openInNewTab(url.c_str());
+    return true;
+}
+
+}  // namespace sdl

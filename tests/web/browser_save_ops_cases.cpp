@@ -1,0 +1,78 @@
+// The durable store on the browser's file operations (no hard links, no
+// no-replace rename): the same save, previous good copy and kept-aside files
+// as on the desktop, and each finished save handed on to IndexedDB.
+#include <string>
+
+#include <gtest/gtest.h>
+#include <emscripten.h>
+
+#include "platform/store/durable_store.h"
+#include "platform/store/save_format.h"
+#include "platform/web/browser_save_ops.h"
+#include "support/temp_directory.h"
+
+namespace {
+
+using store::DurableStore;
+using store::LoadOutcome;
+using store::Values;
+using test::TempDirectory;
+
+// How many times the page was asked to write the saves through to IndexedDB.
+EM_JS(int, persistRequests, (), {
+    if (!Module.__wbSyncs) {
+        Module.__wbSyncs = 0;
+        const syncfs = FS.syncfs;
+        FS.syncfs = function (populate, done) {
+            if (!populate) Module.__wbSyncs++;
+            (done || populate)(null);
+        };
+    }
+    return Module.__wbSyncs;
+});
+
+TEST(BrowserSaveOps, SavesKeepThePreviousCopyAndReachIndexedDb) {
+    TempDirectory dir;
+    const std::string save = dir.file("whiskerbay.save");
+    DurableStore first(save, web::browserSaveOps());
+    EXPECT_EQ(first.load().outcome, LoadOutcome::FirstRun);
+    const int before = persistRequests();
+    first.setInt("coin", 5);
+    first.setInt("coin", 6);
+    first.setInt("coin", 6);  // no change: nothing written
+    EXPECT_EQ(persistRequests() - before, 2);
+
+    DurableStore second(save, web::browserSaveOps());
+    EXPECT_EQ(second.load().outcome, LoadOutcome::Loaded);
+    EXPECT_EQ(second.values(), (Values{{"coin", 6}}));
+    EXPECT_EQ(store::decodeSave(TempDirectory::read(second.backupPath()).value_or("")).values, (Values{{"coin", 5}}));
+}
+
+TEST(BrowserSaveOps, UnreadableSaveIsKeptAsideBesideEarlierOnes) {
+    TempDirectory dir;
+    const std::string save = dir.file("whiskerbay.save");
+    TempDirectory::write(save + ".unreadable-1", "kept from before");
+    TempDirectory::write(save, "{");
+    DurableStore store(save, web::browserSaveOps());
+    auto loaded = store.load();
+    ASSERT_TRUE(loaded.usable()) << loaded.warning;
+    EXPECT_EQ(loaded.outcome, LoadOutcome::StartedFromDefaults);
+    EXPECT_EQ(loaded.keptAside, save + ".unreadable-2");
+    EXPECT_EQ(TempDirectory::read(save + ".unreadable-1"), "kept from before");
+    EXPECT_EQ(TempDirectory::read(loaded.keptAside), "{");
+}
+
+TEST(BrowserSaveOps, SecondNameIsACopyThatNeverReplaces) {
+    TempDirectory dir;
+    const std::string a = dir.file("a"), b = dir.file("b");
+    TempDirectory::write(a, "first");
+    store::FileOps& ops = web::browserSaveOps();
+    EXPECT_EQ(ops.link(a, b), 0);
+    EXPECT_EQ(TempDirectory::read(b), "first");
+    EXPECT_EQ(ops.link(a, b), EEXIST);
+    EXPECT_EQ(ops.renameNoReplace(a, b), EEXIST);
+    EXPECT_EQ(TempDirectory::read(a), "first");
+    EXPECT_EQ(ops.link(dir.file("missing"), dir.file("c")), ENOENT);
+}
+
+}  // namespace

@@ -1,0 +1,301 @@
+// The web build in headless Chromium, as a player meets it: on a phone held
+// sideways (844x390, touch) and on a desktop (1280x720, mouse). It serves the
+// site on 127.0.0.1, checks the splash and the title against `./game shot` of
+// the same moments, plays through touch, buys a design with coins from a save,
+// reloads, listens for sound, hides the page, goes offline, presses the back
+// button and taps with two fingers, and fails on any console error.
+// Usage: node browser_test.mjs --site DIR --shot WHISKERBAY-SHOT --sim WHISKERBAY-SIM --out DIR
+import { spawn, execFileSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import puppeteer from "puppeteer-core";
+import { readPng, compareImages } from "./png_compare.mjs";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, "..", "..");
+const args = Object.fromEntries(
+  process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith("--") ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []));
+fs.mkdirSync(args.out, { recursive: true });
+
+// A picture matches when at most this share of its pixels differs from the
+// screenshot tool's by more than this much in some colour channel: the
+// browser's GPU rasteriser filters and blends a little differently.
+const PIXEL_TOLERANCE = 48;
+const MISMATCH_SHARE = 0.04;
+
+const results = [];
+function check(name, ok, detail = "") {
+  results.push({ name, ok });
+  console.log(`${ok ? "PASS" : "FAIL"} ${name}${detail ? ": " + detail : ""}`);
+}
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const dir of (process.env.PATH || "").split(path.delimiter)) {
+    for (const name of ["chromium", "chromium-browser"]) {
+      const candidate = path.join(dir, name);
+      if (fs.existsSync(candidate)) return candidate;
+    }
+  }
+  throw new Error("no chromium on PATH (set CHROMIUM to its path)");
+}
+
+function startServer() {
+  const server = spawn("python3", [path.join(root, "tools/web/serve.py"), "--site", args.site, "--port", "0"],
+                       { stdio: ["ignore", "pipe", "inherit"] });
+  return new Promise((resolve, reject) => {
+    server.stdout.on("data", (chunk) => {
+      const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(chunk));
+      if (m) resolve({ server, url: m[0] });
+    });
+    server.on("exit", (code) => reject(new Error(`the web server stopped (${code})`)));
+  });
+}
+
+// A save with `coins` coins, written by the desktop simulator in the format
+// both builds share.
+function saveWithCoins(coins) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "wb-save-"));
+  const file = path.join(dir, "whiskerbay.save");
+  execFileSync(args.sim, ["--store", file, "-"], { input: `set coin ${coins}\n`, stdio: ["pipe", "ignore", "inherit"] });
+  return fs.readFileSync(file);
+}
+
+function shot(seconds, width, height) {
+  const file = path.join(args.out, `shot-${seconds.toFixed(3)}-${width}x${height}.png`);
+  execFileSync(args.shot, ["--at", String(seconds), "--size", `${width}x${height}`, file], { stdio: "inherit" });
+  return readPng(fs.readFileSync(file));
+}
+
+// Sound reaching the speakers: every node connected to the output is also
+// connected to an analyser the test reads.
+function listenToOutput() {
+  const connect = AudioNode.prototype.connect;
+  AudioNode.prototype.connect = function (target, ...rest) {
+    if (target instanceof AudioDestinationNode) {
+      const context = target.context;
+      if (!context.__wbAnalyser) context.__wbAnalyser = context.createAnalyser();
+      connect.call(this, context.__wbAnalyser);
+      window.__wbAnalysers = (window.__wbAnalysers || new Set()).add(context.__wbAnalyser);
+    }
+    return connect.call(this, target, ...rest);
+  };
+}
+
+class Player {
+  constructor(page, touch) {
+    this.page = page;
+    this.touch = touch;
+  }
+  gameTime() { return this.page.evaluate(() => (window.Module && Module._wbGameTime && Module.calledRun ? Module._wbGameTime() : -1)); }
+  scene() { return this.page.evaluate(() => Module.ccall("wbSceneName", "string", [], [])); }
+  stored(key) { return this.page.evaluate((k) => Module.ccall("wbStoredInt", "number", ["string", "number"], [k, -1]), key); }
+  async waitUntil(what, test, timeoutMs = 30000) {
+    const end = Date.now() + timeoutMs;
+    for (;;) {
+      const value = await test();
+      if (value) return value;
+      if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+      await new Promise((r) => setTimeout(r, 50));
+    }
+  }
+  async started() { await this.waitUntil("the game to start", async () => (await this.gameTime()) >= 0); }
+  async untilGameTime(seconds) { await this.waitUntil(`game time ${seconds}`, async () => (await this.gameTime()) >= seconds); }
+  async waitGame(seconds) { await this.untilGameTime((await this.gameTime()) + seconds); }
+  async untilScene(name) { await this.waitUntil(`scene ${name}`, async () => (await this.scene()) === name); }
+  // Design units (origin bottom left) to page pixels.
+  async toPage(x, y) {
+    const size = await this.page.evaluate(() => [innerWidth, innerHeight]);
+    return [x / 1096 * size[0], (1 - y / 640) * size[1]];
+  }
+  async tap(x, y) {
+    const [px, py] = await this.toPage(x, y);
+    if (this.touch) await this.page.touchscreen.tap(px, py);
+    else await this.page.mouse.click(px, py);
+  }
+  async tapNode(name) {
+    const at = await this.page.evaluate((n) => [Module.ccall("wbNodeX", "number", ["string"], [n]),
+                                                Module.ccall("wbNodeY", "number", ["string"], [n])], name);
+    if (at.some(Number.isNaN)) throw new Error(`no ${name} on the screen`);
+    await this.tap(at[0], at[1]);
+  }
+}
+
+async function comparePictures(player, label, seconds, width, height) {
+  await player.untilGameTime(seconds);
+  // The picture of one exact moment: the frames wait while it is taken.
+  await player.page.evaluate(() => Module._wbHoldFrames(1));
+  const at = await player.gameTime();
+  const png = await player.page.screenshot({ type: "png" });
+  await player.page.evaluate(() => Module._wbHoldFrames(0));
+  fs.writeFileSync(path.join(args.out, `${label}.png`), png);
+  const seen = readPng(png);
+  const expected = shot(at, width, height);
+  const { share, worst } = compareImages(seen, expected, PIXEL_TOLERANCE);
+  check(`${label} looks as ./game shot draws it`, share <= MISMATCH_SHARE,
+        `${(share * 100).toFixed(2)}% of pixels off by more than ${PIXEL_TOLERANCE} (at most ${MISMATCH_SHARE * 100}%), worst ${worst}`);
+}
+
+async function openPage(browser, url, viewport, errors) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport);
+  await page.evaluateOnNewDocument(listenToOutput);
+  page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
+  page.on("pageerror", (e) => errors.push(String(e)));
+  await page.goto(url);
+  return page;
+}
+
+async function phone(browser, url, server) {
+  const errors = [];
+  const page = await openPage(browser, url, { width: 844, height: 390, isMobile: true, hasTouch: true, deviceScaleFactor: 1 }, errors);
+  const player = new Player(page, true);
+  await player.started();
+  await comparePictures(player, "phone splash", 1.0, 844, 390);
+  await comparePictures(player, "phone title", 4.0, 844, 390);
+  check("phone: the title scene runs", (await player.scene()) === "Home");
+
+  // Coins in the save, as if earned before; the page reads them on reload.
+  const save = saveWithCoins(120);
+  await page.evaluate((bytes) => new Promise((resolve, reject) => {
+    Module.FS.writeFile("/saves/whiskerbay.save", new Uint8Array(bytes));
+    Module.FS.syncfs(false, (e) => (e ? reject(e) : resolve()));
+  }), [...save]);
+  await page.reload();
+  await player.started();
+  check("phone: the save's coins are read before the first scene", (await player.stored("coin")) === 120);
+  await player.untilGameTime(4.0);
+
+  // The first tap: the play button, by touch, starts the sound too.
+  await player.tapNode("playButton");
+  await player.untilScene("Play1");
+  check("phone: touching play opens the boat scene", true);
+  await player.waitGame(1.2);
+  const loudest = await page.evaluate(async () => {
+    let peak = 0;
+    const samples = new Float32Array(2048);
+    for (let i = 0; i < 40; ++i) {
+      for (const a of window.__wbAnalysers || []) {
+        a.getFloatTimeDomainData(samples);
+        for (const s of samples) peak = Math.max(peak, Math.abs(s));
+      }
+      await new Promise((r) => setTimeout(r, 50));
+    }
+    return peak;
+  });
+  check("phone: sound plays after the first tap", loudest > 1e-3, `peak ${loudest.toFixed(4)}`);
+
+  // Buy the locked rod design 2 (50 coins) as the desktop walk does.
+  await player.tap(98, 320);
+  await player.tap(248, 560);
+  await player.waitGame(1.2);
+  await player.tap(968, 540);
+  await player.untilScene("Play1a");
+  await player.waitGame(1.2);
+  await player.tap(98, 320);
+  await player.waitGame(0.6);
+  await player.tap(248, 260);
+  await player.waitGame(1.1);
+  await player.tap(118, 70);
+  await player.waitGame(0.5);
+  const coins = await player.stored("coin"), bought = await player.stored("stick1");
+  check("phone: a locked design is bought with stored coins", coins === 70 && bought === 50, `coin ${coins}, stick1 ${bought}`);
+  await page.waitForFunction(() => !Module.savePersist || !Module.savePersist.busy);
+  await page.reload();
+  await player.started();
+  const kept = [await player.stored("coin"), await player.stored("stick1")];
+  check("phone: coins and purchase survive a reload", kept[0] === 70 && kept[1] === 50, `coin ${kept[0]}, stick1 ${kept[1]}`);
+
+  // A hidden page: no game time passes.
+  await player.untilGameTime(4.0);
+  const cdp = await page.createCDPSession();
+  const { windowId } = await cdp.send("Browser.getWindowForTarget");
+  await cdp.send("Browser.setWindowBounds", { windowId, bounds: { windowState: "minimized" } });
+  await player.waitUntil("the page to be hidden", () => page.evaluate(() => document.hidden), 5000).catch(() => {});
+  const hidden = await page.evaluate(() => document.hidden);
+  const before = await player.gameTime();
+  await new Promise((r) => setTimeout(r, 1500));
+  const after = await player.gameTime();
+  await cdp.send("Browser.setWindowBounds", { windowId, bounds: { windowState: "normal" } });
+  check("phone: a hidden page advances no game time", hidden && after === before,
+        `hidden ${hidden}, game time ${before.toFixed(3)} then ${after.toFixed(3)}`);
+  await player.waitUntil("the game to go on", async () => (await player.gameTime()) > after, 5000);
+
+  // The browser's back button is the game's back key: from the boat to the title.
+  await player.tapNode("playButton");
+  await player.untilScene("Play1");
+  await player.waitGame(1.2);
+  await page.evaluate(() => history.back());
+  await player.untilScene("Home").then(() => true, () => false)
+    .then((ok) => check("phone: the back button acts as the back key", ok));
+  check("phone: going back stays on the page", page.url().startsWith(url));
+
+  // Offline: the service worker serves the whole game with the server stopped.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await player.waitUntil("the service worker to control the page",
+                         () => page.evaluate(() => Boolean(navigator.serviceWorker.controller)), 10000);
+  server.kill();
+  await page.reload();
+  await player.started();
+  await player.untilGameTime(4.0).then(() => true, () => false)
+    .then(async (ok) => check("phone: the game plays with the server stopped", ok && (await player.scene()) === "Home"));
+  check("phone: no console errors", errors.length === 0, errors.slice(0, 3).join(" | "));
+  await page.close();
+}
+
+async function desktop(browser, url) {
+  const errors = [];
+  const page = await openPage(browser, url, { width: 1280, height: 720, hasTouch: true }, errors);
+  const player = new Player(page, false);
+  await player.started();
+  await comparePictures(player, "desktop splash", 1.0, 1280, 720);
+  await comparePictures(player, "desktop title", 4.0, 1280, 720);
+
+  // Two fingers: the first on play, a second on "more games" while it is down.
+  const [px, py] = await player.toPage(848, 320);
+  const [mx, my] = await player.toPage(111, 95);
+  const tabsBefore = (await browser.pages()).length;
+  const cdp = await page.createCDPSession();
+  const send = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+  const first = { x: px, y: py, id: 1 }, second = { x: mx, y: my, id: 2 };
+  await send("touchStart", [first]);
+  await send("touchStart", [first, second]);
+  await send("touchEnd", [first]);
+  await send("touchEnd", []);
+  await player.untilScene("Play1").then(() => true, () => false).then(async (ok) => {
+    await new Promise((r) => setTimeout(r, 500));
+    const tabs = (await browser.pages()).length;
+    check("desktop: a second finger during a tap changes nothing", ok && tabs === tabsBefore,
+          `scene ${await player.scene()}, tabs ${tabsBefore} then ${tabs}`);
+  });
+  check("desktop: no console errors", errors.length === 0, errors.slice(0, 3).join(" | "));
+  await page.close();
+}
+
+const { server, url } = await startServer();
+const userData = fs.mkdtempSync(path.join(os.tmpdir(), "wb-chromium-"));
+const browser = await puppeteer.launch({
+  executablePath: findChromium(),
+  headless: true,
+  userDataDir: userData,
+  args: ["--disable-background-networking", "--disable-component-update", "--disable-sync", "--disable-quic",
+         "--no-first-run", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+         ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])],
+});
+try {
+  await desktop(browser, url);
+  await phone(browser, url, server);
+} catch (error) {
+  check("the browser test ran to its end", false, String(error.stack || error));
+  for (const [i, page] of (await browser.pages()).entries())
+    await page.screenshot({ path: path.join(args.out, `at-failure-${i}.png`) }).catch(() => {});
+} finally {
+  await browser.close();
+  server.kill();
+  fs.rmSync(userData, { recursive: true, force: true });
+}
+const failed = results.filter((r) => !r.ok).length;
+console.log(`${results.length - failed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);

@@ -1,6 +1,5 @@
 #include "scenes/preparation/boat_scene.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "bridge/private_message.h"
@@ -120,16 +119,8 @@ void Play1::landing() {
     busy = false;
 }
 
-void Play1::sparking() {
-    using namespace engine::act;
-    doneParticles->run(sequence(call([this] {
-                                    doneParticles->restart();
-                                    engine::audio().playEffect("m_sparking.mp3");
-                                    const int r = std::rand() % 5;
-                                    engine::audio().playEffect("m_random_" + std::to_string(r + 1) + ".mp3");
-                                }),
-                                wait(1.0), call([this] { doneParticles->stop(); })));
-}
+// The landing burst: the effect helpers' sparkle with one of five voices.
+void Play1::sparking() { MyClass::Sparking(doneParticles, 5); }
 
 void Play1::coinsSpent(int k) {
     // The coin flies from beside the bought design to the counter.

@@ -4,11 +4,11 @@
 
 #include "bridge/private_message.h"
 #include "engine/action.h"
+#include "engine/node_building.h"
 #include "engine/runtime.h"
 #include "shell/music_state.h"
 #include "shell/scene_registry.h"
 #include "toolkit/animations.h"
-#include "engine/node_building.h"
 #include "toolkit/scrolling_strip.h"
 
 using namespace engine;

@@ -4,9 +4,9 @@
 
 #include "bridge/private_message.h"
 #include "engine/action.h"
+#include "engine/node_building.h"
 #include "engine/runtime.h"
 #include "shell/scene_registry.h"
-#include "engine/node_building.h"
 
 using namespace engine;
 

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "bridge/private_message.h"
+#include "engine/node_building.h"
 #include "engine/runtime.h"
 #include "shell/scene_registry.h"
 #include "toolkit/animations.h"
 #include "toolkit/cat_puppet.h"
 #include "toolkit/my_class.h"
-#include "engine/node_building.h"
 
 namespace {
 constexpr engine::Vec2 kBoatLanding{548, 440};

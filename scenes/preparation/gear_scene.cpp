@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/node_building.h"
 #include "engine/runtime.h"
 #include "shell/scene_registry.h"
 #include "toolkit/animations.h"
 #include "toolkit/my_class.h"
-#include "engine/node_building.h"
 
 namespace {
 constexpr int kPageSize = 4;

@@ -4,7 +4,6 @@
 
 #include "engine/action.h"
 #include "engine/runtime.h"
-#include "toolkit/node_building.h"
 
 using namespace engine;
 
@@ -25,6 +24,13 @@ std::array<int, ParentalGate::kSequenceLength> drawOrder(std::uint64_t frame) {
     std::array<int, ParentalGate::kSequenceLength> order{};
     std::copy_n(numbers.begin(), order.size(), order.begin());
     return order;
+}
+
+Sprite* addPicture(Node* parent, const std::string& image, const std::string& name, Vec2 at, int z) {
+    auto sprite = Sprite::make(image);
+    sprite->setName(name);
+    sprite->setPosition(at);
+    return parent->addChild(std::move(sprite), z);
 }
 
 }  // namespace
@@ -49,16 +55,16 @@ bool ParentalGate::build() {
     setKeysEnabled(true);
     sequence = drawOrder(runtime().frameNumber());
 
-    addSprite(this, "g_bg.png", "gateBackdrop", {548, 320}, 0);
+    addPicture(this, "g_bg.png", "gateBackdrop", {548, 320}, 0);
     tileRow = addChild(Node::make(), 1);
     tileRow->setName("gateTiles");
     for (int i = 0; i < kSequenceLength; ++i)
-        tiles[i] = addSprite(tileRow, "g_dots_" + std::to_string(sequence[i]) + ".png", "gateTile" + std::to_string(i),
+        tiles[i] = addPicture(tileRow, "g_dots_" + std::to_string(sequence[i]) + ".png", "gateTile" + std::to_string(i),
                              {kTileX[i], kTileY}, 0);
     for (int n = 1; n <= 9; ++n)
-        keys[n - 1] = addSprite(this, "g_key_" + std::to_string(n) + ".png", "gateKey" + std::to_string(n),
+        keys[n - 1] = addPicture(this, "g_key_" + std::to_string(n) + ".png", "gateKey" + std::to_string(n),
                                 keyPosition(n), 1);
-    closeButton = addSprite(this, "c_coin_cancel.png", "gateClose", kClosePosition, 2);
+    closeButton = addPicture(this, "c_coin_cancel.png", "gateClose", kClosePosition, 2);
     closeButton->setScale(0.8f);
     return true;
 }

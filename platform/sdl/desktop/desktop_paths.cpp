@@ -55,13 +55,15 @@ DesktopSettings loadSettings(const std::filesystem::path& file) {
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);)
         if (line == "fullscreen=1") s.fullscreen = true;
+        else if (line == "parental-gate=0") s.parentalGate = false;
     return s;
 }
 
 // Written by the save's durable recipe: never through a link, owner-only, old or new after a crash.
 bool saveSettings(const std::filesystem::path& file, const DesktopSettings& settings) {
     if (file.empty()) return false;
-    const std::string text = std::string("fullscreen=") + (settings.fullscreen ? "1" : "0") + "\n";
+    const std::string text = std::string("fullscreen=") + (settings.fullscreen ? "1" : "0") + "\n" +
+                             "parental-gate=" + (settings.parentalGate ? "1" : "0") + "\n";
     return store::replaceFile(saveFileOps(), file.string(), file.string() + ".tmp", text).ok();
 }
 

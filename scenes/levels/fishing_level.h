@@ -5,7 +5,8 @@
 //
 // The code is split by job: fishing_level.cpp builds the scene, casting.cpp
 // casts and reels, fish_school.cpp swims and catches the fish, outcome.cpp runs
-// the clock, the popups and the back key.
+// the clock, the popups and the back key; cast_hint.cpp shows a new player
+// where to tap.
 #pragma once
 
 #include <array>
@@ -17,7 +18,9 @@
 #include "engine/sprite.h"
 #include "engine/text_label.h"
 #include "scenes/levels/level_table.h"
+#include "toolkit/back_key.h"
 #include "toolkit/cat_puppet.h"
+#include "toolkit/fish_school.h"
 
 class FishingLevel : public engine::Layer {
 public:
@@ -41,7 +44,7 @@ private:
     void buildPopup(engine::Sprite*& popup, const char* image, const char* name, engine::MenuItem*& homeButton,
                     engine::MenuItem*& replayButton, const char* prefix);
     void buildSea();
-    void buildFish();
+    void buildFish();  // fish_school.cpp
     void buildBoat();
     void buildLine();
     void buildBars();
@@ -66,6 +69,11 @@ private:
     void catchFish(int i);
     void releaseStep();
 
+    // First-time help (cast_hint.cpp).
+    void buildCastHint();
+    void dismissCastHint();
+    void markLevelWon();
+
     // Clock and outcome (outcome.cpp).
     void failure();
     void success();
@@ -86,17 +94,14 @@ private:
     int secondsLeft;
     int coinCount;
     std::array<int, 12> swimTimes;
-    std::array<bool, kFishCount> fishActive;
-    std::array<engine::Vec2, kFishCount> fishStart;
-    float swimHeight;
     int levelValue;
-    bool backPressed;
+    BackKeyGuard backKey;
     // Set once the clock has decided the level: from then on no catch counts
     // and casting stays closed.
     bool playEnded;
 
-    std::array<engine::Sprite*, kFishCount> fish;
-    std::array<engine::ParticleSystem*, kFishCount> fishBubbles;
+    // The fish, their bubbles, fishActive, swimHeight and the start positions.
+    FishSchool school;
     std::array<engine::Sprite*, kSegmentCount> lineSegments;
     engine::Sprite* hookMarker;
     engine::Sprite* hookDesign;
@@ -117,6 +122,7 @@ private:
     engine::Sprite* winPopup;
     engine::MenuItem* winHomeButton;
     engine::MenuItem* winReplayButton;
+    engine::Sprite* castHint = nullptr;  // the first-time hand, while it is up
 };
 
 // Level n (1 to 9), the scene class "Play" (n + 1).

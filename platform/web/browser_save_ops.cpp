@@ -25,30 +25,23 @@ EM_JS(void, persistToIndexedDb, (), {
 
 class BrowserSaveOps final : public store::FileOps {
 public:
-    int readFile(const std::string& path, std::string& content) override { return posix().readFile(path, content); }
+    int readFile(const std::string& path, std::string& content, std::size_t limit) override {
+        return posix().readFile(path, content, limit);
+    }
     int create(const std::string& path, int& handle) override { return posix().create(path, handle); }
     int write(int handle, std::string_view bytes) override { return posix().write(handle, bytes); }
     int sync(int handle) override { return posix().sync(handle); }
     int close(int handle) override { return posix().close(handle); }
     int rename(const std::string& from, const std::string& to) override { return posix().rename(from, to); }
     int unlink(const std::string& path) override { return posix().unlink(path); }
+    // Refused (EMLINK): the store then keeps its previous copy as a copy.
+    int link(const std::string& from, const std::string& to) override { return posix().link(from, to); }
+    // A lock in the page's memory: two tabs of the game do not see each other's.
+    int lock(const std::string& path, int& handle) override { return posix().lock(path, handle); }
 
     int renameNoReplace(const std::string& from, const std::string& to) override {
         if (::access(to.c_str(), F_OK) == 0) return EEXIST;
         return rename(from, to);
-    }
-
-    // A copy stands in for the second name the file system cannot give.
-    int link(const std::string& from, const std::string& to) override {
-        if (::access(to.c_str(), F_OK) == 0) return EEXIST;
-        std::string content;
-        if (int error = readFile(from, content)) return error;
-        int handle = -1;
-        if (int error = create(to, handle)) return error;
-        int error = write(handle, content);
-        if (int closing = close(handle); error == 0) error = closing;
-        if (error != 0) unlink(to);
-        return error;
     }
 
     // The point where a save is complete: it goes to IndexedDB now.

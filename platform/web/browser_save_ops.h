@@ -8,9 +8,8 @@
 
 namespace web {
 
-// The file system has no hard links and no atomic no-replace rename, but the
-// page has a single thread: a check then a rename, and a copy for a second
-// name, do the same job there.
+// The file system has no atomic no-replace rename (nor hard links), but the
+// page has a single thread: a check then a rename does the same job there.
 store::FileOps& browserSaveOps();
 
 }  // namespace web

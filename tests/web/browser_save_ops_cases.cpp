@@ -62,17 +62,18 @@ TEST(BrowserSaveOps, UnreadableSaveIsKeptAsideBesideEarlierOnes) {
     EXPECT_EQ(TempDirectory::read(loaded.keptAside), "{");
 }
 
-TEST(BrowserSaveOps, SecondNameIsACopyThatNeverReplaces) {
+TEST(BrowserSaveOps, NoReplaceRenameNeverReplaces) {
     TempDirectory dir;
     const std::string a = dir.file("a"), b = dir.file("b");
     TempDirectory::write(a, "first");
+    TempDirectory::write(b, "second");
     store::FileOps& ops = web::browserSaveOps();
-    EXPECT_EQ(ops.link(a, b), 0);
-    EXPECT_EQ(TempDirectory::read(b), "first");
-    EXPECT_EQ(ops.link(a, b), EEXIST);
     EXPECT_EQ(ops.renameNoReplace(a, b), EEXIST);
     EXPECT_EQ(TempDirectory::read(a), "first");
-    EXPECT_EQ(ops.link(dir.file("missing"), dir.file("c")), ENOENT);
+    EXPECT_EQ(TempDirectory::read(b), "second");
+    EXPECT_EQ(ops.renameNoReplace(a, dir.file("c")), 0);
+    EXPECT_EQ(TempDirectory::read(dir.file("c")), "first");
+    EXPECT_EQ(ops.renameNoReplace(dir.file("missing"), dir.file("d")), ENOENT);
 }
 
 }  // namespace

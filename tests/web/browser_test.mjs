@@ -3,7 +3,8 @@
 // site on 127.0.0.1, checks the splash and the title against `./game shot` of
 // the same moments, plays through touch, buys a design with coins from a save,
 // reloads, listens for sound, hides the page, goes offline, presses the back
-// button and taps with two fingers, and fails on any console error.
+// button, taps with two fingers, holds the phone upright, and fails on any
+// console error.
 // Usage: node browser_test.mjs --site DIR --shot WHISKERBAY-SHOT --sim WHISKERBAY-SIM --out DIR
 import { spawn, execFileSync } from "node:child_process";
 import fs from "node:fs";
@@ -253,24 +254,43 @@ async function desktop(browser, url) {
   await comparePictures(player, "desktop splash", 1.0, 1280, 720);
   await comparePictures(player, "desktop title", 4.0, 1280, 720);
 
-  // Two fingers: the first on play, a second on "more games" while it is down.
+  // Two fingers: the first on open water, a second on play while it is down.
+  // Only the first counts, so play is not pressed; afterwards nothing is left
+  // pressed and the next tap works.
+  const [wx, wy] = await player.toPage(548, 120);
   const [px, py] = await player.toPage(848, 320);
-  const [mx, my] = await player.toPage(111, 95);
-  const tabsBefore = (await browser.pages()).length;
   const cdp = await page.createCDPSession();
   const send = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
-  const first = { x: px, y: py, id: 1 }, second = { x: mx, y: my, id: 2 };
+  const first = { x: wx, y: wy, id: 1 }, second = { x: px, y: py, id: 2 };
   await send("touchStart", [first]);
   await send("touchStart", [first, second]);
   await send("touchEnd", [first]);
   await send("touchEnd", []);
-  await player.untilScene("Play1").then(() => true, () => false).then(async (ok) => {
-    await new Promise((r) => setTimeout(r, 500));
-    const tabs = (await browser.pages()).length;
-    check("desktop: a second finger during a tap changes nothing", ok && tabs === tabsBefore,
-          `scene ${await player.scene()}, tabs ${tabsBefore} then ${tabs}`);
-  });
+  await player.waitGame(1.5);
+  const sceneAfter = await player.scene();
+  await player.tapNode("playButton");
+  const next = await player.untilScene("Play1").then(() => "Play1", async () => player.scene());
+  check("desktop: a second finger during a tap changes nothing", sceneAfter === "Home" && next === "Play1",
+        `after two fingers ${sceneAfter}, after a tap on play ${next}`);
   check("desktop: no console errors", errors.length === 0, errors.slice(0, 3).join(" | "));
+  await page.close();
+}
+
+// A phone held upright shows the "turn me sideways" picture over the game.
+async function portrait(browser, url) {
+  const errors = [];
+  const page = await openPage(browser, url, { width: 390, height: 844, isMobile: true, hasTouch: true }, errors);
+  await new Player(page, true).started();
+  const cover = await page.evaluate(() => {
+    const box = document.getElementById("turn").getBoundingClientRect();
+    return getComputedStyle(document.getElementById("turn")).display !== "none" &&
+           box.width >= innerWidth && box.height >= innerHeight;
+  });
+  check("portrait phone: a picture asks to turn the phone, over the whole game", cover);
+  await page.setViewport({ width: 844, height: 390, isMobile: true, hasTouch: true });
+  const gone = await page.evaluate(() => getComputedStyle(document.getElementById("turn")).display === "none");
+  check("portrait phone: turned sideways, the game shows", gone);
+  check("portrait phone: no console errors", errors.length === 0, errors.slice(0, 3).join(" | "));
   await page.close();
 }
 
@@ -286,6 +306,7 @@ const browser = await puppeteer.launch({
 });
 try {
   await desktop(browser, url);
+  await portrait(browser, url);
   await phone(browser, url, server);
 } catch (error) {
   check("the browser test ran to its end", false, String(error.stack || error));

@@ -1,5 +1,6 @@
 // What a platform provides to the engine and the game: audio, the key-value
-// store, opening links, the interstitial-ad plug-in and text measurement.
+// store, opening links, the interstitial-ad plug-in, text measurement, leaving
+// the process and a view of the words the game sends out.
 // The headless backend implements every one deterministically (recording the
 // calls); the SDL2 desktop backend for real.
 #pragma once
@@ -67,6 +68,9 @@ struct Services {
     // Leaves the process at once with the given status (the desktop exits; the
     // headless backend records it).
     std::function<void(int)> exit;
+    // Sees every command word the game sends to the platform through its bridge,
+    // before the bridge acts on it (the headless backend records them). May be empty.
+    std::function<void(const std::string&)> messageSent;
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 
 #include "platform/headless/simulator.h"
 #include "platform/store/memory_store.h"
+#include "shell/game_link.h"
 #include "shell/music_state.h"
 
 namespace {
@@ -55,7 +56,7 @@ struct Fixture {
             options.launch = false;
             options.store = &saves;
             game.reset();
-            game = std::make_unique<headless::HeadlessGame>(options);
+            game = std::make_unique<headless::HeadlessGame>(whiskerbayGame(), options);
         }
         std::srand(1);
         setMusicState(1);

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/game_link.h"
 #include "engine/runtime.h"
 #include "engine/value.h"
 #include "platform/headless/recording_services.h"
@@ -28,8 +29,8 @@ public:
         unsigned seed = 1;
         bool launch = true;  // run the start hook and the launch step (the splash)
     };
-    HeadlessGame();
-    explicit HeadlessGame(Options options);
+    explicit HeadlessGame(engine::GameLink game);
+    HeadlessGame(engine::GameLink game, Options options);
     ~HeadlessGame();
 
     void wait(double seconds);
@@ -61,6 +62,7 @@ public:
     static nlohmann::ordered_json describe(const engine::Node& node);
 
 private:
+    engine::GameLink game_;
     RecordingAudio audio_;
     RecordingUrls urls_;
     RecordingAds ads_;

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/headless/simulator.h"
+#include "shell/game_link.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ struct SimRun {
 SimRun simulate(const std::string& script, unsigned seed = 1) {
     headless::HeadlessGame::Options o;
     o.seed = seed;
-    headless::HeadlessGame game(o);
+    headless::HeadlessGame game(whiskerbayGame(), o);
     std::ostringstream out, err;
     headless::Simulator sim(game, out, err);
     std::istringstream in(script);

@@ -15,6 +15,7 @@
 #include "engine/sprite.h"
 #include "engine/text_label.h"
 #include "platform/headless/headless_game.h"
+#include "shell/game_link.h"
 
 namespace prep_test {
 
@@ -26,7 +27,7 @@ inline headless::HeadlessGame::Options unlaunched() {
 
 class PrepDriver {
 public:
-    PrepDriver() : game(unlaunched()) {}
+    PrepDriver() : game(whiskerbayGame(), unlaunched()) {}
 
     // Writes the keys, then opens the scene and runs one frame.
     void open(const std::string& scene, const std::map<std::string, int>& keys = {}) {

@@ -22,7 +22,6 @@
 #include "platform/sdl/render/font_cache.h"
 #include "platform/sdl/render/scene_renderer.h"
 #include "platform/sdl/render/sdl_libraries.h"
-#include "shell/app_delegate.h"
 
 namespace sdl {
 namespace {
@@ -68,9 +67,10 @@ public:
 
 class DesktopGame {
 public:
-    DesktopGame(const DesktopOptions& options, Window& window, const std::filesystem::path& assetDir,
-                const std::filesystem::path& storeFile)
-        : window_(window),
+    DesktopGame(const DesktopOptions& options, const engine::GameLink& game, Window& window,
+                const std::filesystem::path& assetDir, const std::filesystem::path& storeFile)
+        : game_(game),
+          window_(window),
           settingsFile_(settingsFileBeside(storeFile)),
           fonts_(assetDir),
           text_(fonts_),
@@ -86,8 +86,8 @@ public:
         services.ads = &ads_;
         services.text = &text_;
         services.exit = [this](int status) { exitStatus_ = status; };
-        runtime_ = std::make_unique<engine::Runtime>(services, assetDir);
-        video_ = std::make_unique<RewardVideo>(runtime_->stage());
+        runtime_ = std::make_unique<engine::Runtime>(services, assetDir, game.design);
+        video_ = std::make_unique<RewardVideo>(runtime_->stage(), game.isRewardScene, game.reportReward);
         scenes_ = std::make_unique<SceneRenderer>(window.renderer, fonts_, assetDir);
     }
     ~DesktopGame() {
@@ -114,6 +114,7 @@ private:
     void pointer(engine::Vec2 p, int phase);
     void draw();
 
+    const engine::GameLink& game_;
     Window& window_;
     std::filesystem::path settingsFile_;
     DesktopSettings settings_;
@@ -140,7 +141,8 @@ private:
 engine::Vec2 DesktopGame::fromWindow(int x, int y) const {
     int w = 1, h = 1;
     SDL_GetWindowSize(window_.window, &w, &h);
-    return {x * engine::kDesignWidth / std::max(w, 1), engine::kDesignHeight * (1 - static_cast<float>(y) / std::max(h, 1))};
+    const engine::Size design = runtime_->designSize();
+    return {x * design.width / std::max(w, 1), design.height * (1 - static_cast<float>(y) / std::max(h, 1))};
 }
 
 // phase: 0 down, 1 move, 2 up. While a card shows, the press goes to the card.
@@ -222,7 +224,8 @@ void DesktopGame::handle(const SDL_Event& e) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         const SDL_TouchFingerEvent& f = e.tfinger;
-        engine::Vec2 p{f.x * engine::kDesignWidth, (1 - f.y) * engine::kDesignHeight};
+        const engine::Size design = runtime_->designSize();
+        engine::Vec2 p{f.x * design.width, (1 - f.y) * design.height};
         if (e.type == SDL_FINGERDOWN && !finger_ && !mouseHeld_) {
             finger_ = f.fingerId;
             pointer(p, 0);
@@ -257,7 +260,7 @@ void DesktopGame::draw() {
 
 int DesktopGame::run() {
     if (!store_) return 2;  // the save path cannot be used; openStore said why
-    whiskerbayStart(nullptr);
+    game_.start(nullptr);
     engine::Application::instance()->launched();
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     last_ = SDL_GetPerformanceCounter();
@@ -291,7 +294,7 @@ int DesktopGame::run() {
 
 }  // namespace
 
-int runDesktopGame(const DesktopOptions& options) {
+int runDesktopGame(const DesktopOptions& options, const engine::GameLink& game) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SdlLibraries libraries(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -318,8 +321,8 @@ int runDesktopGame(const DesktopOptions& options) {
         noDisplay(SDL_GetError());
         return 1;
     }
-    DesktopGame game(options, window, findAssetDir(), storeFile);
-    return game.run();
+    DesktopGame desktop(options, game, window, findAssetDir(), storeFile);
+    return desktop.run();
 }
 
 }  // namespace sdl

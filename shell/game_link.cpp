@@ -1,0 +1,15 @@
+#include "shell/game_link.h"
+
+#include "shell/app_delegate.h"
+#include "shell/scene_registry.h"
+
+engine::GameLink whiskerbayGame() {
+    engine::GameLink game;
+    // Landscape, stretched over the whole screen in x and y independently.
+    game.design = {1096, 640};
+    game.start = &whiskerbayStart;
+    game.sceneNamed = &createSceneByName;
+    game.isRewardScene = &isRewardScene;
+    game.reportReward = &deliverRewardReport;
+    return game;
+}

@@ -14,7 +14,7 @@
 namespace {
 int usage(const char* why) {
     if (why) std::cerr << "whiskerbay-sim: " << why << "\n";
-    std::cerr << "usage: whiskerbay-sim [--store FILE] [--seed N] [SCRIPT|-]\n";
+    std::cerr << "usage: whiskerbay-sim [--store FILE] [--seed N] [--shot-size WxH] [SCRIPT|-]\n";
     return 2;
 }
 }  // namespace
@@ -22,9 +22,13 @@ int usage(const char* why) {
 int main(int argc, char** argv) {
     std::string scriptPath = "-", storePath;
     unsigned seed = 1;
+    int shotWidth = 1096, shotHeight = 640;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--store" || a == "--seed") {
+        if (a == "--shot-size") {
+            if (i + 1 >= argc || !sdl::parseSize(argv[++i], shotWidth, shotHeight))
+                return usage("--shot-size needs WxH");
+        } else if (a == "--store" || a == "--seed") {
             if (i + 1 >= argc) return usage((a + " needs a value").c_str());
             std::string v = argv[++i];
             if (a == "--store") storePath = v;
@@ -79,7 +83,7 @@ int main(int argc, char** argv) {
         if (!libraries) {
             libraries = std::make_unique<sdl::SdlLibraries>(0);
             fonts = std::make_unique<sdl::FontCache>(options.assetDir);
-            canvas = std::make_unique<sdl::SoftwareCanvas>(1096, 640, *fonts, options.assetDir);
+            canvas = std::make_unique<sdl::SoftwareCanvas>(shotWidth, shotHeight, *fonts, options.assetDir);
         }
         if (!libraries->ok()) return error = "cannot start SDL: " + libraries->error(), false;
         if (!canvas->ok()) return error = canvas->error(), false;

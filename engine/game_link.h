@@ -9,6 +9,7 @@
 
 #include "engine/geometry.h"
 #include "engine/scene.h"
+#include "engine/services.h"
 #include "engine/value.h"
 
 namespace engine {
@@ -27,6 +28,10 @@ struct GameLink {
     // Hands the rewarded-video service's report to the game; false when it
     // reached nobody (the reward scene was no longer running).
     std::function<bool(const Value& report)> reportReward;
+    // The game's grown-up check in front of the platform's link opener: every
+    // link out of the game, the platform's own ones included, goes through the
+    // opener this returns (which keeps a reference to `platform`).
+    std::function<std::unique_ptr<GuardedUrlOpener>(UrlOpener& platform)> guardLinks;
 };
 
 }  // namespace engine

@@ -25,6 +25,9 @@ public:
 };
 
 // Integers and booleans by key; an absent key reads as the given default.
+// Changes made while a batch is open (see StoreBatch) are read back at once
+// but kept together: a store that saves them writes them as one save when
+// the outermost batch closes, so a crash keeps all of them or none.
 class KeyValueStore {
 public:
     virtual ~KeyValueStore() = default;
@@ -35,12 +38,49 @@ public:
     // Everything stored, for diagnostics (the simulator's dump).
     virtual std::map<std::string, int> intValues() const { return {}; }
     virtual std::map<std::string, bool> boolValues() const { return {}; }
+
+    void beginBatch() { ++openBatches_; }
+    void endBatch() {
+        if (openBatches_ > 0 && --openBatches_ == 0) batchClosed();
+    }
+
+protected:
+    bool inBatch() const { return openBatches_ > 0; }
+    // The outermost batch has closed: save what it changed (nothing by default).
+    virtual void batchClosed() {}
+
+private:
+    int openBatches_ = 0;
+};
+
+// Holds a batch of store changes open for its lifetime: every change made
+// through the store meanwhile is saved together when it ends.
+class StoreBatch {
+public:
+    explicit StoreBatch(KeyValueStore& store) : store_(store) { store_.beginBatch(); }
+    ~StoreBatch() { store_.endBatch(); }
+    StoreBatch(const StoreBatch&) = delete;
+    StoreBatch& operator=(const StoreBatch&) = delete;
+
+private:
+    KeyValueStore& store_;
 };
 
 class UrlOpener {
 public:
     virtual ~UrlOpener() = default;
     virtual void open(const std::string& url) = 0;
+};
+
+// A link opener that first checks with a grown-up (the game's parental gate)
+// unless it is switched off. The game supplies it to stand in front of the
+// platform's own opener (GameLink::guardLinks).
+class GuardedUrlOpener : public UrlOpener {
+public:
+    virtual void setEnabled(bool on) = 0;
+    virtual bool isEnabled() const = 0;
+    // Passes or fails the check on screen now, as a grown-up would; false when none shows.
+    virtual bool settle(bool pass) = 0;
 };
 
 // An interstitial-ad network plug-in with named placements.

@@ -1,6 +1,7 @@
 #include "shell/game_link.h"
 
 #include "shell/app_delegate.h"
+#include "shell/gated_url_opener.h"
 #include "shell/scene_registry.h"
 
 engine::GameLink whiskerbayGame() {
@@ -11,5 +12,6 @@ engine::GameLink whiskerbayGame() {
     game.sceneNamed = &createSceneByName;
     game.isRewardScene = &isRewardScene;
     game.reportReward = &deliverRewardReport;
+    game.guardLinks = [](engine::UrlOpener& platform) { return std::make_unique<GatedUrlOpener>(platform); };
     return game;
 }

@@ -1,5 +1,5 @@
 // The game as a platform sees it: its design area, its start hook, its scenes
-// by class name and its reward entry. The program that runs the game on a
+// by class name, its reward entry and its parental gate in front of links. The program that runs the game on a
 // platform hands this to the platform.
 #pragma once
 

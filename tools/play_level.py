@@ -39,10 +39,10 @@ MARGIN = 12
 class Sim:
     """The simulator as a child process, one command at a time."""
 
-    def __init__(self, binary, seed):
+    def __init__(self, binary, seed, options=()):
         self.errors = tempfile.TemporaryFile(mode="w+")  # warnings of missing assets, script errors
         self.proc = subprocess.Popen(
-            [str(binary), "--seed", str(seed), "-"],
+            [str(binary), "--seed", str(seed), *options, "-"],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.errors,
             text=True, bufsize=1)
         self.time = 0.0
@@ -178,7 +178,7 @@ def fish_level(sim, time_limit):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--sim", default=str(ROOT / "build" / "whiskerbay-sim"), help="the simulator binary")
-    parser.add_argument("--seed", type=int, default=1, help="seed of the game's rand()")
+    parser.add_argument("--seed", type=int, default=1, help="seed of the game's random sequence")
     parser.add_argument("--open", metavar="CLASS", help="open this level scene at once instead of playing from the splash")
     args = parser.parse_args()
 

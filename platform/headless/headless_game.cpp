@@ -7,6 +7,7 @@
 #include "engine/menu.h"
 #include "engine/particles.h"
 #include "engine/progress_bar.h"
+#include "engine/random.h"
 #include "engine/sprite.h"
 #include "engine/text_label.h"
 
@@ -21,11 +22,13 @@ HeadlessGame::HeadlessGame(engine::GameLink game) : HeadlessGame(std::move(game)
 
 HeadlessGame::HeadlessGame(engine::GameLink game, Options options)
     : game_(std::move(game)), store_(options.store ? options.store : &scratch_) {
-    std::srand(options.seed);
+    engine::seedGameRandom(options.seed);
+    gatedUrls_ = game_.guardLinks(urls_);
+    gatedUrls_->setEnabled(options.parentalGate);
     engine::Services services;
     services.audio = &audio_;
     services.store = store_;
-    services.urls = &urls_;
+    services.urls = gatedUrls_.get();
     services.ads = &ads_;
     services.text = options.text ? options.text : &text_;
     services.exit = [this](int status) { exitStatus_ = status; };
@@ -80,6 +83,9 @@ bool HeadlessGame::open(const std::string& className) {
     }
     return true;
 }
+
+bool HeadlessGame::passGate() { return gatedUrls_->settle(true); }
+bool HeadlessGame::failGate() { return gatedUrls_->settle(false); }
 
 std::string HeadlessGame::sceneClass() const {
     engine::Scene* s = runtime_->stage().running();

@@ -2,7 +2,8 @@
 """Checks the generated pictures where the game relies on their geometry:
 sizes of full-screen pictures, strips, boats and the cat's face layers, the
 rod tip landing on the level's line start, openings of the bar frames, water
-that is clear above its surface, and strips that tile without a seam.
+that is clear above its surface, strips that tile without a seam, and
+drawings that stay clear of their pictures' edges.
 
     check_images.py ASSET_DIR
 """
@@ -22,6 +23,35 @@ FULL_SCREEN = ["Splash.png", "s1_bg.png", "p1_bg.png", "p12_score.png", "p12_com
                "c_bag_back.png", "c_clock_bar.png", "p2_water_2.png"]
 STRIPS = {"h_bg.jpg": 1095, "p2_bg.png": 1095, "h_water_1.png": 1092, "h_water_2.png": 1092,
           "p2_water_1.png": 1092}
+
+
+# Pictures that are meant to run on past an edge: backdrops and strips, the
+# bar fill seen through its frame, line pieces that join end to end, and the
+# cat's limbs where they tuck under the body. Every other picture must keep
+# its drawing clear of all four edges, or it shows cut off in the game.
+BLEEDS = {
+    **{name: {"top", "bottom", "left", "right"} for name in (
+        "Splash.png", "s1_bg.png", "p1_bg.png", "p2_bg.png", "c_coin_bg.png", "c_store_bg.png",
+        "e_overlay_black.png", "c_bar.png")},
+    **{name: {"bottom", "left", "right"} for name in (
+        "h_water_1.png", "h_water_2.png", "p2_water_1.png", "p2_water_2.png")},
+    "p2_string_1.png": {"top", "bottom"},
+    "h_wire.png": {"top"},
+    "c_cat_arm_right.png": {"top"},
+    "c_cat_leg_left.png": {"top"},
+    "c_cat_leg_right.png": {"top"},
+    "c_cat_tail.png": {"left"},
+}
+EDGE_ALPHA = 16  # more than this much cover on an edge pixel counts as drawing
+
+
+def drawn_edges(picture):
+    """The sides of the picture with drawing on their outermost pixels."""
+    w, h = picture.w, picture.h
+    sides = {"top": ((x, 0) for x in range(w)), "bottom": ((x, h - 1) for x in range(w)),
+             "left": ((0, y) for y in range(h)), "right": ((w - 1, y) for y in range(h))}
+    return {side for side, pixels in sides.items()
+            if any(picture.pixel(x, y)[3] >= EDGE_ALPHA for x, y in pixels)}
 
 
 class Rgba:
@@ -90,6 +120,10 @@ def main(asset_dir):
         if path.exists():
             want = (catalog.picture(name).width, catalog.picture(name).height)
             check(size(path) == want, f"{name}: {size(path)} is not the catalogue's {want}")
+    for name in catalog.names():
+        if name.endswith(".png") and (assets / name).exists():
+            cut = drawn_edges(Rgba(assets / name)) - BLEEDS.get(name, set())
+            check(not cut, f"{name}: drawing touches the {', '.join(sorted(cut))} edge")
     for name in FULL_SCREEN:
         check(size(assets / name) == (1096, 640), f"{name}: not full screen")
     for name, width in STRIPS.items():

@@ -18,6 +18,7 @@
 #include "platform/sdl/desktop/desktop_urls.h"
 #include "platform/sdl/desktop/house_ads.h"
 #include "platform/sdl/desktop/mixer_audio.h"
+#include "platform/sdl/desktop/platform_seams.h"
 #include "platform/sdl/desktop/reward_video.h"
 #include "platform/sdl/render/font_cache.h"
 #include "platform/sdl/render/scene_renderer.h"
@@ -37,7 +38,7 @@ void noDisplay(const char* why) {
 // The durable save at `file`; null (after saying why) when that path cannot be
 // used at all. An unreadable save is kept aside and the game starts afresh.
 std::unique_ptr<engine::KeyValueStore> openStore(const std::filesystem::path& file) {
-    auto saves = std::make_unique<store::DurableStore>(file.string());
+    auto saves = std::make_unique<store::DurableStore>(file.string(), saveFileOps());
     store::LoadResult loaded = saves->load();
     if (!loaded.warning.empty()) std::fprintf(stderr, "%s\n", loaded.warning.c_str());
     if (!loaded.usable()) return nullptr;
@@ -67,9 +68,9 @@ public:
 
 class DesktopGame {
 public:
-    DesktopGame(const DesktopOptions& options, const engine::GameLink& game, Window& window,
+    DesktopGame(const DesktopOptions& options, engine::GameLink game, Window& window,
                 const std::filesystem::path& assetDir, const std::filesystem::path& storeFile)
-        : game_(game),
+        : game_(std::move(game)),
           window_(window),
           settingsFile_(settingsFileBeside(storeFile)),
           fonts_(assetDir),
@@ -82,12 +83,14 @@ public:
         engine::Services services;
         services.audio = options.mute ? nullptr : &audio_;
         services.store = store_.get();
-        services.urls = &urls_;
+        gatedUrls_ = game_.guardLinks(urls_);
+        gatedUrls_->setEnabled(settings_.parentalGate && !options.noParentalGate);
+        services.urls = gatedUrls_.get();
         services.ads = &ads_;
         services.text = &text_;
         services.exit = [this](int status) { exitStatus_ = status; };
-        runtime_ = std::make_unique<engine::Runtime>(services, assetDir, game.design);
-        video_ = std::make_unique<RewardVideo>(runtime_->stage(), game.isRewardScene, game.reportReward);
+        runtime_ = std::make_unique<engine::Runtime>(services, assetDir, game_.design);
+        video_ = std::make_unique<RewardVideo>(runtime_->stage(), game_.isRewardScene, game_.reportReward);
         scenes_ = std::make_unique<SceneRenderer>(window.renderer, fonts_, assetDir);
     }
     ~DesktopGame() {
@@ -98,7 +101,11 @@ public:
         runtime_.reset();
     }
 
-    int run();
+    // Starts the game; false when it cannot run at all.
+    bool start();
+    // One pass of the loop: events, the fixed steps that are due, a picture.
+    FramePace frame();
+    int exitStatus() const { return exitStatus_.value_or(0); }
 
 private:
     Overlay* overlay() {
@@ -114,7 +121,7 @@ private:
     void pointer(engine::Vec2 p, int phase);
     void draw();
 
-    const engine::GameLink& game_;
+    engine::GameLink game_;
     Window& window_;
     std::filesystem::path settingsFile_;
     DesktopSettings settings_;
@@ -124,6 +131,7 @@ private:
     std::unique_ptr<engine::KeyValueStore> store_;
     bool openAudioAfterFirstFrame_ = false;
     DesktopUrls urls_;
+    std::unique_ptr<engine::GuardedUrlOpener> gatedUrls_;
     HouseAds ads_;
     std::unique_ptr<engine::Runtime> runtime_;
     std::unique_ptr<RewardVideo> video_;
@@ -258,38 +266,41 @@ void DesktopGame::draw() {
     }
 }
 
-int DesktopGame::run() {
-    if (!store_) return 2;  // the save path cannot be used; openStore said why
+bool DesktopGame::start() {
+    if (!store_) return false;  // the save path cannot be used; openStore said why
     game_.start(nullptr);
     engine::Application::instance()->launched();
-    const Uint64 frequency = SDL_GetPerformanceFrequency();
     last_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+FramePace DesktopGame::frame() {
     engine::Stage& stage = runtime_->stage();
-    while (!quit_ && !stage.ended()) {
-        SDL_Event e;
-        if (background_) {
-            // Nothing moves in the background: sleep until something happens.
-            if (SDL_WaitEvent(&e)) handle(e);
-            while (SDL_PollEvent(&e)) handle(e);
-            if (!minimized_ && !quit_) draw();
-            continue;
-        }
+    SDL_Event e;
+    if (background_) {
+        // Nothing moves in the background; a picture only when asked to redraw.
         while (SDL_PollEvent(&e)) handle(e);
-        audio_.reopenIfLost(SDL_GetTicks64());
-        Uint64 now = SDL_GetPerformanceCounter();
-        // A long stall (a dragged window, a debugger) is not made up all at once.
-        accumulated_ += std::min(static_cast<double>(now - last_) / frequency, 0.25);
-        last_ = now;
-        while (accumulated_ >= engine::kFrameSeconds && !stage.ended() && !quit_) {
-            accumulated_ -= engine::kFrameSeconds;
-            if (Overlay* o = overlay()) o->advance(engine::kFrameSeconds);
-            else runtime_->frame();
+        if (quit_) return {.finished = true};
+        if (background_) {
+            if (!minimized_) draw();
+            return {.idle = true};
         }
-        if (stage.ended() || quit_ || background_) continue;
-        draw();
-        if (!window_.vsync) SDL_Delay(static_cast<Uint32>(std::max(1.0, (engine::kFrameSeconds - accumulated_) * 1000)));
     }
-    return exitStatus_.value_or(0);
+    while (SDL_PollEvent(&e)) handle(e);
+    audio_.reopenIfLost(SDL_GetTicks64());
+    Uint64 now = SDL_GetPerformanceCounter();
+    // A long stall (a dragged window, a debugger) is not made up all at once.
+    accumulated_ += std::min(static_cast<double>(now - last_) / SDL_GetPerformanceFrequency(), 0.25);
+    last_ = now;
+    while (accumulated_ >= engine::kFrameSeconds && !stage.ended() && !quit_) {
+        accumulated_ -= engine::kFrameSeconds;
+        if (Overlay* o = overlay()) o->advance(engine::kFrameSeconds);
+        else runtime_->frame();
+    }
+    if (stage.ended() || quit_) return {.finished = true};
+    if (background_) return {.idle = true};
+    draw();
+    return {.secondsToNextTick = window_.vsync ? 0 : engine::kFrameSeconds - accumulated_};
 }
 
 }  // namespace
@@ -316,13 +327,17 @@ int runDesktopGame(const DesktopOptions& options, const engine::GameLink& game) 
         return 1;
     }
     bool fullscreen = options.fullscreen || loadSettings(settingsFileBeside(storeFile)).fullscreen;
-    Window window(options, fullscreen);
-    if (!window.window || !window.renderer) {
+    auto window = std::make_shared<Window>(options, fullscreen);
+    if (!window->window || !window->renderer) {
         noDisplay(SDL_GetError());
         return 1;
     }
-    DesktopGame desktop(options, game, window, findAssetDir(), storeFile);
-    return desktop.run();
+    auto desktop = std::make_shared<DesktopGame>(options, game, *window, findAssetDir(), storeFile);
+    if (!desktop->start()) return 2;
+    // The game and its window live as long as its frames do (in the browser,
+    // beyond this call).
+    driveFrames([desktop, window]() { return desktop->frame(); });
+    return desktop->exitStatus();
 }
 
 }  // namespace sdl

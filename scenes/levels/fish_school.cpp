@@ -8,6 +8,7 @@
 #include "engine/random.h"
 #include "scenes/levels/fishing_level.h"
 #include "toolkit/animations.h"
+#include "toolkit/coin_wallet.h"
 #include "toolkit/fish_school.h"
 #include "toolkit/my_class.h"
 
@@ -61,7 +62,7 @@ void FishingLevel::fishCatcher(float) {
 void FishingLevel::catchFish(int i) {
     catching = true;
     caughtIndex = i;
-    coinCount += 2;
+    coinCount = coinsAfterGain(coinCount, 2);
     MyClass::coins(flyingCoin, coinLabel, coinCount);
     store().setInt("coin", coinCount);
     coinCount = store().getInt("coin", 0);

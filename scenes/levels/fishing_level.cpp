@@ -8,6 +8,7 @@
 
 #include "bridge/private_message.h"
 #include "engine/runtime.h"
+#include "scenes/preparation/design_catalogue.h"
 #include "shell/scene_registry.h"
 #include "toolkit/scrolling_strip.h"
 
@@ -131,8 +132,8 @@ void FishingLevel::buildFish() {
 
 // The cat, then the boat carrying the chosen boat trim and rod.
 void FishingLevel::buildBoat() {
-    const int boatDesign = store().getInt("boat", 0) + 1;
-    const int rodDesign = store().getInt("stick", 0) + 1;
+    const int boatDesign = chosenDesign(boatCatalogue) + 1;
+    const int rodDesign = chosenDesign(rodCatalogue.designs) + 1;
     cat = CatPuppet::build(this, {648, 520});
 
     boat = named(addChild(Sprite::make(numbered("p2_boat_", boatDesign)), 1), "boat");
@@ -159,7 +160,7 @@ void FishingLevel::buildLine() {
         lineSegments[k]->setPosition(rodTip);
         lineSegments[k]->setAnchor({0, 1});
     }
-    const int hookDesignNumber = store().getInt("hook", 0) + 1;
+    const int hookDesignNumber = chosenDesign(hookCatalogue.designs) + 1;
     hookDesign = named(lineSegments[1]->addChild(Sprite::make(numbered("p2_hook_", hookDesignNumber)), 1), "hookDesign");
     hookDesign->setPosition(16, -7);
     reelCircle = named(addChild(Sprite::make("circle.png"), 15), "reelCircle");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "engine/layer.h"
 
@@ -16,12 +17,12 @@ public:
 };
 
 // The scene-creation rule: an empty container, a zero-filled layer, its
-// constructor, then its build step. A layer whose build fails is destroyed and
-// the container stays empty.
-template <class L>
-std::unique_ptr<Scene> makeScene() {
+// constructor (given `args`), then its build step. A layer whose build fails is
+// destroyed and the container stays empty.
+template <class L, class... Args>
+std::unique_ptr<Scene> makeScene(Args&&... args) {
     auto scene = std::make_unique<Scene>();
-    std::unique_ptr<L> layer(new L());
+    std::unique_ptr<L> layer(new L(std::forward<Args>(args)...));
     if (layer->build()) scene->addChild(std::move(layer));
     return scene;
 }

@@ -11,6 +11,7 @@
 #include "engine/sprite.h"
 #include "engine/text_label.h"
 #include "shell/app_delegate.h"
+#include "shell/parental_gate.h"
 #include "shell/scene_registry.h"
 
 namespace headless {
@@ -27,7 +28,8 @@ HeadlessGame::HeadlessGame(Options options) : store_(options.store ? options.sto
     engine::Services services;
     services.audio = &audio_;
     services.store = store_;
-    services.urls = &urls_;
+    gatedUrls_.setEnabled(options.parentalGate);
+    services.urls = &gatedUrls_;
     services.ads = &ads_;
     services.text = options.text ? options.text : &text_;
     services.exit = [this](int status) { exitStatus_ = status; };
@@ -84,6 +86,18 @@ bool HeadlessGame::open(const std::string& className) {
         stage.frame(runtime_->frameNumber(), 0);
     }
     return true;
+}
+
+bool HeadlessGame::passGate() {
+    ParentalGate* gate = ParentalGate::showing();
+    if (gate) gate->pass();
+    return gate != nullptr;
+}
+
+bool HeadlessGame::failGate() {
+    ParentalGate* gate = ParentalGate::showing();
+    if (gate) gate->fail();
+    return gate != nullptr;
 }
 
 std::string HeadlessGame::sceneClass() const {

@@ -14,6 +14,7 @@
 #include "engine/value.h"
 #include "platform/headless/recording_services.h"
 #include "platform/store/memory_store.h"
+#include "shell/gated_url_opener.h"
 
 namespace headless {
 
@@ -27,6 +28,7 @@ public:
         engine::TextMeasurer* text = nullptr;     // null: sizes estimated from the glyph count
         unsigned seed = 1;
         bool launch = true;  // run the start hook and the launch step (the splash)
+        bool parentalGate = true;  // links wait for the grown-up gate
     };
     HeadlessGame();
     explicit HeadlessGame(Options options);
@@ -44,6 +46,10 @@ public:
     bool reward(const engine::Value& report);
     // Replaces the running scene at once by a new scene of that class.
     bool open(const std::string& className);
+    // Passes or fails the parental gate on top of the stage; false when none shows.
+    bool passGate();
+    bool failGate();
+    GatedUrlOpener& gate() { return gatedUrls_; }
 
     engine::Runtime& runtime() { return *runtime_; }
     engine::KeyValueStore& store() { return *store_; }
@@ -63,6 +69,7 @@ public:
 private:
     RecordingAudio audio_;
     RecordingUrls urls_;
+    GatedUrlOpener gatedUrls_{urls_};
     RecordingAds ads_;
     EstimatedText text_;
     store::MemoryStore scratch_;

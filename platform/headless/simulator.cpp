@@ -99,6 +99,12 @@ bool Simulator::runLine(const std::string& line, std::string& error) {
     } else if (cmd == "open") {
         if (!need(1)) return false;
         if (!game_.open(w[1])) return error = "no scene class '" + w[1] + "'", false;
+    } else if (cmd == "gate") {
+        if (!need(1)) return false;
+        if (w[1] == "on" || w[1] == "off") game_.gate().setEnabled(w[1] == "on");
+        else if (w[1] != "pass" && w[1] != "fail") return error = "'gate' needs pass, fail, on or off", false;
+        else if (!(w[1] == "pass" ? game_.passGate() : game_.failGate()))
+            return error = "no parental gate is showing (it appears on the frame after a link is asked for)", false;
     } else if (cmd == "node") {
         if (!need(1)) return false;
         engine::Node* n = game_.node(w[1]);

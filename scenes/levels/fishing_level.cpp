@@ -71,6 +71,7 @@ bool FishingLevel::build() {
     buildBoat();
     buildLine();
     buildBars();
+    buildCastHint();
 
     schedule(0.2, [this](float dt) { fishCatcher(dt); });
     schedule(1.0, [this](float dt) { timer(dt); });

@@ -5,7 +5,8 @@
 //
 // The code is split by job: fishing_level.cpp builds the scene, casting.cpp
 // casts and reels, fish_school.cpp swims and catches the fish, outcome.cpp runs
-// the clock, the popups and the back key.
+// the clock, the popups and the back key; cast_hint.cpp shows a new player
+// where to tap.
 #pragma once
 
 #include <array>
@@ -66,6 +67,11 @@ private:
     void catchFish(int i);
     void releaseStep();
 
+    // First-time help (cast_hint.cpp).
+    void buildCastHint();
+    void dismissCastHint();
+    void markLevelWon();
+
     // Clock and outcome (outcome.cpp).
     void failure();
     void success();
@@ -117,6 +123,7 @@ private:
     engine::Sprite* winPopup;
     engine::MenuItem* winHomeButton;
     engine::MenuItem* winReplayButton;
+    engine::Sprite* castHint = nullptr;  // the first-time hand, while it is up
 };
 
 // Level n (1 to 9), the scene class "Play" (n + 1).

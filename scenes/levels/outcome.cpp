@@ -46,6 +46,7 @@ void FishingLevel::failure() {
 
 void FishingLevel::success() {
     playEnded = true;
+    markLevelWon();
     audio().playEffect("m_sparking.mp3");
     hookOut = true;
     timeValue = 0;

@@ -38,9 +38,16 @@ std::ostream& operator<<(std::ostream& out, const WordCase& c) { return out << c
 
 class Bridge : public ::testing::TestWithParam<WordCase> {};
 
+// The words alone, with the parental gate (tested on its own) switched off.
+headless::HeadlessGame::Options ungated() {
+    headless::HeadlessGame::Options o = testing_support::unlaunched();
+    o.parentalGate = false;
+    return o;
+}
+
 TEST_P(Bridge, WordOpensItsLinksAndDrivesTheAdPlugIn) {
     const WordCase& c = GetParam();
-    headless::HeadlessGame game(testing_support::unlaunched());
+    headless::HeadlessGame game(ungated());
     game.ads().ready = c.readyAds;
     for (const auto& word : c.words) privateMessage(word);
     EXPECT_EQ(game.urls().opened, c.links);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/runtime.h"
 #include "platform/sdl/desktop/desktop_paths.h"
@@ -19,9 +20,10 @@ namespace {
 
 TEST(DesktopOptions, ReadsEveryOptionAndRejectsWhatItDoesNotKnow) {
     std::string error;
-    auto o = sdl::parseOptions({"--fullscreen", "--window", "800x600", "--store", "/tmp/x", "--mute", "--ads"}, error);
+    auto o = sdl::parseOptions(
+        {"--fullscreen", "--window", "800x600", "--store", "/tmp/x", "--mute", "--ads", "--no-parental-gate"}, error);
     ASSERT_TRUE(o) << error;
-    EXPECT_TRUE(o->fullscreen && o->mute && o->ads);
+    EXPECT_TRUE(o->fullscreen && o->mute && o->ads && o->noParentalGate);
     EXPECT_EQ(o->windowWidth, 800);
     EXPECT_EQ(o->windowHeight, 600);
     EXPECT_EQ(o->storeFile, "/tmp/x");
@@ -29,6 +31,7 @@ TEST(DesktopOptions, ReadsEveryOptionAndRejectsWhatItDoesNotKnow) {
     ASSERT_TRUE(defaults);
     EXPECT_EQ(defaults->windowWidth, 1096);
     EXPECT_FALSE(defaults->ads);
+    EXPECT_FALSE(defaults->noParentalGate);
 
     struct Bad {
         std::vector<std::string> args;
@@ -51,7 +54,7 @@ TEST(DesktopLinks, TheStoreAppLinkBecomesTheStoresWebPageAndOtherLinksStay) {
         EXPECT_EQ(sdl::desktopLink(same), same);
 }
 
-TEST(DesktopSettings, TheFullScreenChoiceIsKeptBesideTheSave) {
+TEST(DesktopSettings, TheFullScreenChoiceAndTheParentalGateSettingAreKeptBesideTheSave) {
     auto dir = std::filesystem::temp_directory_path() / ("wb-settings-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     auto file = sdl::settingsFileBeside(dir / "store");
@@ -61,6 +64,15 @@ TEST(DesktopSettings, TheFullScreenChoiceIsKeptBesideTheSave) {
     EXPECT_TRUE(sdl::loadSettings(file).fullscreen);
     ASSERT_TRUE(sdl::saveSettings(file, {false}));
     EXPECT_FALSE(sdl::loadSettings(file).fullscreen);
+    EXPECT_TRUE(sdl::loadSettings(file).parentalGate);
+    // A grown-up's line turns the gate off, and saving the full-screen choice keeps it.
+    std::ofstream(file) << "fullscreen=0\nparental-gate=0\n";
+    sdl::DesktopSettings loaded = sdl::loadSettings(file);
+    EXPECT_FALSE(loaded.parentalGate);
+    loaded.fullscreen = true;
+    ASSERT_TRUE(sdl::saveSettings(file, loaded));
+    EXPECT_FALSE(sdl::loadSettings(file).parentalGate);
+    EXPECT_TRUE(sdl::loadSettings(file).fullscreen);
     std::filesystem::remove_all(dir);
 }
 

@@ -123,12 +123,24 @@ private:
         report_.violations.push_back(s.str());
     }
 
+    // One scene, with at most the reward scene and any parental gates (one per
+    // link asked for) pushed over it.
+    static bool wellStacked(const std::vector<engine::Scene*>& stack) {
+        if (stack.empty()) return false;
+        int rewards = 0;
+        for (std::size_t i = 1; i < stack.size(); ++i) {
+            const char* cls = stack[i]->className();
+            if (std::strcmp(cls, "Reward_Video") == 0) ++rewards;
+            else if (std::strcmp(cls, "ParentalGate") != 0) return false;
+        }
+        return rewards <= 1;
+    }
+
     void check() {
         engine::Stage& stage = game_->runtime().stage();
-        auto stack = stage.stack();
-        if (stack.empty() || stack.size() > 2 ||
-            (stack.size() == 2 && std::strcmp(stack.back()->className(), "Reward_Video") != 0))
-            violation("scene stack is not one scene (or the reward scene over one): " + std::to_string(stack.size()));
+        if (!wellStacked(stage.stack()))
+            violation("scene stack is not one scene (or the reward scene or parental gates over one): " +
+                      std::to_string(stage.stack().size()));
         int coin = store_.getInt("coin", 0), credit = store_.getInt("COINS", 0), level = store_.getInt("level", 0);
         if (coin < 0) violation("coin went negative: " + std::to_string(coin));
         if (credit != 0 && credit != 100) violation("COINS holds " + std::to_string(credit));

@@ -24,6 +24,7 @@
 #include "platform/sdl/render/scene_renderer.h"
 #include "platform/sdl/render/sdl_libraries.h"
 #include "shell/app_delegate.h"
+#include "shell/gated_url_opener.h"
 
 namespace sdl {
 namespace {
@@ -83,7 +84,8 @@ public:
         engine::Services services;
         services.audio = options.mute ? nullptr : &audio_;
         services.store = store_.get();
-        services.urls = &urls_;
+        gatedUrls_.setEnabled(settings_.parentalGate && !options.noParentalGate);
+        services.urls = &gatedUrls_;
         services.ads = &ads_;
         services.text = &text_;
         services.exit = [this](int status) { exitStatus_ = status; };
@@ -128,6 +130,7 @@ private:
     std::unique_ptr<engine::KeyValueStore> store_;
     bool openAudioAfterFirstFrame_ = false;
     DesktopUrls urls_;
+    GatedUrlOpener gatedUrls_{urls_};
     HouseAds ads_;
     std::unique_ptr<engine::Runtime> runtime_;
     std::unique_ptr<RewardVideo> video_;

@@ -39,12 +39,14 @@ DesktopSettings loadSettings(const std::filesystem::path& file) {
     std::ifstream in(file);
     for (std::string line; std::getline(in, line);)
         if (line == "fullscreen=1") s.fullscreen = true;
+        else if (line == "parental-gate=0") s.parentalGate = false;
     return s;
 }
 
 bool saveSettings(const std::filesystem::path& file, const DesktopSettings& settings) {
     std::ofstream out(file, std::ios::trunc);
     out << "fullscreen=" << (settings.fullscreen ? 1 : 0) << "\n";
+    out << "parental-gate=" << (settings.parentalGate ? 1 : 0) << "\n";
     return static_cast<bool>(out.flush());
 }
 

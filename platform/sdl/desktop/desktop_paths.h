@@ -17,6 +17,8 @@ std::filesystem::path settingsFileBeside(const std::filesystem::path& storeFile)
 // The desktop's own settings (not the game's): remembered between runs.
 struct DesktopSettings {
     bool fullscreen = false;
+    // "parental-gate=0": links out of the game open without the grown-up gate.
+    bool parentalGate = true;
 };
 DesktopSettings loadSettings(const std::filesystem::path& file);
 // False when the file cannot be written (the setting then lasts this run only).

@@ -1,0 +1,12 @@
+#include "shell/gated_url_opener.h"
+
+#include "engine/runtime.h"
+#include "shell/parental_gate.h"
+
+void GatedUrlOpener::open(const std::string& url) {
+    if (!enabled) {
+        opener.open(url);
+        return;
+    }
+    engine::stage().push(ParentalGate::create([this, url] { opener.open(url); }));
+}

@@ -4,9 +4,9 @@
 
 #include "bridge/private_message.h"
 #include "engine/action.h"
+#include "engine/node_building.h"
 #include "engine/runtime.h"
 #include "shell/scene_registry.h"
-#include "toolkit/node_building.h"
 
 using namespace engine;
 
@@ -91,12 +91,11 @@ bool Selection1::touchBegan(Vec2 point) {
 }
 
 void Selection1::keyReleased(Key key) {
-    if (key != Key::Back || backPressed) return;
-    backPressed = true;
-    audio().playEffect("m_click.mp3");
-    cleanup();
-    replaceScene("Home", Transition::pageTurn(1.0));
-    run(act::sequence(act::wait(1.0), act::call([this] { backPressed = false; })));
+    backKey.keyReleased(*this, key, [this] {
+        audio().playEffect("m_click.mp3");
+        cleanup();
+        replaceScene("Home", Transition::pageTurn(1.0));
+    });
 }
 
 static SceneRegistration registration("Selection1", &engine::makeScene<Selection1>);

@@ -14,6 +14,7 @@
 #include "engine/application.h"
 #include "engine/runtime.h"
 #include "platform/store/durable_store.h"
+#include "platform/store/memory_store.h"
 #include "platform/sdl/desktop/desktop_paths.h"
 #include "platform/sdl/desktop/desktop_urls.h"
 #include "platform/sdl/desktop/house_ads.h"
@@ -37,14 +38,21 @@ void noDisplay(const char* why) {
                  why);
 }
 
-// The durable save at `file`; null (after saying why) when that path cannot be
-// used at all. An unreadable save is kept aside and the game starts afresh.
-std::unique_ptr<engine::KeyValueStore> openStore(const std::filesystem::path& file) {
-    auto saves = std::make_unique<store::DurableStore>(file.string(), saveFileOps());
-    store::LoadResult loaded = saves->load();
-    if (!loaded.warning.empty()) std::fprintf(stderr, "%s\n", loaded.warning.c_str());
-    if (!loaded.usable()) return nullptr;
-    return saves;
+// The durable save at `file`. An unreadable save is kept aside and the game
+// starts afresh. When the user data folder cannot hold a save (or there is
+// none: `file` empty) the game keeps its values in memory and says so once; a
+// file the player named with --store that cannot be used is an error instead:
+// null, after saying why.
+std::unique_ptr<engine::KeyValueStore> openStore(const std::filesystem::path& file, bool namedByPlayer) {
+    if (!file.empty()) {
+        auto saves = std::make_unique<store::DurableStore>(file.string(), saveFileOps());
+        store::LoadResult loaded = saves->load();
+        if (!loaded.warning.empty()) std::fprintf(stderr, "%s\n", loaded.warning.c_str());
+        if (loaded.usable()) return saves;
+        if (namedByPlayer) return nullptr;
+    }
+    std::fprintf(stderr, "warning: there is no writable folder to keep the game in; it plays, but nothing will be saved\n");
+    return std::make_unique<store::MemoryStore>();
 }
 
 class Window {
@@ -77,7 +85,7 @@ public:
           fonts_(assetDir),
           text_(fonts_),
           audio_(assetDir),
-          store_(openStore(storeFile)),
+          store_(openStore(storeFile, !options.storeFile.empty())),
           ads_(options.ads) {
         settings_ = loadSettings(settingsFile_);
         openAudioAfterFirstFrame_ = !options.mute;
@@ -317,12 +325,8 @@ int runDesktopGame(const DesktopOptions& options) {
         noDisplay("no X11 or Wayland display was found");
         return 1;
     }
+    // Empty when there is no user data folder to keep the save in.
     std::filesystem::path storeFile = options.storeFile.empty() ? defaultStoreFile() : std::filesystem::path(options.storeFile);
-    if (storeFile.empty()) {
-        std::fprintf(stderr, "whiskerbay: there is no user data directory to keep the game in (%s); use --store FILE\n",
-                     SDL_GetError());
-        return 1;
-    }
     bool fullscreen = options.fullscreen || loadSettings(settingsFileBeside(storeFile)).fullscreen;
     auto window = std::make_shared<Window>(options, fullscreen);
     if (!window->window || !window->renderer) {

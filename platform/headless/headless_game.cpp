@@ -31,7 +31,7 @@ HeadlessGame::HeadlessGame(Options options) : store_(options.store ? options.sto
     gatedUrls_.setEnabled(options.parentalGate);
     services.urls = &gatedUrls_;
     services.ads = &ads_;
-    services.text = options.text ? options.text : &text_;
+    services.text = options.text;
     services.exit = [this](int status) { exitStatus_ = status; };
     runtime_ = std::make_unique<engine::Runtime>(services, options.assetDir);
     bridge::setObserver([this](const std::string& word) { bridgeWords_.push_back(word); });

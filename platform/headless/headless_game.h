@@ -71,7 +71,6 @@ private:
     RecordingUrls urls_;
     GatedUrlOpener gatedUrls_{urls_};
     RecordingAds ads_;
-    EstimatedText text_;
     store::MemoryStore scratch_;
     engine::KeyValueStore* store_;
     std::unique_ptr<engine::Runtime> runtime_;

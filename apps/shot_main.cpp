@@ -15,6 +15,7 @@
 #include "platform/headless/simulator.h"
 #include "platform/sdl/render/sdl_libraries.h"
 #include "platform/sdl/render/software_canvas.h"
+#include "shell/game_link.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
     sdl::TtfTextMeasurer text(fonts);
     options.text = &text;
     options.seed = seed;
-    headless::HeadlessGame game(options);
+    headless::HeadlessGame game(whiskerbayGame(), options);
     headless::Simulator sim(game, std::cout, std::cerr);
     if (script.is_open()) {
         int status = sim.run(script, scriptPath);

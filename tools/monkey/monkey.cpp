@@ -11,6 +11,7 @@
 #include "engine/node.h"
 #include "engine/sprite.h"
 #include "platform/headless/headless_game.h"
+#include "shell/game_link.h"
 
 namespace monkey {
 namespace {
@@ -56,7 +57,7 @@ private:
         o.seed = static_cast<unsigned>(random_());
         o.store = &store_;
         game_.reset();
-        game_ = std::make_unique<headless::HeadlessGame>(o);
+        game_ = std::make_unique<headless::HeadlessGame>(whiskerbayGame(), o);
         scene_.clear();
         running_ = nullptr;
     }

@@ -7,6 +7,7 @@
 #include "engine/runtime.h"
 #include "scenes/levels/fishing_level.h"
 #include "toolkit/animations.h"
+#include "toolkit/coin_wallet.h"
 #include "toolkit/fish_school.h"
 #include "toolkit/my_class.h"
 
@@ -67,7 +68,7 @@ void FishingLevel::catchFish(int i) {
     Sprite* caught = school.fish[i];
     catching = true;
     caughtIndex = i;
-    coinCount += 2;
+    coinCount = coinsAfterGain(coinCount, 2);
     MyClass::coins(flyingCoin, coinLabel, coinCount);
     store().setInt("coin", coinCount);
     coinCount = store().getInt("coin", 0);

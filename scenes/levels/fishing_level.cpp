@@ -9,6 +9,7 @@
 #include "bridge/private_message.h"
 #include "engine/node_building.h"
 #include "engine/runtime.h"
+#include "scenes/preparation/design_catalogue.h"
 #include "shell/scene_registry.h"
 #include "toolkit/scrolling_strip.h"
 
@@ -106,8 +107,8 @@ void FishingLevel::buildSea() {
 
 // The cat, then the boat carrying the chosen boat trim and rod.
 void FishingLevel::buildBoat() {
-    const int boatDesign = store().getInt("boat", 0) + 1;
-    const int rodDesign = store().getInt("stick", 0) + 1;
+    const int boatDesign = chosenDesign(boatCatalogue) + 1;
+    const int rodDesign = chosenDesign(rodCatalogue.designs) + 1;
     cat = CatPuppet::build(this, {648, 520});
 
     boat = addSprite(this, numbered("p2_boat_", boatDesign), "boat", {548, 350}, 1);
@@ -129,7 +130,7 @@ void FishingLevel::buildLine() {
         lineSegments[k] = addSprite(this, "p2_string_1.png", "lineSegments[" + std::to_string(k) + "]", rodTip, 12);
         lineSegments[k]->setAnchor({0, 1});
     }
-    const int hookDesignNumber = store().getInt("hook", 0) + 1;
+    const int hookDesignNumber = chosenDesign(hookCatalogue.designs) + 1;
     hookDesign = addSprite(lineSegments[1], numbered("p2_hook_", hookDesignNumber), "hookDesign", {16, -7}, 1);
     reelCircle = addSprite(this, "circle.png", "reelCircle", rodTip + params.reelRestOffset, 15);
     reelCircle->setScale(0.5f);

@@ -5,7 +5,7 @@
 #include "shell/scene_registry.h"
 
 extern "C" {
-__attribute__((visibility("default"))) engine::Sprite* spritebg = nullptr;
+engine::Sprite* spritebg = nullptr;
 }
 
 bool SplashScene::build() {

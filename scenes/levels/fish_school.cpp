@@ -7,6 +7,7 @@
 #include "engine/runtime.h"
 #include "scenes/levels/fishing_level.h"
 #include "toolkit/animations.h"
+#include "toolkit/coin_wallet.h"
 #include "toolkit/fish_school.h"
 #include "toolkit/my_class.h"
 
@@ -21,10 +22,10 @@ constexpr float kLeft = -152, kRight = 1248;
 // the level's swim times.
 struct LevelCycle {
     engine::Vec2 start;
-    double firstWait;
-    int firstLeg;
-    double secondWait;
-    int secondLeg;
+    double firstWait = 0;
+    int firstLeg = 0;
+    double secondWait = 0;
+    int secondLeg = 0;
 };
 
 const LevelCycle kCycles[FishingLevel::kFishCount] = {
@@ -67,7 +68,7 @@ void FishingLevel::catchFish(int i) {
     Sprite* caught = school.fish[i];
     catching = true;
     caughtIndex = i;
-    coinCount += 2;
+    coinCount = coinsAfterGain(coinCount, 2);
     MyClass::coins(flyingCoin, coinLabel, coinCount);
     store().setInt("coin", coinCount);
     coinCount = store().getInt("coin", 0);

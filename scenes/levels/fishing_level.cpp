@@ -9,6 +9,7 @@
 #include "bridge/private_message.h"
 #include "engine/node_building.h"
 #include "engine/runtime.h"
+#include "scenes/preparation/design_catalogue.h"
 #include "shell/scene_registry.h"
 #include "toolkit/scrolling_strip.h"
 
@@ -25,23 +26,7 @@ std::string numbered(const char* prefix, int n) { return prefix + std::to_string
 }  // namespace
 
 FishingLevel::FishingLevel(const LevelParams& params)
-    : params(params),
-      rodTip{393, 565},
-      castTarget{0, 0},
-      castAngle(0),
-      lineBusy(false),
-      hookOut(false),
-      catching(false),
-      caughtIndex(0),
-      launchIndex(0),
-      reelIndex(kSegmentCount - 1),
-      scoreValue(0),
-      timeValue(100),
-      secondsLeft(params.secondsLeft),
-      coinCount(0),
-      swimTimes(params.swimTimes),
-      levelValue(0),
-      playEnded(false) {}
+    : params(params), secondsLeft(params.secondsLeft), swimTimes(params.swimTimes) {}
 
 bool FishingLevel::build() {
     if (!Layer::build()) return false;
@@ -106,8 +91,8 @@ void FishingLevel::buildSea() {
 
 // The cat, then the boat carrying the chosen boat trim and rod.
 void FishingLevel::buildBoat() {
-    const int boatDesign = store().getInt("boat", 0) + 1;
-    const int rodDesign = store().getInt("stick", 0) + 1;
+    const int boatDesign = chosenDesign(boatCatalogue) + 1;
+    const int rodDesign = chosenDesign(rodCatalogue.designs) + 1;
     cat = CatPuppet::build(this, {648, 520});
 
     boat = addSprite(this, numbered("p2_boat_", boatDesign), "boat", {548, 350}, 1);
@@ -129,7 +114,7 @@ void FishingLevel::buildLine() {
         lineSegments[k] = addSprite(this, "p2_string_1.png", "lineSegments[" + std::to_string(k) + "]", rodTip, 12);
         lineSegments[k]->setAnchor({0, 1});
     }
-    const int hookDesignNumber = store().getInt("hook", 0) + 1;
+    const int hookDesignNumber = chosenDesign(hookCatalogue.designs) + 1;
     hookDesign = addSprite(lineSegments[1], numbered("p2_hook_", hookDesignNumber), "hookDesign", {16, -7}, 1);
     reelCircle = addSprite(this, "circle.png", "reelCircle", rodTip + params.reelRestOffset, 15);
     reelCircle->setScale(0.5f);

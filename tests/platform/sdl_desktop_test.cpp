@@ -161,10 +161,7 @@ TEST_F(DesktopCards, WithoutItsArtTheHouseAdIsNeverReady) {
     EXPECT_FALSE(ads.isAvailable("home"));
 }
 
-class RewardLayer : public Layer {
-public:
-    const char* className() const override { return "Reward_Video"; }
-};
+class RewardLayer : public Layer {};
 
 class RewardVideoService : public DesktopCards {
 protected:
@@ -172,7 +169,7 @@ protected:
     std::unique_ptr<sdl::RewardVideo> video;
     void SetUp() override {
         DesktopCards::SetUp();
-        video = std::make_unique<sdl::RewardVideo>(stage(), [this](const Value& v) {
+        video = std::make_unique<sdl::RewardVideo>(stage(), &holdsLayer<RewardLayer>, [this](const Value& v) {
             reports.push_back(v.isMap() ? v.asMap().at("test_response").asString() : "<not a map>");
             return true;
         });

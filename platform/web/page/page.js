@@ -21,8 +21,13 @@
       if (m) loadingBar.style.width = (100 * m[1] / m[2]) + "%";
     },
     onRuntimeInitialized: function () { loading.classList.add("done"); },
-    // The game ended itself (its exit dialog): leave for where the player came from.
-    onGameEnded: function () { history.back(); },
+    // The game ended itself (its exit dialog): leave for where the player
+    // came from, past the page's own history entry.
+    onGameEnded: function () {
+      const steps = historyHeld ? -2 : -1;
+      historyHeld = false;
+      history.go(steps);
+    },
   };
 
   // Keeps a page of our own on top of the history, so going back stays here

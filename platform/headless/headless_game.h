@@ -72,7 +72,6 @@ private:
     RecordingUrls urls_;
     std::unique_ptr<engine::GuardedUrlOpener> gatedUrls_;
     RecordingAds ads_;
-    EstimatedText text_;
     store::MemoryStore scratch_;
     engine::KeyValueStore* store_;
     std::unique_ptr<engine::Runtime> runtime_;

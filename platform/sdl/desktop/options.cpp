@@ -1,7 +1,7 @@
 // Command-line parsing for the desktop game.
 #include "platform/sdl/desktop/options.h"
 
-#include "platform/sdl/render/software_canvas.h"
+#include "engine/number_text.h"
 
 namespace sdl {
 
@@ -26,7 +26,7 @@ std::optional<DesktopOptions> parseOptions(const std::vector<std::string>& args,
             if (o.storeFile.empty()) return error = "--store needs a file name", std::nullopt;
         } else if (a == "--window") {
             if (!value(v)) return std::nullopt;
-            if (!parseSize(v, o.windowWidth, o.windowHeight))
+            if (!engine::parseSize(v, o.windowWidth, o.windowHeight))
                 return error = "--window needs a size like 1096x640, not '" + v + "'", std::nullopt;
         } else {
             error = "unknown option '" + a + "'";

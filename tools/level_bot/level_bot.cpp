@@ -11,6 +11,7 @@
 #include "engine/scene.h"
 #include "platform/headless/headless_game.h"
 #include "scenes/levels/fishing_level.h"
+#include "shell/game_link.h"
 
 using engine::Rect;
 using engine::Vec2;
@@ -132,7 +133,7 @@ struct Plan {
 class Player {
 public:
     Player(int level, unsigned seed, bool keepGoal, float aimStep)
-        : params_(kLevelTable[level - 1]), game_(options(seed)), grid_{aimStep} {
+        : params_(kLevelTable[level - 1]), game_(whiskerbayGame(), options(seed)), grid_{aimStep} {
         if (!keepGoal) params_.catchStep = 0;
         game_.runtime().stage().runFirst(engine::makeScene<FishingLevel>(params_));
         opened_ = game_.runtime().frameNumber();

@@ -31,16 +31,8 @@ int main(int argc, char** argv) {
             if (i + 1 >= argc) return usage((a + " needs a value").c_str());
             std::string v = argv[++i];
             if (a == "--store") storePath = v;
-            else {
-                try {
-                    std::size_t used = 0;
-                    unsigned long n = std::stoul(v, &used);
-                    if (used != v.size()) throw std::invalid_argument(v);
-                    seed = static_cast<unsigned>(n);
-                } catch (const std::exception&) {
-                    return usage(("--seed needs a whole number, not '" + v + "'").c_str());
-                }
-            }
+            else if (!headless::parseSeed(v, seed))
+                return usage(("--seed needs a whole number, not '" + v + "'").c_str());
         } else if (a == "--help" || a == "-h") {
             usage(nullptr);
             return 0;

@@ -53,10 +53,10 @@ public:
 
     engine::Runtime& runtime() { return *runtime_; }
     engine::KeyValueStore& store() { return *store_; }
-    RecordingAudio& audio() { return audio_; }
-    RecordingAds& ads() { return ads_; }
-    RecordingUrls& urls() { return urls_; }
-    const std::vector<std::string>& bridgeWords() const { return bridgeWords_; }
+    RecordingAudio& audio() { return log_.audio; }
+    RecordingAds& ads() { return log_.ads; }
+    RecordingUrls& urls() { return log_.urls; }
+    const std::vector<std::string>& bridgeWords() const { return log_.bridgeWords; }
     // The running scene's class ("" when none).
     std::string sceneClass() const;
     engine::Node* node(const std::string& name) const;
@@ -67,15 +67,12 @@ public:
     static nlohmann::ordered_json describe(const engine::Node& node);
 
 private:
-    RecordingAudio audio_;
-    RecordingUrls urls_;
-    GatedUrlOpener gatedUrls_{urls_};
-    RecordingAds ads_;
+    CallLog log_;
+    GatedUrlOpener gatedUrls_{log_.urls};
     EstimatedText text_;
     store::MemoryStore scratch_;
     engine::KeyValueStore* store_;
     std::unique_ptr<engine::Runtime> runtime_;
-    std::vector<std::string> bridgeWords_;
     std::optional<int> exitStatus_;
 };
 

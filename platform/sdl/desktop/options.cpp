@@ -1,6 +1,7 @@
 // Command-line parsing for the desktop game.
 #include "platform/sdl/desktop/options.h"
 
+#include "platform/headless/simulator.h"
 #include "platform/sdl/render/software_canvas.h"
 
 namespace sdl {
@@ -24,6 +25,14 @@ std::optional<DesktopOptions> parseOptions(const std::vector<std::string>& args,
         else if (a == "--store") {
             if (!value(o.storeFile)) return std::nullopt;
             if (o.storeFile.empty()) return error = "--store needs a file name", std::nullopt;
+        } else if (a == "--record") {
+            if (!value(o.recordFile)) return std::nullopt;
+            if (o.recordFile.empty()) return error = "--record needs a file name", std::nullopt;
+        } else if (a == "--seed") {
+            unsigned seed;
+            if (!value(v)) return std::nullopt;
+            if (!headless::parseSeed(v, seed)) return error = "--seed needs a whole number, not '" + v + "'", std::nullopt;
+            o.seed = seed;
         } else if (a == "--window") {
             if (!value(v)) return std::nullopt;
             if (!parseSize(v, o.windowWidth, o.windowHeight))
@@ -42,6 +51,8 @@ std::string usageText() {
            "  --window WxH      window size (default 1096x640)\n"
            "  --store FILE      keep the saved game in FILE instead of the user's data directory\n"
            "  --mute            no sound\n"
+           "  --record FILE     write this session to FILE as a script that ./game sim replays\n"
+           "  --seed N          start the game's random sequence from N (default: a new one each time)\n"
            "  --ads             show the game's own interstitial cards\n"
            "  --no-parental-gate  open links without the grown-up gate first\n"
            "                    (or put parental-gate=0 in desktop-settings beside the save)\n"

@@ -16,6 +16,7 @@
 #include "platform/headless/simulator.h"
 #include "platform/sdl/render/sdl_libraries.h"
 #include "platform/sdl/render/software_canvas.h"
+#include "shell/game_link.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
     sdl::TtfTextMeasurer text(fonts);
     options.text = &text;
     options.seed = seed;
-    headless::HeadlessGame game(options);
+    headless::HeadlessGame game(whiskerbayGame(), options);
     headless::Simulator sim(game, std::cout, std::cerr);
     if (script.is_open()) {
         int status = sim.run(script, scriptPath);

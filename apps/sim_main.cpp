@@ -9,6 +9,7 @@
 #include "platform/sdl/render/sdl_libraries.h"
 #include "platform/sdl/render/software_canvas.h"
 #include "platform/store/durable_store.h"
+#include "shell/game_link.h"
 
 namespace {
 int usage(const char* why) {
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
     headless::HeadlessGame::Options options;
     options.seed = seed;
     options.store = saves.get();
-    headless::HeadlessGame game(options);
+    headless::HeadlessGame game(whiskerbayGame(), options);
     headless::Simulator sim(game, std::cout, std::cerr);
     // `shot FILE.png` draws the frame with the desktop renderer (software, no
     // display); SDL starts only when a script takes its first picture.

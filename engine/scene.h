@@ -16,6 +16,12 @@ public:
     const char* className() const;
 };
 
+// Whether `scene` holds a layer of class L.
+template <class L>
+bool holdsLayer(const Scene& scene) {
+    return dynamic_cast<const L*>(scene.layer()) != nullptr;
+}
+
 // The scene-creation rule: an empty container, a zero-filled layer, its
 // constructor (given `args`), then its build step. A layer whose build fails is
 // destroyed and the container stays empty.

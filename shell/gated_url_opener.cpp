@@ -10,3 +10,11 @@ void GatedUrlOpener::open(const std::string& url) {
     }
     engine::stage().push(ParentalGate::create([this, url] { opener.open(url); }));
 }
+
+bool GatedUrlOpener::settle(bool pass) {
+    ParentalGate* gate = ParentalGate::showing();
+    if (!gate) return false;
+    if (pass) gate->pass();
+    else gate->fail();
+    return true;
+}

@@ -25,6 +25,7 @@
 #include "platform/sdl/render/scene_renderer.h"
 #include "platform/sdl/render/sdl_libraries.h"
 #include "platform/sdl/render/software_canvas.h"
+#include "shell/game_link.h"
 #include "workloads.h"
 
 namespace {
@@ -121,7 +122,7 @@ int run(SDL_Renderer* renderer, const Options& o) {
     headless::HeadlessGame::Options gameOptions;
     gameOptions.launch = false;
     if (o.workload == "sprites") gameOptions.assetDir = o.fixtureDir;
-    headless::HeadlessGame game(gameOptions);
+    headless::HeadlessGame game(whiskerbayGame(), gameOptions);
     sdl::FontCache fonts(gameOptions.assetDir);
     sdl::SceneRenderer scenes(renderer, fonts, gameOptions.assetDir);
 

@@ -10,11 +10,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/game_link.h"
 #include "engine/runtime.h"
 #include "engine/value.h"
 #include "platform/headless/recording_services.h"
 #include "platform/store/memory_store.h"
-#include "shell/gated_url_opener.h"
 
 namespace headless {
 
@@ -30,8 +30,8 @@ public:
         bool launch = true;  // run the start hook and the launch step (the splash)
         bool parentalGate = true;  // links wait for the grown-up gate
     };
-    HeadlessGame();
-    explicit HeadlessGame(Options options);
+    explicit HeadlessGame(engine::GameLink game);
+    HeadlessGame(engine::GameLink game, Options options);
     ~HeadlessGame();
 
     void wait(double seconds);
@@ -49,7 +49,7 @@ public:
     // Passes or fails the parental gate on top of the stage; false when none shows.
     bool passGate();
     bool failGate();
-    GatedUrlOpener& gate() { return gatedUrls_; }
+    engine::GuardedUrlOpener& gate() { return *gatedUrls_; }
 
     engine::Runtime& runtime() { return *runtime_; }
     engine::KeyValueStore& store() { return *store_; }
@@ -67,8 +67,9 @@ public:
     static nlohmann::ordered_json describe(const engine::Node& node);
 
 private:
+    engine::GameLink game_;
     CallLog log_;
-    GatedUrlOpener gatedUrls_{log_.urls};
+    std::unique_ptr<engine::GuardedUrlOpener> gatedUrls_;
     EstimatedText text_;
     store::MemoryStore scratch_;
     engine::KeyValueStore* store_;

@@ -503,40 +503,58 @@ def fishes(table):
 import math
 
 
-def wrapped(width, items):
-    """Each (x, ...) item three times, a strip's width apart, so a picture that
-    tiles with an unflipped copy of itself shows no seam."""
-    return [(x + k * width, *rest) for x, *rest in items for k in (-1, 0, 1)]
+# The scrolling strips: the scenes keep two tiles of a strip a little more
+# than 1092 (water, the back tile mirrored) or 1095 (backdrops) apart while
+# they drift, so each strip picture is wider than that spacing, and what it
+# draws near its ends continues across the join: mirrored about the join for
+# the water, repeating with the spacing for the backdrops.
+STRIP_WIDTH = 1100
+WATER_SPACING = 1092.5
+BACKDROP_SPACING = 1095.5
+
+
+def wrapped(period, items):
+    """Each (x, ...) item three times, a period apart, so a picture that tiles
+    with an unflipped copy of itself that far away shows no seam."""
+    return [(x + k * period, *rest) for x, *rest in items for k in (-1, 0, 1)]
 
 
 def sun_rays():
     return "".join(f'<path d="M 0,-64 V -84" transform="rotate({a})"/>' for a in range(0, 360, 30))
 
 
-def clouds(width, places):
+def clouds(period, places):
     return "".join(f'<use xlink:href="#cloud" transform="translate({x} {y}) scale({sc})"/>'
-                   for x, y, sc in wrapped(width, places))
+                   for x, y, sc in wrapped(period, places))
 
 
-def islands(width, horizon, places):
+def islands(period, horizon, places):
     d = []
-    for x, half, height in wrapped(width, places):
+    for x, half, height in wrapped(period, places):
         d.append(f"M {x - half},{horizon} C {x - half * 0.6},{horizon - height} "
                  f"{x + half * 0.5},{horizon - height * 1.1} {x + half},{horizon} Z")
     return " ".join(d) or "M 0,0"
 
 
-def sky(width, height, horizon, sun, cloud_places, island_places):
+def sky(width, height, horizon, sun, cloud_places, island_places, period=None):
+    period = period or width
     return Part("scene/sky.svgf", w=width, horizon=horizon, below=height - horizon,
-                sun_x=sun[0], sun_y=sun[1], rays=sun_rays(), clouds=clouds(width, cloud_places),
-                islands=islands(width, horizon, island_places))
+                sun_x=sun[0], sun_y=sun[1], rays=sun_rays(), clouds=clouds(period, cloud_places),
+                islands=islands(period, horizon, island_places))
 
 
-def wave_points(width, y, amp, wavelength, phase=0.0):
+def wave_points(width, y, amp, wavelength, flip=False):
+    """A wavy line across the picture, made of whole half-waves between the two
+    mirror points of a water strip's joins, so it is mirror-symmetric about each
+    join (flip turns crests into troughs)."""
+    start = (width - WATER_SPACING) / 2
+    first = max(1, round(2 * WATER_SPACING / wavelength))
+    second = max(1, round(2 * WATER_SPACING / (wavelength * 0.43)))
+    sign = -1 if flip else 1
     pts = []
-    for x in range(-4, width + 8, 6):
-        yy = y + amp * math.sin(2 * math.pi * x / wavelength + phase) \
-            + amp * 0.35 * math.sin(2 * math.pi * x / (wavelength * 0.43) + phase * 2)
+    for x in range(-4, width + 8, 4):
+        u = math.pi * (x - start) / WATER_SPACING
+        yy = y + sign * (amp * math.cos(first * u) + amp * 0.35 * math.cos(second * u))
         pts.append(f"{x},{yy:.1f}")
     return pts
 
@@ -553,7 +571,7 @@ def sea_floor(width, height, depth, weeds):
     """Sand along the bottom with seaweed, shells and a starfish."""
     ink = PALETTE["ink"]
     top = height - depth
-    sand = " L ".join(wave_points(width, top, 5, 260, 1.0))
+    sand = " L ".join(wave_points(width, top, 5, 260, flip=True))
     parts = [seaweed(x, height - 6, h, c, lean) for x, h, c, lean in weeds]
     parts.append(f'<path d="M -4,{height + 4} L {sand} L {width + 8},{height + 4} Z" fill="{PALETTE["sand"]}" '
                  f'stroke="{PALETTE["sand_dark"]}" stroke-width="4"/>')
@@ -571,12 +589,12 @@ def bubbles(places):
 
 
 def water(width, height, surface, amp, wavelength, id, colours=("#7fe3ff", "#2fb5e8", "#0f6fbf"),
-          alphas=(1, 1, 1), behind="", front="", crest_width=6):
+          alphas=(1, 1, 1), behind="", front="", crest_width=6, mid_at=0.18):
     top = wave_points(width, surface, amp, wavelength)
     body = f"M -4,{height + 4} L " + " L ".join(top) + f" L {width + 8},{height + 4} Z"
     crest = "M " + " L ".join(top)
     return Part("scene/water.svgf", id=id, top=colours[0], mid=colours[1], deep=colours[2],
-                top_alpha=alphas[0], mid_alpha=alphas[1], deep_alpha=alphas[2], body=body, crest=crest,
+                top_alpha=alphas[0], mid_alpha=alphas[1], deep_alpha=alphas[2], mid_at=mid_at, body=body, crest=crest,
                 crest_width=crest_width, crest_shadow=crest_width, behind=behind, front=front)
 
 
@@ -585,24 +603,29 @@ LEVEL_CLOUDS = [(90, 110, 0.8), (330, 60, 1.0), (610, 130, 0.7), (1040, 80, 0.9)
 
 
 def skies_and_water(table):
-    table["h_bg.jpg"] = canvas(1095, 640, sky(1095, 640, 280, (880, 100), HOME_CLOUDS,
-                                              [(200, 120, 34), (330, 70, 22), (760, 150, 40), (1060, 90, 26)]))
-    table["p2_bg.png"] = canvas(1095, 640, sky(1095, 640, 214, (760, 90), LEVEL_CLOUDS,
-                                               [(150, 110, 30), (560, 80, 20), (980, 140, 36)]))
+    table["h_bg.jpg"] = canvas(STRIP_WIDTH, 640, sky(STRIP_WIDTH, 640, 280, (880, 100), HOME_CLOUDS,
+                                              [(200, 120, 34), (330, 70, 22), (760, 150, 40), (1060, 90, 26)],
+                                              period=BACKDROP_SPACING))
+    table["p2_bg.png"] = canvas(STRIP_WIDTH, 640, sky(STRIP_WIDTH, 640, 214, (760, 90), LEVEL_CLOUDS,
+                                               [(150, 110, 30), (560, 80, 20), (980, 140, 36)],
+                                               period=BACKDROP_SPACING))
     table["p1_bg.png"] = canvas(1096, 640, sky(1096, 640, 214, (880, 95), HOME_CLOUDS,
                                                [(240, 130, 32), (700, 90, 22)]))
     weeds_far = [(90, 120, "#3fbf5a", 1), (130, 80, "#5fd87a", -1), (520, 100, "#3fbf5a", 1),
                  (860, 130, "#2fa64e", -1), (900, 90, "#5fd87a", 1)]
-    table["h_water_2.png"] = canvas(1092, 640, water(1092, 640, 292, 5, 150, "far",
-                                                     front=sea_floor(1092, 640, 46, weeds_far)))
-    table["h_water_1.png"] = canvas(1092, 640, water(
-        1092, 640, 314, 8, 210, "near", colours=("#9aeaff", "#3fc0f0", "#1a78c8"), alphas=(0.95, 0.5, 0.4),
+    w = STRIP_WIDTH
+    table["h_water_2.png"] = canvas(w, 640, water(w, 640, 292, 5, 150, "far",
+                                                  front=sea_floor(w, 640, 46, weeds_far)))
+    # The near water passes over the title's fish: a light, clear blue that
+    # tints them without greying them.
+    table["h_water_1.png"] = canvas(w, 640, water(
+        w, 640, 314, 8, 210, "near", colours=("#9aeaff", "#22b4f2", "#1577d6"), alphas=(0.85, 0.14, 0.4), mid_at=0.05,
         front=bubbles([(200, 420, 8), (215, 395, 5), (640, 500, 10), (660, 470, 6), (930, 380, 7)])
         + seaweed(330, 646, 110, "#2fa64e", -1) + seaweed(760, 646, 90, "#3fbf5a", 1), crest_width=8))
     weeds = [(80, 140, "#3fbf5a", 1), (120, 90, "#5fd87a", -1), (420, 110, "#2fa64e", 1),
              (700, 150, "#3fbf5a", -1), (740, 100, "#5fd87a", 1), (1000, 120, "#2fa64e", -1)]
-    table["p2_water_1.png"] = canvas(1092, 640, water(1092, 640, 245, 6, 170, "front",
-                                                      front=sea_floor(1092, 640, 40, weeds)
+    table["p2_water_1.png"] = canvas(w, 640, water(w, 640, 245, 6, 170, "front",
+                                                   front=sea_floor(w, 640, 40, weeds)
                                                       + bubbles([(300, 380, 7), (312, 356, 4), (880, 300, 6)])))
     table["p2_water_2.png"] = canvas(1096, 640, water(1096, 640, 222, 5, 130, "back",
                                                       colours=("#b8f0ff", "#5fd0f5", "#2fa0e0"), crest_width=4))
@@ -906,14 +929,26 @@ def popups(table):
                                        big_star(440, 215, 4.6), big_star(548, 195, 6.2), big_star(656, 215, 4.6))
     table["p12_score.png"] = canvas(1096, 640, panel(318, 110, 460, 370, "#7fb8ff", "lose"),
                                     ribbon(548, 86, 300, "#ff5147"), alarm_clock(548, 222))
-    # Coin store: price text at (198, 196), buy at (118, 70), cancel at (248, 70) of the picture.
-    padlock = (f'<g transform="translate(198 266)"><path d="M -22,0 V -18 a 22,22 0 0 1 44,0 V 0" fill="none" stroke="{ink}" stroke-width="16"/>'
-               f'<path d="M -22,0 V -18 a 22,22 0 0 1 44,0 V 0" fill="none" stroke="#c9ced6" stroke-width="8"/>'
-               f'<rect x="-34" y="-4" width="68" height="52" rx="12" fill="{PALETTE["gold"]}" stroke="{ink}" stroke-width="6"/>'
-               f'<circle cy="16" r="7" fill="{ink}"/><path d="M 0,18 V 32" stroke="{ink}" stroke-width="7" stroke-linecap="round"/></g>')
-    table["c_coin_bg.png"] = canvas(1096, 640, SHADE, panel(40, 200, 318, 436, "#b45cf0", "coin", r=34), padlock,
-                                    f'<rect x="98" y="412" width="200" height="62" rx="31" fill="#3b2b4f" stroke="#ffffff" stroke-width="4"/>',
-                                    coin(126, 442, 1.1))
+    # Coin store: price text at (198, 196), buy at (118, 70), cancel at (248, 70)
+    # of the picture. The panel frames them wholly on screen: a locked design
+    # card opening, its price on a coin pill, and the two buttons on its foot.
+    locked_card = (f'<g transform="translate(198 352)">'
+                   f'<rect x="-64" y="-52" width="128" height="104" rx="18" fill="{ink}" opacity="0.3" transform="translate(0 6)"/>'
+                   f'<rect x="-64" y="-52" width="128" height="104" rx="18" fill="#fff7e6" stroke="{ink}" stroke-width="6"/>'
+                   f'<rect x="-54" y="-42" width="108" height="84" rx="12" fill="#d9f4ff"/>'
+                   f'{shape("star", -30, -16, "#ffd23a", 1.1)}{shape("heart", 32, 18, "#ff8fab", 1.0)}'
+                   f'<g transform="translate(0 6)"><path d="M -20,0 V -16 a 20,20 0 0 1 40,0 V -10" fill="none" stroke="{ink}" stroke-width="14" stroke-linecap="round"/>'
+                   f'<path d="M -20,0 V -16 a 20,20 0 0 1 40,0 V -10" fill="none" stroke="#c9ced6" stroke-width="7" stroke-linecap="round"/>'
+                   f'<rect x="-30" y="-4" width="60" height="44" rx="11" fill="{PALETTE["gold"]}" stroke="{ink}" stroke-width="6"/>'
+                   f'<circle cy="12" r="6" fill="{ink}"/><path d="M 0,14 V 26" stroke="{ink}" stroke-width="6" stroke-linecap="round"/></g>'
+                   + "".join(f'<path d="M {x},{y - 9} Q {x},{y} {x + 9},{y} Q {x},{y} {x},{y + 9} Q {x},{y} {x - 9},{y} '
+                             f'Q {x},{y} {x},{y - 9} Z" fill="#ffffff" stroke="{ink}" stroke-width="2"/>'
+                             for x, y in ((-78, -40), (80, -46), (76, 40)))
+                   + '</g>')
+    price_pill = (f'<rect x="96" y="418" width="204" height="56" rx="28" fill="{ink}" opacity="0.3" transform="translate(0 5)"/>'
+                  f'<rect x="96" y="418" width="204" height="56" rx="28" fill="#3b2b4f" stroke="#ffffff" stroke-width="4"/>')
+    table["c_coin_bg.png"] = canvas(1096, 640, SHADE, panel(46, 266, 304, 352, "#b45cf0", "coin", r=34),
+                                    locked_card, price_pill, coin(128, 446, 1.1))
     # Mini store: video item at (548, 440), close at (838, 580) of the picture.
     pile = "".join(coin(x, y, 1.3).text() for x, y in ((470, 470), (520, 476), (570, 470), (495, 444), (545, 444),
                                                         (520, 418), (620, 476)))

@@ -18,7 +18,9 @@
 #include "engine/sprite.h"
 #include "engine/text_label.h"
 #include "scenes/levels/level_table.h"
+#include "toolkit/back_key.h"
 #include "toolkit/cat_puppet.h"
+#include "toolkit/fish_school.h"
 
 class FishingLevel : public engine::Layer {
 public:
@@ -42,7 +44,7 @@ private:
     void buildPopup(engine::Sprite*& popup, const char* image, const char* name, engine::MenuItem*& homeButton,
                     engine::MenuItem*& replayButton, const char* prefix);
     void buildSea();
-    void buildFish();
+    void buildFish();  // fish_school.cpp
     void buildBoat();
     void buildLine();
     void buildBars();
@@ -92,17 +94,14 @@ private:
     int secondsLeft;
     int coinCount;
     std::array<int, 12> swimTimes;
-    std::array<bool, kFishCount> fishActive;
-    std::array<engine::Vec2, kFishCount> fishStart;
-    float swimHeight;
     int levelValue;
-    bool backPressed;
+    BackKeyGuard backKey;
     // Set once the clock has decided the level: from then on no catch counts
     // and casting stays closed.
     bool playEnded;
 
-    std::array<engine::Sprite*, kFishCount> fish;
-    std::array<engine::ParticleSystem*, kFishCount> fishBubbles;
+    // The fish, their bubbles, fishActive, swimHeight and the start positions.
+    FishSchool school;
     std::array<engine::Sprite*, kSegmentCount> lineSegments;
     engine::Sprite* hookMarker;
     engine::Sprite* hookDesign;

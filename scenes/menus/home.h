@@ -8,6 +8,7 @@
 #include "engine/layer.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
+#include "toolkit/back_key.h"
 #include "toolkit/fish_school.h"
 
 class Home : public engine::Layer {
@@ -59,5 +60,5 @@ private:
     engine::Sprite* exitPanel;
     engine::Sprite* exitShade;
     bool dialogOpen;
-    bool backPressed;
+    BackKeyGuard backKey;
 };

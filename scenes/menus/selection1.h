@@ -6,6 +6,7 @@
 
 #include "engine/layer.h"
 #include "engine/sprite.h"
+#include "toolkit/back_key.h"
 
 class Selection1 : public engine::Layer {
 public:
@@ -26,5 +27,5 @@ private:
     int mapValue;
     engine::Rect boatArea;
     bool touchLocked;
-    bool backPressed;
+    BackKeyGuard backKey;
 };

@@ -10,6 +10,7 @@
 #include "engine/sprite.h"
 #include "scenes/preparation/design_catalogue.h"
 #include "scenes/preparation/store_popups.h"
+#include "toolkit/back_key.h"
 #include "toolkit/coin_wallet.h"
 #include "toolkit/fish_school.h"
 
@@ -49,7 +50,7 @@ protected:
     bool busy;
     int touchedDesign;
     int chosenDesign;
-    bool backPressed;
+    BackKeyGuard backKey;
     // Indexed by design k; null for the free designs.
     engine::Sprite* priceTags[kMaxDesigns];
     engine::Sprite* coinIcon;

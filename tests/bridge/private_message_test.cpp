@@ -9,6 +9,7 @@
 #include "bridge/private_message.h"
 #include "bridge/store_links.h"
 #include "platform/headless/headless_game.h"
+#include "shell/game_link.h"
 #include "support/blank_scene.h"
 
 namespace {
@@ -47,7 +48,7 @@ headless::HeadlessGame::Options ungated() {
 
 TEST_P(Bridge, WordOpensItsLinksAndDrivesTheAdPlugIn) {
     const WordCase& c = GetParam();
-    headless::HeadlessGame game(ungated());
+    headless::HeadlessGame game(whiskerbayGame(), ungated());
     game.ads().ready = c.readyAds;
     for (const auto& word : c.words) privateMessage(word);
     EXPECT_EQ(game.urls().opened, c.links);
@@ -98,7 +99,7 @@ TEST(BridgeSettings, PromotedAppIdsAreDistinct) {
 // With a plug-in that loads at once, a fallback show leaves the preferred
 // placement ready for the next word.
 TEST(BridgeFallback, CachedPlacementIsShownOnTheNextWord) {
-    headless::HeadlessGame game(testing_support::unlaunched());
+    headless::HeadlessGame game(whiskerbayGame(), testing_support::unlaunched());
     game.ads().cacheMakesAvailable = true;
     privateMessage("showSlot3");
     privateMessage("showSlot3");
@@ -107,7 +108,7 @@ TEST(BridgeFallback, CachedPlacementIsShownOnTheNextWord) {
 }
 
 TEST(BridgeNoOps, AnalyticsAndHelperOperationsDoNothing) {
-    headless::HeadlessGame game(testing_support::unlaunched());
+    headless::HeadlessGame game(whiskerbayGame(), testing_support::unlaunched());
     logScreen("Home");
     LogEvent();
     AllHelper::HandleMessage("rateUs");

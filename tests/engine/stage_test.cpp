@@ -1,6 +1,7 @@
 // The scene manager: when changes take effect, transitions, push and pop.
 #include <gtest/gtest.h>
 
+#include "shell/game_link.h"
 #include "support/blank_scene.h"
 
 using namespace engine;
@@ -27,7 +28,7 @@ struct Failing : Layer {
 
 class StageTest : public ::testing::Test {
 protected:
-    StageTest() : game(testing_support::unlaunched()) {
+    StageTest() : game(whiskerbayGame(), testing_support::unlaunched()) {
         Counting::alive = 0;
         stage().runFirst(makeScene<testing_support::BlankLayer>());
     }

@@ -3,8 +3,11 @@
 // the remembered full-screen choice.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+#include <sys/stat.h>
 
 #include "engine/runtime.h"
 #include "platform/sdl/desktop/desktop_paths.h"
@@ -13,6 +16,7 @@
 #include "platform/sdl/desktop/options.h"
 #include "platform/sdl/desktop/reward_video.h"
 #include "support/picture_fixture.h"
+#include "support/temp_directory.h"
 
 using namespace engine;
 
@@ -83,6 +87,40 @@ TEST(DesktopSettings, TheFullScreenChoiceAndTheParentalGateSettingAreKeptBesideT
     std::filesystem::remove_all(dir);
 }
 
+// The settings go the save's way: a planted temporary link is never written
+// through, the file is its owner's whatever the umask, and a FIFO in its place
+// is not waited on.
+TEST(DesktopSettings, AreWrittenDurablyAndReadOnlyFromARegularFile) {
+    test::TempDirectory dir;
+    auto file = sdl::settingsFileBeside(dir.file("store"));
+    test::TempDirectory::write(dir.file("victim"), "precious");
+    std::filesystem::create_symlink(dir.file("victim"), file.string() + ".tmp");
+    const mode_t oldMask = umask(0);
+    ASSERT_TRUE(sdl::saveSettings(file, {true}));
+    umask(oldMask);
+    EXPECT_EQ(test::TempDirectory::read(dir.file("victim")), "precious");
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_TRUE(sdl::loadSettings(file).fullscreen);
+
+    std::filesystem::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    EXPECT_FALSE(sdl::loadSettings(file).fullscreen);
+    EXPECT_TRUE(sdl::settingsFileBeside("").empty()) << "no save file, no settings file";
+}
+
+// An empty XDG_DATA_HOME is the same as none: the save goes under the home folder.
+TEST(DesktopPaths, AnEmptyDataHomeCountsAsUnset) {
+    test::TempDirectory home;
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedHome = oldHome ? oldHome : "";
+    setenv("HOME", home.path().c_str(), 1);
+    setenv("XDG_DATA_HOME", "", 1);
+    EXPECT_EQ(sdl::defaultStoreFile(), home.path() / ".local/share/whiskerbay/store");
+    if (oldHome) setenv("HOME", savedHome.c_str(), 1);
+    else unsetenv("HOME");
+}
+
 class DesktopCards : public testing_support::PictureFixture {
 protected:
     void SetUp() override {
@@ -130,10 +168,7 @@ TEST_F(DesktopCards, WithoutItsArtTheHouseAdIsNeverReady) {
     EXPECT_FALSE(ads.isAvailable("home"));
 }
 
-class RewardLayer : public Layer {
-public:
-    const char* className() const override { return "Reward_Video"; }
-};
+class RewardLayer : public Layer {};
 
 class RewardVideoService : public DesktopCards {
 protected:
@@ -141,7 +176,7 @@ protected:
     std::unique_ptr<sdl::RewardVideo> video;
     void SetUp() override {
         DesktopCards::SetUp();
-        video = std::make_unique<sdl::RewardVideo>(stage(), [this](const Value& v) {
+        video = std::make_unique<sdl::RewardVideo>(stage(), &holdsLayer<RewardLayer>, [this](const Value& v) {
             reports.push_back(v.isMap() ? v.asMap().at("test_response").asString() : "<not a map>");
             return true;
         });

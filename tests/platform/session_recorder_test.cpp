@@ -10,6 +10,7 @@
 #include "platform/headless/simulator.h"
 #include "platform/sdl/desktop/session_recorder.h"
 #include "platform/store/memory_store.h"
+#include "shell/game_link.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST(SessionRecorder, TheSimulatorReplaysARecordedSessionToTheSameLastLine) {
     {
         headless::HeadlessGame::Options o;
         o.seed = 4242;
-        headless::HeadlessGame played(o);
+        headless::HeadlessGame played(whiskerbayGame(), o);
         played.store().setInt("coin", 300);
         sdl::SessionRecorder recorder(script);
         recorder.begin(4242, true, false, played.store());
@@ -67,7 +68,7 @@ TEST(SessionRecorder, TheSimulatorReplaysARecordedSessionToTheSameLastLine) {
         ended = headless::jsonLine(played.dump());
         recorder.end(frame(), ended);
     }
-    headless::HeadlessGame replaying;
+    headless::HeadlessGame replaying(whiskerbayGame());
     std::ostringstream out, err;
     headless::Simulator sim(replaying, out, err);
     std::istringstream in(script.str());

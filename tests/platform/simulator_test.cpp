@@ -5,6 +5,7 @@
 
 #include "bridge/store_links.h"
 #include "platform/headless/simulator.h"
+#include "shell/game_link.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ struct SimRun {
 SimRun simulate(const std::string& script, unsigned seed = 1) {
     headless::HeadlessGame::Options o;
     o.seed = seed;
-    headless::HeadlessGame game(o);
+    headless::HeadlessGame game(whiskerbayGame(), o);
     std::ostringstream out, err;
     headless::Simulator sim(game, out, err);
     std::istringstream in(script);

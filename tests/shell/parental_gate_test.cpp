@@ -11,6 +11,7 @@
 #include "bridge/private_message.h"
 #include "bridge/store_links.h"
 #include "platform/headless/headless_game.h"
+#include "shell/game_link.h"
 #include "shell/parental_gate.h"
 #include "support/blank_scene.h"
 
@@ -174,7 +175,7 @@ TEST_F(Gate, TenThousandRandomTouchesNeverPassIt) {
 // On the title screen the rate button brings the gate up over the paused title.
 class GateOverTheTitle : public ::testing::Test {
 protected:
-    headless::HeadlessGame game;
+    headless::HeadlessGame game{whiskerbayGame()};
 };
 
 TEST_F(GateOverTheTitle, TheRateButtonPushesTheGateOverTheTitleWhichStaysPausedBelow) {

@@ -10,6 +10,7 @@
 #include "engine/node.h"
 #include "engine/sprite.h"
 #include "platform/headless/headless_game.h"
+#include "shell/game_link.h"
 
 namespace monkey {
 namespace {
@@ -58,7 +59,7 @@ private:
         o.seed = static_cast<unsigned>(random_());
         o.store = &store_;
         game_.reset();
-        game_ = std::make_unique<headless::HeadlessGame>(o);
+        game_ = std::make_unique<headless::HeadlessGame>(whiskerbayGame(), o);
         scene_.clear();
         running_ = nullptr;
     }

@@ -11,7 +11,7 @@ std::filesystem::path findAssetDir();
 // The save file in the user's data directory (SDL_GetPrefPath for the game);
 // empty when there is no such directory.
 std::filesystem::path defaultStoreFile();
-// The small settings file kept beside a save file.
+// The small settings file kept beside a save file (none without a save file).
 std::filesystem::path settingsFileBeside(const std::filesystem::path& storeFile);
 
 // The desktop's own settings (not the game's): remembered between runs.

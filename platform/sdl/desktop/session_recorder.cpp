@@ -3,7 +3,6 @@
 #include <array>
 #include <charconv>
 
-#include "bridge/private_message.h"
 #include "platform/headless/session_dump.h"
 
 namespace sdl {
@@ -49,8 +48,6 @@ void SessionRecorder::end(std::uint64_t frame, const std::string& lastDump) {
 
 SessionRecording::SessionRecording(const std::filesystem::path& file) : file_(file, std::ios::trunc) {}
 
-SessionRecording::~SessionRecording() { bridge::setObserver(nullptr); }
-
 void SessionRecording::wrap(engine::Services& services) {
     log_.audio.forward = services.audio;
     log_.urls.forward = services.urls;
@@ -58,7 +55,10 @@ void SessionRecording::wrap(engine::Services& services) {
     services.audio = &log_.audio;
     services.urls = &log_.urls;
     services.ads = &log_.ads;
-    bridge::setObserver([this](const std::string& word) { log_.bridgeWords.push_back(word); });
+    services.messageSent = [this, earlier = services.messageSent](const std::string& word) {
+        log_.bridgeWords.push_back(word);
+        if (earlier) earlier(word);
+    };
 }
 
 void SessionRecording::end(engine::Runtime& runtime, engine::KeyValueStore& store, std::optional<int> exitStatus) {

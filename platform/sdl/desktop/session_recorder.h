@@ -50,7 +50,6 @@ private:
 class SessionRecording {
 public:
     explicit SessionRecording(const std::filesystem::path& file);
-    ~SessionRecording();
     SessionRecording(const SessionRecording&) = delete;
     SessionRecording& operator=(const SessionRecording&) = delete;
 

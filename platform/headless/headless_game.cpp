@@ -31,7 +31,7 @@ HeadlessGame::HeadlessGame(engine::GameLink game, Options options)
     services.store = store_;
     services.urls = gatedUrls_.get();
     services.ads = &log_.ads;
-    services.text = options.text ? options.text : &text_;
+    services.text = options.text;
     services.exit = [this](int status) { exitStatus_ = status; };
     services.messageSent = [this](const std::string& word) { log_.bridgeWords.push_back(word); };
     runtime_ = std::make_unique<engine::Runtime>(services, options.assetDir, game_.design);

@@ -70,7 +70,6 @@ private:
     engine::GameLink game_;
     CallLog log_;
     std::unique_ptr<engine::GuardedUrlOpener> gatedUrls_;
-    EstimatedText text_;
     store::MemoryStore scratch_;
     engine::KeyValueStore* store_;
     std::unique_ptr<engine::Runtime> runtime_;

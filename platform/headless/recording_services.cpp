@@ -50,8 +50,4 @@ void RecordingAds::show(const std::string& p) {
     if (forward) forward->show(p);
 }
 
-engine::Size EstimatedText::measure(const std::string&, int size, const std::string& text) {
-    return {0.55f * static_cast<float>(size) * static_cast<float>(text.size()), 1.25f * static_cast<float>(size)};
-}
-
 }  // namespace headless

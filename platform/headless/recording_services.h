@@ -51,12 +51,6 @@ public:
     std::vector<std::string> calls;
 };
 
-// Text size estimated from the glyph count: deterministic, no font needed.
-class EstimatedText final : public engine::TextMeasurer {
-public:
-    engine::Size measure(const std::string& font, int size, const std::string& text) override;
-};
-
 // What the game asked of the platform since the log was last taken (and the
 // music playing): the calls half of the simulator's dump.
 struct CallLog {

@@ -1,10 +1,9 @@
 #include "platform/headless/simulator.h"
 
-#include <charconv>
-#include <cmath>
 #include <sstream>
 #include <vector>
 
+#include "engine/number_text.h"
 #include "engine/random.h"
 #include "platform/headless/session_dump.h"
 
@@ -23,27 +22,9 @@ std::vector<std::string> words(const std::string& line) {
     return out;
 }
 
-bool toDouble(const std::string& s, double& v) {
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, v);
-    return ec == std::errc() && p == end && std::isfinite(v);
-}
-
-bool toInt(const std::string& s, int& v) {
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, v);
-    return ec == std::errc() && p == end;
-}
-
 void writeLine(std::ostream& out, const nlohmann::ordered_json& j) { out << jsonLine(j) << std::endl; }
 
 }  // namespace
-
-bool parseSeed(const std::string& text, unsigned& seed) {
-    const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, seed);
-    return ec == std::errc() && p == end;
-}
 
 bool Simulator::runLine(const std::string& line, std::string& error) {
     std::vector<std::string> w = words(line);
@@ -57,7 +38,7 @@ bool Simulator::runLine(const std::string& line, std::string& error) {
     auto point = [&](float& x, float& y) {
         double a, b;
         if (!need(2)) return false;
-        if (!toDouble(w[1], a) || !toDouble(w[2], b)) {
+        if (!engine::parseNumber(w[1], a) || !engine::parseNumber(w[2], b)) {
             error = "'" + cmd + "' needs two numbers";
             return false;
         }
@@ -69,13 +50,13 @@ bool Simulator::runLine(const std::string& line, std::string& error) {
     if (cmd == "wait") {
         double s;
         if (!need(1)) return false;
-        if (!toDouble(w[1], s) || s < 0 || s > kLongestWait)
+        if (!engine::parseNumber(w[1], s) || s < 0 || s > kLongestWait)
             return error = "'wait' needs a number of seconds from 0 to 1e12", false;
         game_.wait(s);
     } else if (cmd == "frames") {
         int n;
         if (!need(1)) return false;
-        if (!toInt(w[1], n) || n < 0) return error = "'frames' needs a whole number >= 0", false;
+        if (!engine::parseNumber(w[1], n) || n < 0) return error = "'frames' needs a whole number >= 0", false;
         game_.frames(n);
     } else if (cmd == "tap" || cmd == "down" || cmd == "move" || cmd == "up") {
         if (!point(x, y)) return false;
@@ -97,7 +78,7 @@ bool Simulator::runLine(const std::string& line, std::string& error) {
     } else if (cmd == "set" || cmd == "setbool") {
         int v;
         if (!need(2)) return false;
-        if (!toInt(w[2], v) || (cmd == "setbool" && v != 0 && v != 1))
+        if (!engine::parseNumber(w[2], v) || (cmd == "setbool" && v != 0 && v != 1))
             return error = cmd == "set" ? "'set' needs an integer value" : "'setbool' needs 0 or 1", false;
         if (cmd == "set") game_.store().setInt(w[1], v);
         else game_.store().setBool(w[1], v == 1);
@@ -107,7 +88,7 @@ bool Simulator::runLine(const std::string& line, std::string& error) {
     } else if (cmd == "seed") {
         unsigned seed;
         if (!need(1)) return false;
-        if (!parseSeed(w[1], seed)) return error = "'seed' needs a whole number from 0 to 4294967295", false;
+        if (!engine::parseNumber(w[1], seed)) return error = "'seed' needs a whole number from 0 to 4294967295", false;
         engine::seedGameRandom(seed);
     } else if (cmd == "ads") {
         if (!need(1)) return false;

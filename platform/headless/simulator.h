@@ -17,10 +17,6 @@
 
 namespace headless {
 
-// A seed of the game's random sequence as scripts and command lines write it:
-// a whole number from 0 to 4294967295.
-bool parseSeed(const std::string& text, unsigned& seed);
-
 class Simulator {
 public:
     Simulator(HeadlessGame& game, std::ostream& out, std::ostream& err) : game_(game), out_(out), err_(err) {}

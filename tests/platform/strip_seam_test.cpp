@@ -16,6 +16,7 @@
 #include "platform/sdl/render/sdl_libraries.h"
 #include "platform/sdl/render/software_canvas.h"
 #include "platform/sdl/render/solid_rect.h"
+#include "shell/game_link.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ float coverage(SDL_Color overBlack, SDL_Color overWhite) {
 class StripSeams : public ::testing::TestWithParam<Strip> {
 protected:
     sdl::SdlLibraries libraries{0};
-    headless::HeadlessGame game{[] {
+    headless::HeadlessGame game{whiskerbayGame(), [] {
         headless::HeadlessGame::Options o;
         o.launch = false;
         return o;

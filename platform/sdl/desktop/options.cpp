@@ -1,8 +1,7 @@
 // Command-line parsing for the desktop game.
 #include "platform/sdl/desktop/options.h"
 
-#include "platform/headless/simulator.h"
-#include "platform/sdl/render/software_canvas.h"
+#include "engine/number_text.h"
 
 namespace sdl {
 
@@ -31,11 +30,11 @@ std::optional<DesktopOptions> parseOptions(const std::vector<std::string>& args,
         } else if (a == "--seed") {
             unsigned seed;
             if (!value(v)) return std::nullopt;
-            if (!headless::parseSeed(v, seed)) return error = "--seed needs a whole number, not '" + v + "'", std::nullopt;
+            if (!engine::parseNumber(v, seed)) return error = "--seed needs a whole number, not '" + v + "'", std::nullopt;
             o.seed = seed;
         } else if (a == "--window") {
             if (!value(v)) return std::nullopt;
-            if (!parseSize(v, o.windowWidth, o.windowHeight))
+            if (!engine::parseSize(v, o.windowWidth, o.windowHeight))
                 return error = "--window needs a size like 1096x640, not '" + v + "'", std::nullopt;
         } else {
             error = "unknown option '" + a + "'";

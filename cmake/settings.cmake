@@ -7,9 +7,8 @@ set(WB_PROMO_APP_ID_2 "org.whiskerbay.colours" CACHE STRING "Promoted app 2")
 set(WB_PROMO_APP_ID_3 "org.whiskerbay.garden" CACHE STRING "Promoted app 3")
 set(WB_PROMO_APP_ID_4 "org.whiskerbay.music" CACHE STRING "Promoted app 4")
 set(WB_STORE_WEB_HOST "play.google.com" CACHE STRING "Web host of the app store")
-target_compile_definitions(wbgame PRIVATE
+target_compile_definitions(wbbridge PRIVATE
   WB_OWN_APP_ID="${WB_OWN_APP_ID}" WB_DEVELOPER_ID="${WB_DEVELOPER_ID}"
   WB_PROMO_APP_ID_1="${WB_PROMO_APP_ID_1}" WB_PROMO_APP_ID_2="${WB_PROMO_APP_ID_2}"
   WB_PROMO_APP_ID_3="${WB_PROMO_APP_ID_3}" WB_PROMO_APP_ID_4="${WB_PROMO_APP_ID_4}"
   WB_STORE_WEB_HOST="${WB_STORE_WEB_HOST}")
-target_compile_definitions(wbgame PUBLIC WB_STORE_WEB_HOST_SETTING="${WB_STORE_WEB_HOST}")

@@ -1,7 +1,8 @@
 // Particle systems loaded from definition files (an XML property list of our
 // own keys, see ParticleDefinition). Particles live in scene space, so bubbles
 // stay where they were emitted while their fish swims on. Their randomness comes
-// from the system's own generator and never touches the game's rand() sequence.
+// from the system's own generator and never touches the game's sequence
+// (engine/random.h).
 #pragma once
 
 #include <cstdint>

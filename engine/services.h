@@ -24,6 +24,9 @@ public:
 };
 
 // Integers and booleans by key; an absent key reads as the given default.
+// Changes made while a batch is open (see StoreBatch) are read back at once
+// but kept together: a store that saves them writes them as one save when
+// the outermost batch closes, so a crash keeps all of them or none.
 class KeyValueStore {
 public:
     virtual ~KeyValueStore() = default;
@@ -34,6 +37,32 @@ public:
     // Everything stored, for diagnostics (the simulator's dump).
     virtual std::map<std::string, int> intValues() const { return {}; }
     virtual std::map<std::string, bool> boolValues() const { return {}; }
+
+    void beginBatch() { ++openBatches_; }
+    void endBatch() {
+        if (openBatches_ > 0 && --openBatches_ == 0) batchClosed();
+    }
+
+protected:
+    bool inBatch() const { return openBatches_ > 0; }
+    // The outermost batch has closed: save what it changed (nothing by default).
+    virtual void batchClosed() {}
+
+private:
+    int openBatches_ = 0;
+};
+
+// Holds a batch of store changes open for its lifetime: every change made
+// through the store meanwhile is saved together when it ends.
+class StoreBatch {
+public:
+    explicit StoreBatch(KeyValueStore& store) : store_(store) { store_.beginBatch(); }
+    ~StoreBatch() { store_.endBatch(); }
+    StoreBatch(const StoreBatch&) = delete;
+    StoreBatch& operator=(const StoreBatch&) = delete;
+
+private:
+    KeyValueStore& store_;
 };
 
 class UrlOpener {

@@ -1,6 +1,6 @@
 // libFuzzer target for the simulator's script lines, run on one headless game
 // per process that is brought back to a blank state before every input (fresh
-// store, rand() seed, logs and an empty running scene). Every line of the input
+// store, random seed, logs and an empty running scene). Every line of the input
 // goes through runLine, bad ones included: a refused line must say why, and
 // every line the simulator writes must be well-formed JSON. Inputs asking for
 // more than a short stretch of game time are skipped to keep runs fast; long
@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/headless/simulator.h"
+#include "engine/random.h"
 #include "platform/store/memory_store.h"
 #include "shell/music_state.h"
 
@@ -57,7 +58,7 @@ struct Fixture {
             game.reset();
             game = std::make_unique<headless::HeadlessGame>(options);
         }
-        std::srand(1);
+        engine::seedGameRandom(1);
         setMusicState(1);
         game->runtime().startLoop();
         game->audio().music.reset();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/runtime.h"
+#include "engine/random.h"
 #include "toolkit/animations.h"
 
 using namespace engine;
@@ -57,8 +58,8 @@ void Animations::buttonClick(Sprite* sprite) {
 // Jumps to a random place (x drawn first), pops up and vanishes, then starts
 // over: a new place every 0.6 s until the node's actions are stopped.
 void Animations::randomSparkle(Node* node) {
-    float x = static_cast<float>(std::rand() % 996 + 50);
-    float y = static_cast<float>(std::rand() % 490 + 75);
+    float x = static_cast<float>(engine::gameRandom() % 996 + 50);
+    float y = static_cast<float>(engine::gameRandom() % 490 + 75);
     node->setPosition(x, y);
     node->run(act::sequence(act::scaleTo(0.2, 1.1f), act::scaleTo(0.2, 0.0f), act::wait(0.2),
                             act::call([node] { randomSparkle(node); })));

@@ -14,11 +14,15 @@ void CoinWalletLayer::startCoinCollection() {
 }
 
 // Writes the balance back on every call, credit or not, and reads it again.
+// The new balance and the cleared credit are saved together, so that a crash
+// can neither lose the credit nor pay it twice.
 void CoinWalletLayer::coinCollect(float) {
-    int credit = engine::store().getInt("COINS", 0);
-    engine::store().setInt("coin", coinCount + credit);
-    coinCount = engine::store().getInt("coin", 0);
-    engine::store().setInt("COINS", 0);
+    engine::KeyValueStore& keys = engine::store();
+    engine::StoreBatch collection(keys);
+    int credit = keys.getInt("COINS", 0);
+    keys.setInt("coin", coinCount + credit);
+    coinCount = keys.getInt("coin", 0);
+    keys.setInt("COINS", 0);
     if (shownCoins != coinCount) {
         shownCoins = coinCount;
         coinLabel->setText(std::to_string(coinCount));

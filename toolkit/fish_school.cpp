@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/action.h"
+#include "engine/random.h"
 
 namespace {
 constexpr float kLeft = -252, kRight = 1348, kStartY = 320;
@@ -57,7 +58,7 @@ void FishSchool::build(engine::Node* layer, const FishSchoolSettings& settings) 
 }
 
 void FishSchool::positionChange() {
-    swimHeight = static_cast<float>(std::rand() % 260 + 40);
+    swimHeight = static_cast<float>(engine::gameRandom() % 260 + 40);
     for (int i = 0; i < kCount; ++i) {
         if (fishActive[i]) continue;
         fishActive[i] = true;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "bridge/private_message.h"
+#include "engine/random.h"
 #include "engine/runtime.h"
 #include "toolkit/animations.h"
 
@@ -48,7 +49,7 @@ void MyClass::eyeOpenClose(Sprite* sprite) {
 
 void MyClass::Sparking(ParticleSystem* particles) { Sparking(particles, 0); }
 
-// With a count of 1 or more a random voice joins the sparkle: r = rand() % count
+// With a count of 1 or more a random voice joins the sparkle: r = gameRandom() % count
 // picks "m_random_<r+1>.mp3" when r is below 10. A count below 1 draws nothing
 // and plays no voice (there is no range to draw from).
 void MyClass::Sparking(ParticleSystem* particles, int count) {
@@ -56,7 +57,7 @@ void MyClass::Sparking(ParticleSystem* particles, int count) {
                                      particles->restart();
                                      audio().playEffect("m_sparking.mp3");
                                      if (count < 1) return;
-                                     int r = std::rand() % count;
+                                     int r = engine::gameRandom() % count;
                                      if (r <= 9) audio().playEffect("m_random_" + std::to_string(r + 1) + ".mp3");
                                  }),
                                  act::wait(1.0), act::call([particles] { particles->stop(); })));

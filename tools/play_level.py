@@ -178,7 +178,7 @@ def fish_level(sim, time_limit):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--sim", default=str(ROOT / "build" / "whiskerbay-sim"), help="the simulator binary")
-    parser.add_argument("--seed", type=int, default=1, help="seed of the game's rand()")
+    parser.add_argument("--seed", type=int, default=1, help="seed of the game's random sequence")
     parser.add_argument("--open", metavar="CLASS", help="open this level scene at once instead of playing from the splash")
     args = parser.parse_args()
 

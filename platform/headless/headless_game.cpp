@@ -7,6 +7,7 @@
 #include "engine/menu.h"
 #include "engine/particles.h"
 #include "engine/progress_bar.h"
+#include "engine/random.h"
 #include "engine/sprite.h"
 #include "engine/text_label.h"
 #include "shell/app_delegate.h"
@@ -22,7 +23,7 @@ std::filesystem::path defaultAssetDir() {
 HeadlessGame::HeadlessGame() : HeadlessGame(Options{}) {}
 
 HeadlessGame::HeadlessGame(Options options) : store_(options.store ? options.store : &scratch_) {
-    std::srand(options.seed);
+    engine::seedGameRandom(options.seed);
     engine::Services services;
     services.audio = &audio_;
     services.store = store_;

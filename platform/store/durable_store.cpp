@@ -153,7 +153,15 @@ bool DurableStore::save() {
 }
 
 void DurableStore::change(const std::string& key, Value value) {
-    if (assign(values_, key, value)) save();
+    if (!assign(values_, key, value)) return;
+    if (inBatch()) batchChanged_ = true;
+    else save();
+}
+
+void DurableStore::batchClosed() {
+    if (!batchChanged_) return;
+    batchChanged_ = false;
+    save();
 }
 
 int DurableStore::getInt(const std::string& key, int fallback) { return readInt(values_, key, fallback); }

@@ -1,5 +1,6 @@
 // The game's key-value store, kept in one file and written through on every
-// change of value (an unchanged value costs nothing). A save writes
+// change of value (an unchanged value costs nothing; the changes of a batch
+// are written together once the batch closes). A save writes
 // "<file>.tmp" in the same directory, syncs it, keeps the current file as
 // "<file>.bak" (a second name, not a copy), renames the temporary over the
 // file and syncs the directory, so a crash at any point leaves either the old
@@ -64,6 +65,7 @@ private:
     Reading read(const std::string& file);
     bool keepAside(const std::string& file, std::string& asidePath, std::string& problem);
     void change(const std::string& key, Value value);
+    void batchClosed() override;
     bool saveFailed(int error, const char* step);
 
     std::string path_;
@@ -72,6 +74,7 @@ private:
     Values values_;
     WarningSink warn_;
     bool fileOnDisk_ = false;  // the save file exists and holds a good save
+    bool batchChanged_ = false;  // a value changed while a batch is open
     bool warnedOfFailure_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/runtime.h"
+#include "engine/random.h"
 #include "scenes/levels/fishing_level.h"
 #include "toolkit/animations.h"
 #include "toolkit/fish_school.h"
@@ -34,7 +35,7 @@ const Vec2 kCatchWaypoints[] = {{598, 468}, {613, 480}};
 }  // namespace
 
 void FishingLevel::positionChange(float) {
-    swimHeight = static_cast<float>(std::rand() % 260 + 40);
+    swimHeight = static_cast<float>(engine::gameRandom() % 260 + 40);
     for (int i = 0; i < kFishCount; ++i) {
         if (fishActive[i]) continue;
         fishActive[i] = true;

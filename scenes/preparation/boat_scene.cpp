@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bridge/private_message.h"
+#include "engine/random.h"
 #include "engine/runtime.h"
 #include "shell/scene_registry.h"
 #include "toolkit/animations.h"
@@ -131,7 +132,7 @@ void Play1::sparking() {
     doneParticles->run(sequence(call([this] {
                                     doneParticles->restart();
                                     engine::audio().playEffect("m_sparking.mp3");
-                                    const int r = std::rand() % 5;
+                                    const int r = engine::gameRandom() % 5;
                                     engine::audio().playEffect("m_random_" + std::to_string(r + 1) + ".mp3");
                                 }),
                                 wait(1.0), call([this] { doneParticles->stop(); })));

@@ -66,8 +66,12 @@ void PreparationLayer::buyCoin(engine::MenuItem* sender) {
         const std::string key = purchaseKey(*catalogue, k);
         coinCount -= price;
         coinsSpent(k);
-        keys.setInt("coin", coinCount);
-        keys.setInt(key, price);
+        {
+            // The coins paid and the design bought are saved together or not at all.
+            engine::StoreBatch purchase(keys);
+            keys.setInt("coin", coinCount);
+            keys.setInt(key, price);
+        }
         coinCount = keys.getInt("coin", 0);
         designBought[k] = keys.getInt(key, 0);
         popups.coinStore->setVisible(false);

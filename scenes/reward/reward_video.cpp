@@ -25,6 +25,7 @@ void Reward_Video::gameTestMethod(engine::Node*, const engine::Value& data) {
     const bool watched = entry != report.end() && entry->second.asString() == "video_watched";
     if (watched) {
         privateMessage("showSlot3");
+        engine::StoreBatch credit(engine::store());
         engine::store().setBool("Video_Watched", true);
         engine::store().setInt("COINS", 100);
     } else {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/particles.h"
+#include "engine/random.h"
 #include "engine/text_label.h"
 #include "levels/level_fixture.h"
 
@@ -18,8 +19,8 @@ constexpr engine::Vec2 kTarget{700, 200};
 }  // namespace
 
 TEST(FishSchool, FirstTickStartsEveryFishAtOneHeightFromRand) {
-    std::srand(1);  // the headless game's default seed
-    const int expectedHeight = std::rand() % 260 + 40;
+    engine::seedGameRandom(1);  // the headless game's default seed
+    const int expectedHeight = engine::gameRandom() % 260 + 40;
     LevelFixture f;
     f.openLevel(1);
     f.game.wait(8);  // every fish is on its first leg (first waits 1 to 7 s, legs of 15 s or more)
@@ -36,13 +37,13 @@ TEST(FishSchool, FirstTickStartsEveryFishAtOneHeightFromRand) {
 }
 
 TEST(FishSchool, DrawsOneHeightOnEveryTick) {
-    std::srand(1);
+    engine::seedGameRandom(1);
     int reference[12];
-    for (int& r : reference) r = std::rand();
+    for (int& r : reference) r = engine::gameRandom();
     LevelFixture f;
     f.openLevel(1);
     f.game.wait(2.0);  // ten ticks, most of them starting no fish
-    EXPECT_EQ(std::rand(), reference[10]);
+    EXPECT_EQ(engine::gameRandom(), reference[10]);
 }
 
 TEST(FishSchool, TurnFlipsTheFishAndMovesItsBubbles) {

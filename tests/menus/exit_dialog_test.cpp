@@ -1,7 +1,7 @@
 // The exit dialog of the title screen: built hidden, toggled by the back key at
 // most once a second, closed by no or any promotion icon, and yes leaving the
 // process with status 0. Touches that miss its items reach the title's buttons.
-#include "tests/menus/menu_driver.h"
+#include "menus/menu_driver.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/sprite.h"
-#include "tests/menus/menu_driver.h"
+#include "menus/menu_driver.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "shell/music_state.h"
-#include "tests/preparation/prep_driver.h"
+#include "preparation/prep_driver.h"
 
 namespace menu_test {
 

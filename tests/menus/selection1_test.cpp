@@ -3,7 +3,7 @@
 // tiled fade, the ignored touches, and the back key that turns back home.
 #include <optional>
 
-#include "tests/menus/menu_driver.h"
+#include "menus/menu_driver.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/particles.h"
-#include "tests/preparation/prep_driver.h"
+#include "preparation/prep_driver.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "shell/scene_registry.h"
-#include "tests/preparation/prep_driver.h"
+#include "preparation/prep_driver.h"
 
 namespace {
 

@@ -18,15 +18,17 @@
 
 namespace prep_test {
 
-inline headless::HeadlessGame::Options unlaunched() {
+inline headless::HeadlessGame::Options unlaunched(engine::KeyValueStore* saves) {
     headless::HeadlessGame::Options o;
     o.launch = false;
+    o.store = saves;
     return o;
 }
 
 class PrepDriver {
 public:
-    PrepDriver() : game(unlaunched()) {}
+    // Over `saves`, or over a fresh in-memory store.
+    explicit PrepDriver(engine::KeyValueStore* saves = nullptr) : game(unlaunched(saves)) {}
 
     // Writes the keys, then opens the scene and runs one frame.
     void open(const std::string& scene, const std::map<std::string, int>& keys = {}) {
@@ -73,6 +75,23 @@ public:
         game.audio().sounds.clear();
         return s;
     }
+    // `coins` in the rod scene, design k = 2 (50 coins) refused, then the mini
+    // store's video item pushes the reward scene.
+    void pushRewardScene(int coins) {
+        open("Play1a", {{"coin", coins}});
+        tap("listButton");
+        game.wait(0.6);
+        tap("designButtons[2]");
+        game.wait(1.1);
+        tap("buyButton");
+        game.wait(1.1);
+        tap("storeButtons[0]");
+        game.frames(1);
+        ASSERT_EQ(game.sceneClass(), "Reward_Video");
+        ASSERT_EQ(engine::stage().stack().size(), 2u);
+        game.audio().sounds.clear();
+    }
+
     static bool contains(const std::vector<std::string>& v, const std::string& s) {
         return std::find(v.begin(), v.end(), s) != v.end();
     }

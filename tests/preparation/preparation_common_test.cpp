@@ -2,7 +2,7 @@
 // pending credit, the ambient fish and the water scroll.
 #include <string>
 
-#include "tests/preparation/prep_driver.h"
+#include "preparation/prep_driver.h"
 
 namespace {
 

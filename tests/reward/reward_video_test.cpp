@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/runtime.h"
-#include "tests/preparation/prep_driver.h"
+#include "preparation/prep_driver.h"
 
 namespace {
 
@@ -13,26 +13,9 @@ using engine::ValueMap;
 
 Value report(const char* text) { return Value(ValueMap{{"test_response", Value(text)}}); }
 
-// 40 coins in the rod scene, design k = 2 (50 coins) refused, then the mini
-// store's video item pushes the reward scene.
-void pushRewardScene(prep_test::PrepDriver& d) {
-    d.open("Play1a", {{"coin", 40}});
-    d.tap("listButton");
-    d.game.wait(0.6);
-    d.tap("designButtons[2]");
-    d.game.wait(1.1);
-    d.tap("buyButton");
-    d.game.wait(1.1);
-    d.tap("storeButtons[0]");
-    d.game.frames(1);
-    ASSERT_EQ(d.game.sceneClass(), "Reward_Video");
-    ASSERT_EQ(engine::stage().stack().size(), 2u);
-    d.game.audio().sounds.clear();
-}
-
 class RewardVideoTest : public ::testing::Test, public prep_test::PrepDriver {
 protected:
-    void SetUp() override { pushRewardScene(*this); }
+    void SetUp() override { pushRewardScene(40); }
 };
 
 TEST_F(RewardVideoTest, WithoutAReportTheScenePopsItselfAfterHalfASecond) {
@@ -77,7 +60,7 @@ TEST(RewardReports, EachKindOfReportIsHandledAsItSays) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         prep_test::PrepDriver d;
-        pushRewardScene(d);
+        d.pushRewardScene(40);
         const std::size_t wordsBefore = d.game.bridgeWords().size();
         EXPECT_TRUE(d.game.reward(r.data)) << "delivered while the reward scene runs";
         d.game.frames(1);

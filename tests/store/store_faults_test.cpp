@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/store/durable_store.h"
+#include "support/crash_sweep.h"
 #include "support/simulated_disk.h"
 
 namespace {
@@ -63,47 +64,38 @@ Values changed(Values values) {
 }
 
 TEST(StoreCrashSweep, EveryCrashPointLeavesTheOldOrTheNewState) {
-    const SimulatedDisk::Unsynced kinds[] = {SimulatedDisk::Unsynced::Written, SimulatedDisk::Unsynced::Dropped,
-                                             SimulatedDisk::Unsynced::Garbage};
     int crashPoints = 0;
     for (const History& history : kHistories) {
         const SimulatedDisk start = diskAfter(history);
         SimulatedDisk probe = start;
         const Values oldValues = reload(probe);
         const Values newValues = changed(oldValues);
-        for (int n = 1;; ++n) {
-            SimulatedDisk disk = start;
+        test::CrashSweep sweep;
+        sweep.run = [](SimulatedDisk& disk, int crashPoint) {
             DurableStore store(kSave, disk);
             store.setWarningSink([](const std::string&) {});
             ASSERT_TRUE(store.load().usable());
-            disk.crashAt(n);
+            disk.crashAt(crashPoint);
             applyChange(store);
-            if (!disk.crashed()) {
-                disk.clearFaults();
-                // A save that returned is durable: a crash right after it loses nothing.
-                SimulatedDisk rebooted = disk.afterCrash(SimulatedDisk::Unsynced::Dropped, false, 0);
-                EXPECT_EQ(reload(rebooted), newValues) << history.name;
-                break;
-            }
-            ++crashPoints;
-            for (SimulatedDisk::Unsynced kind : kinds) {
-                for (bool keepEntries : {false, true}) {
-                    SCOPED_TRACE(std::string(history.name) + ", crash at operation " + std::to_string(n) + " (" +
-                                 disk.faulted() + "), unsynced data " + std::to_string(static_cast<int>(kind)) +
-                                 (keepEntries ? ", unsynced entries kept" : ", unsynced entries lost"));
-                    SimulatedDisk rebooted = disk.afterCrash(kind, keepEntries, static_cast<std::uint32_t>(n));
-                    store::LoadResult loaded;
-                    Values found = reload(rebooted, &loaded);
-                    EXPECT_TRUE(found == oldValues || found == newValues);
-                    EXPECT_EQ(loaded.warning, "");
-                    // The store goes on working over whatever the crash left behind.
-                    DurableStore next(kSave, rebooted);
-                    next.load();
-                    next.setInt("after", 1);
-                    EXPECT_EQ(reload(rebooted)["after"], store::Value(1));
-                }
-            }
-        }
+        };
+        sweep.check = [&](SimulatedDisk& rebooted, const std::string& trace) {
+            SCOPED_TRACE(std::string(history.name) + ", " + trace);
+            store::LoadResult loaded;
+            Values found = reload(rebooted, &loaded);
+            EXPECT_TRUE(found == oldValues || found == newValues);
+            EXPECT_EQ(loaded.warning, "");
+            // The store goes on working over whatever the crash left behind.
+            DurableStore next(kSave, rebooted);
+            next.load();
+            next.setInt("after", 1);
+            EXPECT_EQ(reload(rebooted)["after"], store::Value(1));
+        };
+        sweep.completed = [&](SimulatedDisk& disk) {
+            // A save that returned is durable: a crash right after it loses nothing.
+            SimulatedDisk rebooted = disk.afterCrash(SimulatedDisk::Unsynced::Dropped, false, 0);
+            EXPECT_EQ(reload(rebooted), newValues) << history.name;
+        };
+        crashPoints += test::sweepCrashPoints(start, sweep);
     }
     EXPECT_GE(crashPoints, 20);
     std::printf("crash points swept: %d (each in 6 crash variants)\n", crashPoints);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/progress_bar.h"
+#include "engine/random.h"
 #include "engine/sprite.h"
 #include "engine/text_label.h"
 #include "support/toolkit_scene.h"
@@ -339,14 +340,14 @@ TEST_F(AnimationHelpers, PictureSwapChangesOnlyThePictureAndItsSize) {
 
 // A new random place every 0.6 s, x drawn before y, each from its own range.
 TEST_F(AnimationHelpers, RandomSparkleJumpsToANewPlaceEveryZeroPointSixSeconds) {
-    std::srand(2024);
+    engine::seedGameRandom(2024);
     std::vector<Vec2> expected;
     for (int i = 0; i < 4; ++i) {
-        float x = static_cast<float>(std::rand() % 996 + 50);
-        float y = static_cast<float>(std::rand() % 490 + 75);
+        float x = static_cast<float>(engine::gameRandom() % 996 + 50);
+        float y = static_cast<float>(engine::gameRandom() % 490 + 75);
         expected.push_back({x, y});
     }
-    std::srand(2024);
+    engine::seedGameRandom(2024);
     auto* sparkle = layer()->addChild(Sprite::make("t_small.png"));
     Animations::randomSparkle(sparkle);
     EXPECT_EQ(sparkle->position(), expected[0]);

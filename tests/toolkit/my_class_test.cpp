@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/sprite.h"
+#include "engine/random.h"
 #include "support/toolkit_scene.h"
 #include "toolkit/my_class.h"
 
@@ -128,25 +129,25 @@ std::ostream& operator<<(std::ostream& out, const VoiceCase& c) {
 
 class SparkingVoice : public ToolkitScene, public ::testing::WithParamInterface<VoiceCase> {};
 
-// The voice is chosen by the first rand() after the sparkle starts: r = rand() % count,
+// The voice is chosen by the first gameRandom() after the sparkle starts: r = gameRandom() % count,
 // "m_random_<r+1>.mp3" when r is below 10. Exactly one number is drawn, none for a
 // count below 1.
 TEST_P(SparkingVoice, FirstDrawPicksTheVoice) {
     auto [count, seed] = GetParam();
-    std::srand(seed);
-    int first = std::rand();
-    int second = std::rand();
+    engine::seedGameRandom(seed);
+    int first = engine::gameRandom();
+    int second = engine::gameRandom();
 
     start();
     auto* sparks = addParticles();
-    std::srand(seed);
+    engine::seedGameRandom(seed);
     MyClass::Sparking(sparks, count);
     game.frames(1);
 
     Strings expected{"m_sparking.mp3"};
     if (count >= 1 && first % count < 10) expected.push_back("m_random_" + std::to_string(first % count + 1) + ".mp3");
     EXPECT_EQ(game.audio().sounds, expected);
-    EXPECT_EQ(std::rand(), count >= 1 ? second : first) << "numbers drawn";
+    EXPECT_EQ(engine::gameRandom(), count >= 1 ? second : first) << "numbers drawn";
     EXPECT_TRUE(sparks->emitting());
 }
 
@@ -159,8 +160,8 @@ TEST(SparkingVoiceSeeds, TheTableCoversBothAVoiceAndSilenceForLargeCounts) {
     // Guards the table above: with these seeds count 1000 gives a voice once and
     // silence once, and count 12 gives the tenth voice once and silence once.
     auto firstDraw = [](unsigned seed) {
-        std::srand(seed);
-        return std::rand();
+        engine::seedGameRandom(seed);
+        return engine::gameRandom();
     };
     EXPECT_LT(firstDraw(81) % 1000, 10);
     EXPECT_GE(firstDraw(7) % 1000, 10);

@@ -18,6 +18,7 @@
 #include "platform/sdl/desktop/desktop_urls.h"
 #include "platform/sdl/desktop/house_ads.h"
 #include "platform/sdl/desktop/mixer_audio.h"
+#include "platform/sdl/desktop/platform_seams.h"
 #include "platform/sdl/desktop/reward_video.h"
 #include "platform/sdl/render/font_cache.h"
 #include "platform/sdl/render/scene_renderer.h"
@@ -38,7 +39,7 @@ void noDisplay(const char* why) {
 // The durable save at `file`; null (after saying why) when that path cannot be
 // used at all. An unreadable save is kept aside and the game starts afresh.
 std::unique_ptr<engine::KeyValueStore> openStore(const std::filesystem::path& file) {
-    auto saves = std::make_unique<store::DurableStore>(file.string());
+    auto saves = std::make_unique<store::DurableStore>(file.string(), saveFileOps());
     store::LoadResult loaded = saves->load();
     if (!loaded.warning.empty()) std::fprintf(stderr, "%s\n", loaded.warning.c_str());
     if (!loaded.usable()) return nullptr;
@@ -98,7 +99,11 @@ public:
         runtime_.reset();
     }
 
-    int run();
+    // Starts the game; false when it cannot run at all.
+    bool start();
+    // One pass of the loop: events, the fixed steps that are due, a picture.
+    FramePace frame();
+    int exitStatus() const { return exitStatus_.value_or(0); }
 
 private:
     Overlay* overlay() {
@@ -255,38 +260,41 @@ void DesktopGame::draw() {
     }
 }
 
-int DesktopGame::run() {
-    if (!store_) return 2;  // the save path cannot be used; openStore said why
+bool DesktopGame::start() {
+    if (!store_) return false;  // the save path cannot be used; openStore said why
     whiskerbayStart(nullptr);
     engine::Application::instance()->launched();
-    const Uint64 frequency = SDL_GetPerformanceFrequency();
     last_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+FramePace DesktopGame::frame() {
     engine::Stage& stage = runtime_->stage();
-    while (!quit_ && !stage.ended()) {
-        SDL_Event e;
-        if (background_) {
-            // Nothing moves in the background: sleep until something happens.
-            if (SDL_WaitEvent(&e)) handle(e);
-            while (SDL_PollEvent(&e)) handle(e);
-            if (!minimized_ && !quit_) draw();
-            continue;
-        }
+    SDL_Event e;
+    if (background_) {
+        // Nothing moves in the background; a picture only when asked to redraw.
         while (SDL_PollEvent(&e)) handle(e);
-        audio_.reopenIfLost(SDL_GetTicks64());
-        Uint64 now = SDL_GetPerformanceCounter();
-        // A long stall (a dragged window, a debugger) is not made up all at once.
-        accumulated_ += std::min(static_cast<double>(now - last_) / frequency, 0.25);
-        last_ = now;
-        while (accumulated_ >= engine::kFrameSeconds && !stage.ended() && !quit_) {
-            accumulated_ -= engine::kFrameSeconds;
-            if (Overlay* o = overlay()) o->advance(engine::kFrameSeconds);
-            else runtime_->frame();
+        if (quit_) return {.finished = true};
+        if (background_) {
+            if (!minimized_) draw();
+            return {.idle = true};
         }
-        if (stage.ended() || quit_ || background_) continue;
-        draw();
-        if (!window_.vsync) SDL_Delay(static_cast<Uint32>(std::max(1.0, (engine::kFrameSeconds - accumulated_) * 1000)));
     }
-    return exitStatus_.value_or(0);
+    while (SDL_PollEvent(&e)) handle(e);
+    audio_.reopenIfLost(SDL_GetTicks64());
+    Uint64 now = SDL_GetPerformanceCounter();
+    // A long stall (a dragged window, a debugger) is not made up all at once.
+    accumulated_ += std::min(static_cast<double>(now - last_) / SDL_GetPerformanceFrequency(), 0.25);
+    last_ = now;
+    while (accumulated_ >= engine::kFrameSeconds && !stage.ended() && !quit_) {
+        accumulated_ -= engine::kFrameSeconds;
+        if (Overlay* o = overlay()) o->advance(engine::kFrameSeconds);
+        else runtime_->frame();
+    }
+    if (stage.ended() || quit_) return {.finished = true};
+    if (background_) return {.idle = true};
+    draw();
+    return {.secondsToNextTick = window_.vsync ? 0 : engine::kFrameSeconds - accumulated_};
 }
 
 }  // namespace
@@ -313,13 +321,17 @@ int runDesktopGame(const DesktopOptions& options) {
         return 1;
     }
     bool fullscreen = options.fullscreen || loadSettings(settingsFileBeside(storeFile)).fullscreen;
-    Window window(options, fullscreen);
-    if (!window.window || !window.renderer) {
+    auto window = std::make_shared<Window>(options, fullscreen);
+    if (!window->window || !window->renderer) {
         noDisplay(SDL_GetError());
         return 1;
     }
-    DesktopGame game(options, window, findAssetDir(), storeFile);
-    return game.run();
+    auto game = std::make_shared<DesktopGame>(options, *window, findAssetDir(), storeFile);
+    if (!game->start()) return 2;
+    // The game and its window live as long as its frames do (in the browser,
+    // beyond this call).
+    driveFrames([game, window]() { return game->frame(); });
+    return game->exitStatus();
 }
 
 }  // namespace sdl

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include <SDL.h>
+#include "platform/sdl/desktop/platform_seams.h"
 
 namespace sdl {
 
@@ -16,8 +16,8 @@ std::string desktopLink(const std::string& url) {
 
 void DesktopUrls::open(const std::string& url) {
     std::string link = desktopLink(url);
-    if (SDL_OpenURL(link.c_str()) != 0)
-        std::fprintf(stderr, "warning: cannot open %s: %s\n", link.c_str(), SDL_GetError());
+    std::string error;
+    if (!openLink(link, error)) std::fprintf(stderr, "warning: cannot open %s: %s\n", link.c_str(), error.c_str());
 }
 
 }  // namespace sdl

@@ -1,5 +1,5 @@
-// The desktop open-URL service: hands links to the desktop through SDL_OpenURL
-// (never a shell). A link into the store app has no meaning on the desktop, so
+// The open-URL service: hands links to the desktop's (or the browser's) own
+// handler, never a shell. A link into the store app has no meaning on the desktop, so
 // "market://details?id=X" opens the store's web page of the same app instead.
 #pragma once
 

@@ -1,0 +1,33 @@
+// The few things the SDL2 game does differently in a desktop window and in a
+// browser page. Everything else is the same code. Each build links exactly one
+// implementation of these: desktop_seams.cpp here, platform/web/browser_seams.cpp
+// in the web build.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace store {
+class FileOps;
+}
+
+namespace sdl {
+
+// What one frame of the game asks of whoever drives the frames.
+struct FramePace {
+    bool finished = false;        // the game is over: no more frames
+    bool idle = false;            // nothing moves (in the background): wait for an event
+    double secondsToNextTick = 0; // when the next fixed step is due (0: the display paces us)
+};
+
+// Calls `frame` until it reports finished. The desktop loops here and returns
+// then; the browser calls it once per animation frame and never returns.
+void driveFrames(std::function<FramePace()> frame);
+
+// The file operations the save goes through.
+store::FileOps& saveFileOps();
+
+// Opens a link outside the game; false and `error` when it could not.
+bool openLink(const std::string& url, std::string& error);
+
+}  // namespace sdl

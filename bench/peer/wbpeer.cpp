@@ -12,12 +12,14 @@
 // Fixed 1/60 s step, vsync off, linear filtering (as the game draws) unless
 // --filter nearest, SDL's draw batching on; warm-up frames then measured
 // frames; prints one JSON line with every measured frame's update, draw and
-// whole time in ms.
+// whole time in ms, and the process's CPU time (every thread's, the
+// rasteriser's too) per frame. --save writes the last frame as drawn.
 #include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -47,13 +49,16 @@ struct Options {
     int width = 1096, height = 640;
     int warmup = 60, frames = 600;
     std::string filter = "linear";
+    bool fillSaving = true;  // off: each picture one blended quad over its stored pixels
     std::filesystem::path fixtureDir;  // holds sprite.png
     std::filesystem::path script;      // tour only
+    std::filesystem::path save;        // where to save the last frame (BMP), if anywhere
 };
 
 constexpr const char* kUsage =
     "usage: wbpeer (sprites N | level | fill M | tour SCRIPT) [--renderer software|opengl]\n"
-    "              [--size WxH] [--filter linear|nearest] [--warmup F] [--frames F] --fixture DIR\n";
+    "              [--size WxH] [--filter linear|nearest] [--fill-saving on|off] [--warmup F] [--frames F]\n"
+    "              [--save LAST.bmp] --fixture DIR\n";
 
 bool parse(int argc, char** argv, Options& o) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -78,6 +83,8 @@ bool parse(int argc, char** argv, Options& o) {
         else if (flag == "--frames") o.frames = std::atoi(value.c_str());
         else if (flag == "--fixture") o.fixtureDir = value;
         else if (flag == "--filter" && (value == "linear" || value == "nearest")) o.filter = value;
+        else if (flag == "--fill-saving" && (value == "on" || value == "off")) o.fillSaving = value == "on";
+        else if (flag == "--save") o.save = value;
         else return false;
     }
     return i == args.size() && o.frames > 0 && !o.fixtureDir.empty();
@@ -86,6 +93,23 @@ bool parse(int argc, char** argv, Options& o) {
 double nowMs() {
     using namespace std::chrono;
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+bool saveFrame(SDL_Renderer* renderer, const std::filesystem::path& file) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) return false;
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!frame) return false;
+    const bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, frame->pixels, frame->pitch) == 0 &&
+                    SDL_SaveBMP(frame, file.c_str()) == 0;
+    SDL_FreeSurface(frame);
+    return ok;
 }
 
 void printSeries(const char* name, const std::vector<double>& values, bool last) {
@@ -173,6 +197,7 @@ int run(SDL_Renderer* renderer, const Options& o) {
     headless::HeadlessGame game(gameOptions);
     sdl::FontCache fonts(gameOptions.assetDir);
     sdl::SceneRenderer scenes(renderer, fonts, gameOptions.assetDir);
+    scenes.setFillSaving(o.fillSaving);
 
     std::function<void()> update = [&] { game.runtime().frame(); };
     std::function<void()> draw = [&] {
@@ -215,7 +240,7 @@ int run(SDL_Renderer* renderer, const Options& o) {
         draw = [&] { quads->draw(); };
     }
 
-    std::vector<double> updateMs, drawMs, frameMs;
+    std::vector<double> updateMs, drawMs, frameMs, cpuMsPerFrame;
     for (int f = 0, left = windowFrames; f < warmup + frames; ++f, --left) {
         if (windowFrames && left == 0) {
             if (!restage()) return fail("level", "restaging failed");
@@ -223,13 +248,16 @@ int run(SDL_Renderer* renderer, const Options& o) {
         }
         SDL_Event event;
         while (SDL_PollEvent(&event)) {}
-        const double t0 = nowMs();
+        const double t0 = nowMs(), c0 = cpuMs();
         update();
         const double t1 = nowMs();
         draw();
+        if (!o.save.empty() && f + 1 == warmup + frames && !saveFrame(renderer, o.save))
+            return fail(o.save.c_str(), SDL_GetError());
         SDL_RenderPresent(renderer);
-        const double t2 = nowMs();
+        const double t2 = nowMs(), c2 = cpuMs();
         if (f < warmup) continue;
+        cpuMsPerFrame.push_back(c2 - c0);
         updateMs.push_back(t1 - t0);
         drawMs.push_back(t2 - t1);
         frameMs.push_back(t2 - t0);
@@ -238,7 +266,8 @@ int run(SDL_Renderer* renderer, const Options& o) {
                 o.workload.c_str(), o.count, info.name ? info.name : "?", o.width, o.height);
     printSeries("update", updateMs, false);
     printSeries("draw", drawMs, false);
-    printSeries("frame", frameMs, true);
+    printSeries("frame", frameMs, false);
+    printSeries("cpu", cpuMsPerFrame, true);
     if (!sceneOfFrame.empty()) {
         printStrings("scene", sceneOfFrame);
         printStrings("changing", changingOfFrame);

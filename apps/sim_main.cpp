@@ -5,15 +5,17 @@
 #include <memory>
 #include <string>
 
+#include "engine/number_text.h"
 #include "platform/headless/simulator.h"
 #include "platform/sdl/render/sdl_libraries.h"
 #include "platform/sdl/render/software_canvas.h"
 #include "platform/store/durable_store.h"
+#include "shell/game_link.h"
 
 namespace {
 int usage(const char* why) {
     if (why) std::cerr << "whiskerbay-sim: " << why << "\n";
-    std::cerr << "usage: whiskerbay-sim [--store FILE] [--seed N] [SCRIPT|-]\n";
+    std::cerr << "usage: whiskerbay-sim [--store FILE] [--seed N] [--shot-size WxH] [SCRIPT|-]\n";
     return 2;
 }
 }  // namespace
@@ -21,21 +23,19 @@ int usage(const char* why) {
 int main(int argc, char** argv) {
     std::string scriptPath = "-", storePath;
     unsigned seed = 1;
+    int shotWidth = 1096, shotHeight = 640;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--store" || a == "--seed") {
+        if (a == "--shot-size") {
+            if (i + 1 >= argc || !engine::parseSize(argv[++i], shotWidth, shotHeight))
+                return usage("--shot-size needs WxH");
+        } else if (a == "--store" || a == "--seed") {
             if (i + 1 >= argc) return usage((a + " needs a value").c_str());
             std::string v = argv[++i];
             if (a == "--store") storePath = v;
             else {
-                try {
-                    std::size_t used = 0;
-                    unsigned long n = std::stoul(v, &used);
-                    if (used != v.size()) throw std::invalid_argument(v);
-                    seed = static_cast<unsigned>(n);
-                } catch (const std::exception&) {
+                if (!engine::parseNumber(v, seed))
                     return usage(("--seed needs a whole number, not '" + v + "'").c_str());
-                }
             }
         } else if (a == "--help" || a == "-h") {
             usage(nullptr);
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     headless::HeadlessGame::Options options;
     options.seed = seed;
     options.store = saves.get();
-    headless::HeadlessGame game(options);
+    headless::HeadlessGame game(whiskerbayGame(), options);
     headless::Simulator sim(game, std::cout, std::cerr);
     // `shot FILE.png` draws the frame with the desktop renderer (software, no
     // display); SDL starts only when a script takes its first picture.
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
         if (!libraries) {
             libraries = std::make_unique<sdl::SdlLibraries>(0);
             fonts = std::make_unique<sdl::FontCache>(options.assetDir);
-            canvas = std::make_unique<sdl::SoftwareCanvas>(1096, 640, *fonts, options.assetDir);
+            canvas = std::make_unique<sdl::SoftwareCanvas>(shotWidth, shotHeight, *fonts, options.assetDir);
         }
         if (!libraries->ok()) return error = "cannot start SDL: " + libraries->error(), false;
         if (!canvas->ok()) return error = canvas->error(), false;

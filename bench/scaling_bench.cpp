@@ -9,6 +9,7 @@
 
 #include "allocation_counter.h"
 #include "platform/headless/headless_game.h"
+#include "shell/game_link.h"
 #include "workloads.h"
 
 namespace {
@@ -16,7 +17,7 @@ namespace {
 void UpdateScaling(benchmark::State& state) {
     headless::HeadlessGame::Options options;
     options.launch = false;
-    headless::HeadlessGame game(options);
+    headless::HeadlessGame game(whiskerbayGame(), options);
     const int sprites = static_cast<int>(state.range(0));
     const std::uint64_t bytesBefore = bench::allocatedBytes();
     bench::openSpriteField(game, sprites, "c_coin.png", true);

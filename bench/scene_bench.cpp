@@ -12,6 +12,7 @@
 #include "allocation_counter.h"
 #include "engine/node.h"
 #include "platform/headless/headless_game.h"
+#include "shell/game_link.h"
 #include "workloads.h"
 
 namespace {
@@ -34,7 +35,7 @@ bool playFor(Game& game, double seconds) {
 // Times `window` frames at a time of the scene `className`, each window after a
 // fresh staging.
 void SceneUpdate(benchmark::State& state, const char* className, Staging stage, int window) {
-    Game game(noLaunch());
+    Game game(whiskerbayGame(), noLaunch());
     auto restage = [&] { return game.open(className) && stage(game); };
     if (!restage()) {
         state.SkipWithError((std::string(className) + " could not be opened and staged").c_str());
@@ -76,7 +77,7 @@ BENCHMARK_CAPTURE(SceneUpdate, LevelCatch, "Play2", Staging(bench::catchReelingI
 // Simulated seconds per wall second over a whole level 1: built, a cast every
 // 4 s, played until the clock has run out (50 s) and the popup is up.
 void SimulatorLevel(benchmark::State& state) {
-    Game game(noLaunch());
+    Game game(whiskerbayGame(), noLaunch());
     constexpr double kLevelSeconds = 52;
     for (auto _ : state) {
         if (!game.open("Play2")) {

@@ -10,11 +10,6 @@
 
 namespace {
 
-std::function<void(const std::string&)>& observer() {
-    static std::function<void(const std::string&)> fn;
-    return fn;
-}
-
 void openLink(const std::string& url) {
     if (auto* urls = engine::runtime().services().urls) urls->open(url);
 }
@@ -62,18 +57,14 @@ void adWord(const std::string& word) {
 }  // namespace
 
 extern "C" {
-__attribute__((visibility("default"))) void privateMessage(std::string word) {
-    if (observer()) observer()(word);
+void privateMessage(std::string word) {
     if (!engine::Runtime::exists()) return;
+    if (const auto& seen = engine::runtime().services().messageSent) seen(word);
     if (!linkWord(word)) adWord(word);
 }
-__attribute__((visibility("default"))) void logScreen(const char*) {}
-__attribute__((visibility("default"))) void LogEvent() {}
+void logScreen(const char*) {}
+void LogEvent() {}
 }
 
 void AllHelper::HandleMessage(std::string) {}
 void AllHelper::RemoveAtIndex(int) {}
-
-namespace bridge {
-void setObserver(std::function<void(const std::string&)> fn) { observer() = std::move(fn); }
-}  // namespace bridge

@@ -2,23 +2,19 @@
 // and interstitial ads, plus a few exported analytics no-ops.
 #pragma once
 
-#include <functional>
 #include <string>
+
+#include "engine/export.h"
 
 extern "C" {
 // Acts on one command word; words outside the vocabulary are ignored.
-void privateMessage(std::string word);
-void logScreen(const char* screen);
-void LogEvent();
+WB_EXPORT void privateMessage(std::string word);
+WB_EXPORT void logScreen(const char* screen);
+WB_EXPORT void LogEvent();
 }
 
 class AllHelper {
 public:
-    static void HandleMessage(std::string text);
-    static void RemoveAtIndex(int index);
+    WB_EXPORT static void HandleMessage(std::string text);
+    WB_EXPORT static void RemoveAtIndex(int index);
 };
-
-namespace bridge {
-// Lets a platform (the simulator, tests) watch every word that passes the bridge.
-void setObserver(std::function<void(const std::string&)> observer);
-}

@@ -22,7 +22,9 @@ class Node;
 class Action {
 public:
     virtual ~Action() = default;
-    // (Re)starts the action on its node; absolute actions read their start values here.
+    // (Re)starts the action on its node; absolute actions read their start values
+    // here. A sequence or repeat begins its first step here too, so the step an
+    // action opens with reads its start values when the action is run.
     virtual void start(Node& target) = 0;
     // Advances by at most `dt` seconds, subtracting the time used from `dt`.
     // Returns true once the action has finished.

@@ -161,19 +161,18 @@ private:
 class Sequence final : public Action {
 public:
     explicit Sequence(std::vector<ActionPtr> steps) : steps_(std::move(steps)) {}
-    void start(Node&) override {
+    // The first step begins with the sequence, so an absolute first step reads
+    // its start values when the sequence is run; later steps read theirs when
+    // they begin.
+    void start(Node& n) override {
         index_ = 0;
         current_ = nullptr;
+        if (!steps_.empty()) beginStep(n);
     }
     bool step(Node& n, double& dt) override {
         std::uint32_t generation = n.stopGeneration();
         while (index_ < steps_.size()) {
-            if (!current_) {
-                // Kept in the sequence itself, so a running step is reached
-                // without a trip through the list of steps.
-                current_ = steps_[index_].get();
-                current_->start(n);
-            }
+            if (!current_) beginStep(n);
             bool done = current_->step(n, dt);
             if (n.stopGeneration() != generation) return true;  // a step stopped this node's actions
             if (!done) return false;
@@ -184,28 +183,36 @@ public:
     }
 
 private:
+    void beginStep(Node& n) {
+        // Kept in the sequence itself, so a running step is reached without a
+        // trip through the list of steps.
+        current_ = steps_[index_].get();
+        current_->start(n);
+    }
+
     std::vector<ActionPtr> steps_;
     std::size_t index_ = 0;
-    Action* current_ = nullptr;  // the step under way, once started
+    Action* current_ = nullptr;  // the step under way, once begun
 };
 
 class Repeat final : public Action {
 public:
     Repeat(int times, ActionPtr inner) : times_(times), inner_(std::move(inner)) {}
-    void start(Node&) override {
+    // The first iteration begins with the repeat (see Sequence::start); each
+    // later one begins when the one before it ends.
+    void start(Node& n) override {
         count_ = 0;
         innerStarted_ = false;
+        if (times_ != 0) beginIteration(n);
     }
     bool step(Node& n, double& dt) override {
         std::uint32_t generation = n.stopGeneration();
         if (times_ == 0) return true;
         while (true) {
             double before = dt;
-            bool fresh = !innerStarted_;
-            if (fresh) {
-                inner_->start(n);
-                innerStarted_ = true;
-            }
+            if (!innerStarted_) beginIteration(n);
+            bool fresh = !innerAdvanced_;
+            innerAdvanced_ = true;
             bool done = inner_->step(n, dt);
             if (n.stopGeneration() != generation) return true;
             if (!done) return false;
@@ -219,10 +226,17 @@ public:
     }
 
 private:
+    void beginIteration(Node& n) {
+        inner_->start(n);
+        innerStarted_ = true;
+        innerAdvanced_ = false;
+    }
+
     int times_;  // negative: forever
     ActionPtr inner_;
     int count_ = 0;
-    bool innerStarted_ = false;
+    bool innerStarted_ = false;   // the current iteration has begun
+    bool innerAdvanced_ = false;  // ... and has been stepped at least once
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The backend-neutral result of drawing a scene: textured triangles in design
 // units, in draw order, consecutive triangles of one texture and blend mode
 // batched together. Vertex y grows DOWNWARDS here (0 is the top edge of the
-// 1096 x 640 design), so a backend only scales to its window; the vertex layout
+// design area), so a backend only scales to its window; the vertex layout
 // matches the common (position, colour, uv) triangle APIs.
 #pragma once
 
@@ -31,6 +31,8 @@ struct DrawBatch {
 
 class DrawList {
 public:
+    // A list for a design area `designHeight` units tall (y is flipped against it).
+    explicit DrawList(float designHeight) : designHeight_(designHeight) {}
     void clear();
     // A quad: corners in scene space (y up) in the order bottom-left, bottom-right,
     // top-right, top-left; uv of the bottom-left and top-right corners.
@@ -40,9 +42,9 @@ public:
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<int>& indices() const { return indices_; }
     const std::vector<DrawBatch>& batches() const { return batches_; }
-    float designHeight = 640;
 
 private:
+    float designHeight_;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<DrawBatch> batches_;

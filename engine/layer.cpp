@@ -18,7 +18,7 @@ void Layer::operator delete(void* p) noexcept { ::operator delete(p); }
 
 Layer::Layer() {
     setAnchor({0, 0});
-    setContentSize({kDesignWidth, kDesignHeight});
+    setContentSize(designSize());
 }
 
 bool Layer::build() { return Runtime::exists(); }

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <variant>
 
 namespace engine {
 namespace {
@@ -15,10 +17,36 @@ class SilentAudio final : public AudioService {
     void playEffect(const std::string&) override {}
     void stopAllEffects() override {}
 };
+
+// Integers and booleans in memory, read back by the rule every store follows:
+// an integer read of a boolean gives 0 or 1, a boolean read of an integer gives
+// "not zero".
+class ScratchStore final : public KeyValueStore {
+public:
+    int getInt(const std::string& key, int fallback) override {
+        auto found = values_.find(key);
+        if (found == values_.end()) return fallback;
+        return std::visit([](auto v) { return static_cast<int>(v); }, found->second);
+    }
+    void setInt(const std::string& key, int value) override { values_[key] = value; }
+    bool getBool(const std::string& key, bool fallback) override {
+        auto found = values_.find(key);
+        if (found == values_.end()) return fallback;
+        return std::visit([](auto v) { return v != 0; }, found->second);
+    }
+    void setBool(const std::string& key, bool value) override { values_[key] = value; }
+
+private:
+    std::map<std::string, std::variant<int, bool>> values_;
+};
 }  // namespace
 
-Runtime::Runtime(Services services, std::filesystem::path assetDir)
-    : services_(services), textures_(std::move(assetDir)) {
+Runtime::Runtime(Services services, std::filesystem::path assetDir, Size design)
+    : services_(std::move(services)), design_(design), textures_(std::move(assetDir)) {
+    if (!services_.store) {
+        scratchStore_ = std::make_unique<ScratchStore>();
+        services_.store = scratchStore_.get();
+    }
     live = this;
 }
 
@@ -96,6 +124,11 @@ AudioService& audio() {
     return a ? *a : silent;
 }
 
-KeyValueStore& store() { return *Runtime::current().services().store; }
+Size designSize() { return live ? live->designSize() : Size{}; }
+
+KeyValueStore& store() {
+    static ScratchStore scratch;
+    return live ? *live->services().store : scratch;
+}
 
 }  // namespace engine

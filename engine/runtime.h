@@ -1,7 +1,8 @@
 // The engine instance: the stage, the texture cache, the platform's services,
-// the fixed-step frame loop and input entry points. A platform creates one
-// Runtime, then drives frame() at 60 Hz and feeds it input. Game code reaches it
-// through the free functions at the bottom.
+// the design area, the fixed-step frame loop and input entry points. A platform
+// creates one Runtime with the design size the game asks for, then drives
+// frame() at 60 Hz and feeds it input. Game code reaches it through the free
+// functions at the bottom.
 #pragma once
 
 #include <cstdint>
@@ -18,12 +19,12 @@
 namespace engine {
 
 inline constexpr double kFrameSeconds = 1.0 / 60.0;
-inline constexpr float kDesignWidth = 1096;
-inline constexpr float kDesignHeight = 640;
 
 class Runtime {
 public:
-    Runtime(Services services, std::filesystem::path assetDir);
+    // `design`: the size of the design area in design units, which platforms
+    // stretch over their whole window in x and y independently.
+    Runtime(Services services, std::filesystem::path assetDir, Size design);
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
@@ -35,6 +36,7 @@ public:
     Stage& stage() { return stage_; }
     TextureCache& textures() { return textures_; }
     const Services& services() const { return services_; }
+    Size designSize() const { return design_; }
 
     // One fixed 1/60 s step, when the loop runs; does nothing while it is stopped.
     void frame();
@@ -60,6 +62,8 @@ public:
 
 private:
     Services services_;
+    std::unique_ptr<KeyValueStore> scratchStore_;  // the store when the platform gave none
+    Size design_;
     TextureCache textures_;
     Stage stage_;
     std::uint64_t frameNumber_ = 0;
@@ -72,6 +76,10 @@ private:
 
 Runtime& runtime();
 Stage& stage();
+// The live runtime's design size; zero when there is no runtime.
+Size designSize();
+// The platform's services; without a runtime, or when the platform gave none,
+// audio is silent and the store keeps its values in memory.
 AudioService& audio();
 KeyValueStore& store();
 

@@ -7,7 +7,7 @@ namespace engine {
 
 Scene::Scene() {
     setAnchor({0, 0});
-    setContentSize({kDesignWidth, kDesignHeight});
+    setContentSize(designSize());
 }
 
 Layer* Scene::layer() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "engine/layer.h"
 
@@ -15,13 +16,19 @@ public:
     const char* className() const;
 };
 
-// The scene-creation rule: an empty container, a zero-filled layer, its
-// constructor, then its build step. A layer whose build fails is destroyed and
-// the container stays empty.
+// Whether `scene` holds a layer of class L.
 template <class L>
-std::unique_ptr<Scene> makeScene() {
+bool holdsLayer(const Scene& scene) {
+    return dynamic_cast<const L*>(scene.layer()) != nullptr;
+}
+
+// The scene-creation rule: an empty container, a zero-filled layer, its
+// constructor (given `args`), then its build step. A layer whose build fails is
+// destroyed and the container stays empty.
+template <class L, class... Args>
+std::unique_ptr<Scene> makeScene(Args&&... args) {
     auto scene = std::make_unique<Scene>();
-    std::unique_ptr<L> layer(new L());
+    std::unique_ptr<L> layer(new L(std::forward<Args>(args)...));
     if (layer->build()) scene->addChild(std::move(layer));
     return scene;
 }

@@ -1,5 +1,6 @@
 // What a platform provides to the engine and the game: audio, the key-value
-// store, opening links, the interstitial-ad plug-in and text measurement.
+// store, opening links, the interstitial-ad plug-in, text measurement, leaving
+// the process and a view of the words the game sends out.
 // The headless backend implements every one deterministically (recording the
 // calls); the SDL2 desktop backend for real.
 #pragma once
@@ -71,6 +72,17 @@ public:
     virtual void open(const std::string& url) = 0;
 };
 
+// A link opener that first checks with a grown-up (the game's parental gate)
+// unless it is switched off. The game supplies it to stand in front of the
+// platform's own opener (GameLink::guardLinks).
+class GuardedUrlOpener : public UrlOpener {
+public:
+    virtual void setEnabled(bool on) = 0;
+    virtual bool isEnabled() const = 0;
+    // Passes or fails the check on screen now, as a grown-up would; false when none shows.
+    virtual bool settle(bool pass) = 0;
+};
+
 // An interstitial-ad network plug-in with named placements.
 class AdPlugin {
 public:
@@ -96,6 +108,9 @@ struct Services {
     // Leaves the process at once with the given status (the desktop exits; the
     // headless backend records it).
     std::function<void(int)> exit;
+    // Sees every command word the game sends to the platform through its bridge,
+    // before the bridge acts on it (the headless backend records them). May be empty.
+    std::function<void(const std::string&)> messageSent;
 };
 
 }  // namespace engine

@@ -22,7 +22,8 @@ namespace example {
 inline int run(const char* title, const std::function<void()>& start) {
     sdl::SdlLibraries libraries(SDL_INIT_VIDEO);
     if (!libraries.ok()) return std::fprintf(stderr, "%s: %s\n", title, libraries.error().c_str()), 1;
-    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1096, 640,
+    static constexpr engine::Size kDesign{1096, 640};
+    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDesign.width, kDesign.height,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
     if (!renderer) return std::fprintf(stderr, "%s: %s\n", title, SDL_GetError()), 1;
@@ -31,14 +32,14 @@ inline int run(const char* title, const std::function<void()>& start) {
         sdl::TtfTextMeasurer text(fonts);
         engine::Services services;
         services.text = &text;
-        engine::Runtime runtime(services, WB_EXAMPLE_ASSET_DIR);
+        engine::Runtime runtime(services, WB_EXAMPLE_ASSET_DIR, kDesign);
         sdl::SceneRenderer scenes(renderer, fonts, WB_EXAMPLE_ASSET_DIR);
         start();
 
         auto design = [window](int x, int y) {
             int w, h;
             SDL_GetWindowSize(window, &w, &h);
-            return engine::Vec2{x * engine::kDesignWidth / w, engine::kDesignHeight * (1 - float(y) / h)};
+            return engine::Vec2{x * kDesign.width / w, kDesign.height * (1 - float(y) / h)};
         };
         Uint64 last = SDL_GetPerformanceCounter();
         double pending = 0;

@@ -13,6 +13,7 @@
 #include "bridge/private_message.h"
 #include "bridge/store_links.h"
 #include "platform/headless/headless_game.h"
+#include "shell/game_link.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ headless::HeadlessGame& game() {
     static headless::HeadlessGame* instance = [] {
         headless::HeadlessGame::Options options;
         options.launch = false;
-        return new headless::HeadlessGame(options);
+        return new headless::HeadlessGame(whiskerbayGame(), options);
     }();
     return *instance;
 }

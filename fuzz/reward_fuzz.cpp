@@ -16,6 +16,7 @@
 
 #include "engine/runtime.h"
 #include "platform/headless/headless_game.h"
+#include "shell/game_link.h"
 #include "shell/scene_registry.h"
 
 namespace {
@@ -146,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     headless::HeadlessGame::Options options;
     options.launch = false;
-    headless::HeadlessGame game(options);
+    headless::HeadlessGame game(whiskerbayGame(), options);
     Bytes in(std::string_view(reinterpret_cast<const char*>(data), size));
     // The credit left by an earlier video, if any.
     game.store().setInt("COINS", in.byte() & 1 ? 100 : 0);

@@ -19,6 +19,7 @@
 #include "platform/headless/simulator.h"
 #include "engine/random.h"
 #include "platform/store/memory_store.h"
+#include "shell/game_link.h"
 #include "shell/music_state.h"
 
 namespace {
@@ -56,7 +57,7 @@ struct Fixture {
             options.launch = false;
             options.store = &saves;
             game.reset();
-            game = std::make_unique<headless::HeadlessGame>(options);
+            game = std::make_unique<headless::HeadlessGame>(whiskerbayGame(), options);
         }
         engine::seedGameRandom(1);
         setMusicState(1);

@@ -23,9 +23,9 @@ bool AppDelegate::launched() {
     engine::Runtime& rt = engine::runtime();
     if (rt.services().ads) rt.services().ads->initialise();
     rt.setStatisticsShown(false);
-    // The 1096 x 640 stretch-to-fill design and the 1/60 s frame interval are the
-    // runtime's fixed settings (kDesignWidth/Height, kFrameSeconds); platforms
-    // stretch the design to their window in x and y independently.
+    // The 1096 x 640 stretch-to-fill design reached the runtime through the game
+    // link when the platform created it (shell/game_link.h); the 1/60 s frame
+    // interval is the runtime's fixed step (kFrameSeconds).
     rt.stage().runFirst(engine::makeScene<SplashScene>());
     return true;
 }
@@ -33,7 +33,7 @@ bool AppDelegate::launched() {
 void AppDelegate::enteredBackground() { engine::runtime().stopLoop(); }
 void AppDelegate::enteredForeground() { engine::runtime().startLoop(); }
 
-extern "C" __attribute__((visibility("default"))) void whiskerbayStart(void*) {
+extern "C" void whiskerbayStart(void*) {
     logDebug("main", "whiskerbayStart");
     owner = std::make_unique<AppDelegate>();
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/application.h"
+#include "engine/export.h"
 
 class AppDelegate : public engine::Application {
 public:
@@ -18,7 +19,7 @@ extern "C" {
 // Called by the platform glue once before the engine starts the application;
 // installs a new delegate (destroying any earlier one). The argument is the
 // platform's native-interface environment, which the game ignores.
-void whiskerbayStart(void* env);
+WB_EXPORT void whiskerbayStart(void* env);
 }
 
 // The delegate the start hook installed (for platforms and tests).

@@ -2,8 +2,10 @@
 // memory, so every start of the process begins with music on.
 #pragma once
 
+#include "engine/export.h"
+
 extern "C" {
-extern int musicState;
-int getMusicState();
-void setMusicState(int state);
+WB_EXPORT extern int musicState;
+WB_EXPORT int getMusicState();
+WB_EXPORT void setMusicState(int state);
 }

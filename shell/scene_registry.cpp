@@ -1,6 +1,5 @@
 #include "shell/scene_registry.h"
 
-#include <cstring>
 #include <map>
 
 #include "engine/runtime.h"
@@ -11,7 +10,7 @@ std::map<std::string, SceneFactory>& factories() {
     return map;
 }
 struct RewardEntry {
-    const char* sceneClass = nullptr;
+    SceneTest isRewardScene = nullptr;
     RewardHandler handler = nullptr;
 };
 RewardEntry& rewardEntry() {
@@ -35,16 +34,20 @@ std::vector<std::string> registeredSceneNames() {
     return names;
 }
 
-RewardRegistration::RewardRegistration(const char* sceneClass, RewardHandler handler) {
-    rewardEntry() = {sceneClass, handler};
+RewardRegistration::RewardRegistration(SceneTest isRewardScene, RewardHandler handler) {
+    rewardEntry() = {isRewardScene, handler};
+}
+
+bool isRewardScene(const engine::Scene& scene) {
+    const RewardEntry& e = rewardEntry();
+    return e.isRewardScene && e.isRewardScene(scene);
 }
 
 bool deliverRewardReport(const engine::Value& data) {
     const RewardEntry& e = rewardEntry();
     if (!e.handler || !engine::Runtime::exists()) return false;
     engine::Stage& stage = engine::stage();
-    if (!stage.running() || stage.inTransition() || std::strcmp(stage.running()->className(), e.sceneClass) != 0)
-        return false;
+    if (!stage.running() || stage.inTransition() || !isRewardScene(*stage.running())) return false;
     e.handler(nullptr, data);
     return true;
 }

@@ -20,12 +20,15 @@ struct SceneRegistration {
 std::unique_ptr<engine::Scene> createSceneByName(const std::string& className);
 std::vector<std::string> registeredSceneNames();
 
-// The reward report handler and the class of the scene that must be running for
-// it to be delivered.
+// The reward report handler and the test for the scene that must be running
+// for it to be delivered (engine::holdsLayer<TheRewardLayer>).
 using RewardHandler = void (*)(engine::Node* sender, const engine::Value& data);
+using SceneTest = bool (*)(const engine::Scene& scene);
 struct RewardRegistration {
-    RewardRegistration(const char* sceneClass, RewardHandler handler);
+    RewardRegistration(SceneTest isRewardScene, RewardHandler handler);
 };
+// Whether `scene` is the one the reward handler belongs to.
+bool isRewardScene(const engine::Scene& scene);
 // Delivers a report to the handler when its scene is the running scene; returns
 // whether it was delivered (a report for a scene that already left reaches nobody).
 bool deliverRewardReport(const engine::Value& data);

@@ -1,11 +1,12 @@
 // The first scene: one centred picture for 1.5 s, then a 0.8 s fade to home.
 #pragma once
 
+#include "engine/export.h"
 #include "engine/layer.h"
 #include "engine/sprite.h"
 
 extern "C" {
-extern engine::Sprite* spritebg;
+WB_EXPORT extern engine::Sprite* spritebg;
 }
 
 class SplashScene : public engine::Layer {

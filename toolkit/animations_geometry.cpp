@@ -57,10 +57,11 @@ float Animations::relativeTime(float f, Node* node, Vec2 t) { return f / 300 * (
 
 // Threshold is a percentage of the screen's width or height along the dominant axis.
 int Animations::swipeGestureDetector(Vec2 start, Vec2 end, float threshold) {
+    const Size screen = engine::designSize();
     float dx = start.x - end.x;
     float dy = start.y - end.y;
-    if (std::fabs(dx) > std::fabs(dy) && std::fabs(dx / kDesignWidth * 100) > threshold) return dx < 0 ? 2 : 3;
-    if (std::fabs(dx) < std::fabs(dy) && std::fabs(dy / kDesignHeight * 100) > threshold) return dy < 0 ? 1 : 4;
+    if (std::fabs(dx) > std::fabs(dy) && std::fabs(dx / screen.width * 100) > threshold) return dx < 0 ? 2 : 3;
+    if (std::fabs(dx) < std::fabs(dy) && std::fabs(dy / screen.height * 100) > threshold) return dy < 0 ? 1 : 4;
     return 0;
 }
 

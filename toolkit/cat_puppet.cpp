@@ -3,6 +3,7 @@
 // (ear, tail, right arm, right leg, left leg), the face and the left arm in front.
 #include "toolkit/cat_puppet.h"
 
+#include "engine/node_building.h"
 #include "toolkit/my_class.h"
 
 using namespace engine;
@@ -10,11 +11,9 @@ using namespace engine;
 namespace {
 
 Sprite* addPart(Node* parent, const char* name, const char* image, Vec2 position, int z, Vec2 anchor = {0.5f, 0.5f}) {
-    auto sprite = Sprite::make(image);
-    sprite->setName(name);
-    sprite->setPosition(position);
+    Sprite* sprite = addSprite(parent, image, name, position, z);
     sprite->setAnchor(anchor);
-    return parent->addChild(std::move(sprite), z);
+    return sprite;
 }
 
 // A ±3° twitch over 4 s and a 3-unit bob over 2 s, both relative, so two pairs add up.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/runtime.h"
+#include "toolkit/entrance.h"
 #include "toolkit/my_class.h"
 
 using namespace engine;
@@ -39,10 +40,6 @@ void MyClass::coins(Sprite* coin, TextLabel* label, ParticleSystem* particles, i
 // The store rises from below the screen while growing, overshoots 10 units and settles.
 void MyClass::buyCoins(Node* popup) {
     popup->setPosition(548, -680);
-    popup->setScale(0);
-    popup->setVisible(true);
     audio().playEffect("m_coin.mp3");
-    popup->run(act::sequence(act::moveTo(0.6, {548, 320}), act::moveTo(0.2, {548, 330}),
-                             act::moveTo(0.2, {548, 320})));
-    popup->run(act::scaleTo(0.6, 1.0f));
+    overshootEntrance(popup, 0.6, 10, 0.2);
 }

@@ -2,11 +2,17 @@
 // credit ("COINS") into the balance ("coin") and keeps the counter current.
 #include "toolkit/coin_wallet.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/runtime.h"
 
 using namespace engine;
+
+int coinsAfterGain(int balance, int gain) {
+    const long long sum = static_cast<long long>(balance) + gain;
+    return static_cast<int>(std::clamp<long long>(sum, 0, kMaxCoins));
+}
 
 void CoinWalletLayer::startCoinCollection() {
     coinCount = engine::store().getInt("coin", 0);
@@ -20,7 +26,7 @@ void CoinWalletLayer::coinCollect(float) {
     engine::KeyValueStore& keys = engine::store();
     engine::StoreBatch collection(keys);
     int credit = keys.getInt("COINS", 0);
-    keys.setInt("coin", coinCount + credit);
+    keys.setInt("coin", coinsAfterGain(coinCount, credit));
     coinCount = keys.getInt("coin", 0);
     keys.setInt("COINS", 0);
     if (shownCoins != coinCount) {

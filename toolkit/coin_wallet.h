@@ -7,9 +7,15 @@
 #include "engine/layer.h"
 #include "engine/text_label.h"
 
+// The most coins a balance holds: gains past it are not counted, so that an
+// edited or damaged save can never make the balance overflow.
+inline constexpr int kMaxCoins = 999999;
+// `balance` + `gain`, kept within 0 to kMaxCoins.
+int coinsAfterGain(int balance, int gain);
+
 class CoinWalletLayer : public engine::Layer {
 public:
-    // Every 0.2 s: coin = coinCount + COINS, read back, COINS = 0, refresh the counter.
+    // Every 0.2 s: coin = coinCount + COINS (at most kMaxCoins), read back, COINS = 0, refresh the counter.
     void coinCollect(float elapsed);
 
 protected:
@@ -18,7 +24,7 @@ protected:
     // rod and hook scenes at 0).
     void startCoinCollection();
 
-    int coinCount;
-    int shownCoins;
-    engine::TextLabel* coinLabel;
+    int coinCount = 0;
+    int shownCoins = 0;
+    engine::TextLabel* coinLabel = nullptr;
 };

@@ -1,8 +1,7 @@
 #include "toolkit/fish_school.h"
 
-#include <cstdlib>
-
 #include "engine/action.h"
+#include "engine/node_building.h"
 #include "engine/random.h"
 
 namespace {
@@ -39,20 +38,21 @@ void turnFish(int i, engine::Sprite* fish, engine::Node* bubbles) {
     bubbles->setPosition(flipped ? kFishRoutes[i].bubblesUnflipped : kFishRoutes[i].bubblesFlipped);
 }
 
+std::array<SwimCycle, 10> ambientCycles(double legSeconds, const std::array<double, 10>& firstWaits) {
+    std::array<SwimCycle, 10> cycles{};
+    for (int i = 0; i < FishSchool::kCount; ++i)
+        cycles[i] = {{kTimetable[i].startX, kStartY}, firstWaits[i], legSeconds, kTimetable[i].secondWait, legSeconds};
+    return cycles;
+}
+
 void FishSchool::build(engine::Node* layer, const FishSchoolSettings& settings) {
-    legSeconds = settings.legSeconds;
-    firstWaits = settings.firstWaits;
+    cycles = settings.cycles;
     for (int i = 0; i < kCount; ++i) {
-        std::string number = std::to_string(settings.firstNumber + i);
-        auto sprite = engine::Sprite::make(settings.images[i]);
-        sprite->setName("fish[" + number + "]");
-        sprite->setPosition(kTimetable[i].startX, kStartY);
-        sprite->setVisible(true);
-        fish[i] = layer->addChild(std::move(sprite), settings.z);
-        auto bubbles = engine::ParticleSystem::make("p_fish.plist");
-        bubbles->setName("fishBubbles[" + number + "]");
-        bubbles->setPosition(548, 320);
-        fishBubbles[i] = fish[i]->addChild(std::move(bubbles), 0);
+        const std::string number = std::to_string(settings.firstNumber + i);
+        fish[i] = engine::addSprite(layer, settings.images[i], "fish[" + number + "]", cycles[i].start, settings.z);
+        fish[i]->setVisible(true);
+        fishBubbles[i] = engine::addNamed(fish[i], engine::ParticleSystem::make("p_fish.plist"),
+                                          "fishBubbles[" + number + "]", {548, 320}, 0);
         fishActive[i] = false;
     }
 }
@@ -63,11 +63,17 @@ void FishSchool::positionChange() {
         if (fishActive[i]) continue;
         fishActive[i] = true;
         const FishRoute& route = kFishRoutes[i];
+        const SwimCycle& c = cycles[i];
         using namespace engine::act;
-        fish[i]->run(sequence(wait(firstWaits[i]), call([this, i] { turnFish(i, fish[i], fishBubbles[i]); }),
-                              moveTo(legSeconds, {route.firstX, swimHeight}), wait(kTimetable[i].secondWait),
+        fish[i]->run(sequence(wait(c.firstWait), call([this, i] { turnFish(i, fish[i], fishBubbles[i]); }),
+                              moveTo(c.firstLeg, {route.firstX, swimHeight}), wait(c.secondWait),
                               call([this, i] { turnFish(i, fish[i], fishBubbles[i]); }),
-                              moveTo(legSeconds, {route.secondX, swimHeight}),
+                              moveTo(c.secondLeg, {route.secondX, swimHeight}),
                               call([this, i] { fishActive[i] = false; })));
     }
+}
+
+void FishSchool::release(int i) {
+    fishActive[i] = false;
+    fish[i]->setPosition(cycles[i].start);
 }

@@ -9,6 +9,7 @@
 #include "engine/random.h"
 #include "engine/runtime.h"
 #include "toolkit/animations.h"
+#include "toolkit/entrance.h"
 
 using namespace engine;
 
@@ -78,10 +79,6 @@ void MyClass::levelComplete(Node* popup, ParticleSystem* particles) {
     particles->run(act::sequence(
         act::call([] { audio().playEffect("m_scene_done.mp3"); }), act::wait(0.5), act::call([popup, particles] {
             particles->stop();
-            popup->setScale(0);
-            popup->setVisible(true);
-            popup->run(act::sequence(act::moveTo(0.8, {548, 320}), act::moveTo(0.2, {548, 335}),
-                                     act::moveTo(0.3, {548, 320})));
-            popup->run(act::scaleTo(0.8, 1.0f));
+            overshootEntrance(popup, 0.8, 15, 0.3);
         })));
 }

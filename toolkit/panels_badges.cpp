@@ -4,17 +4,14 @@
 
 #include "engine/runtime.h"
 #include "toolkit/animations.h"
+#include "toolkit/entrance.h"
 #include "toolkit/my_class.h"
 
 using namespace engine;
 
 void MyClass::miniGameBtn(Node* incoming, Node* outgoing) {
     incoming->setPosition(548, 1320);
-    incoming->setScale(0);
-    incoming->setVisible(true);
-    incoming->run(act::sequence(act::moveTo(0.6, {548, 320}), act::moveTo(0.2, {548, 335}),
-                                act::moveTo(0.2, {548, 320})));
-    incoming->run(act::scaleTo(0.6, 1.0f));
+    overshootEntrance(incoming, 0.6, 15, 0.2);
 
     outgoing->run(act::sequence(act::moveBy(0.6, {0, -1000}), act::call([outgoing] { outgoing->setVisible(false); })));
     outgoing->run(act::scaleTo(0.6, 0.0f));

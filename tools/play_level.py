@@ -39,10 +39,10 @@ MARGIN = 12
 class Sim:
     """The simulator as a child process, one command at a time."""
 
-    def __init__(self, binary, seed):
+    def __init__(self, binary, seed, options=()):
         self.errors = tempfile.TemporaryFile(mode="w+")  # warnings of missing assets, script errors
         self.proc = subprocess.Popen(
-            [str(binary), "--seed", str(seed), "-"],
+            [str(binary), "--seed", str(seed), *options, "-"],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.errors,
             text=True, bufsize=1)
         self.time = 0.0

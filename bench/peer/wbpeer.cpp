@@ -32,12 +32,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/number_text.h"
 #include "platform/headless/headless_game.h"
 #include "platform/headless/simulator.h"
 #include "platform/sdl/render/font_cache.h"
 #include "platform/sdl/render/scene_renderer.h"
 #include "platform/sdl/render/sdl_libraries.h"
 #include "platform/sdl/render/software_canvas.h"
+#include "shell/game_link.h"
 #include "workloads.h"
 
 namespace {
@@ -78,7 +80,7 @@ bool parse(int argc, char** argv, Options& o) {
         const std::string& flag = args[i];
         const std::string& value = args[i + 1];
         if (flag == "--renderer") o.renderer = value;
-        else if (flag == "--size") { if (!sdl::parseSize(value, o.width, o.height)) return false; }
+        else if (flag == "--size") { if (!engine::parseSize(value, o.width, o.height)) return false; }
         else if (flag == "--warmup") o.warmup = std::atoi(value.c_str());
         else if (flag == "--frames") o.frames = std::atoi(value.c_str());
         else if (flag == "--fixture") o.fixtureDir = value;
@@ -194,7 +196,7 @@ int run(SDL_Renderer* renderer, const Options& o) {
     headless::HeadlessGame::Options gameOptions;
     gameOptions.launch = o.workload == "tour";
     if (o.workload == "sprites") gameOptions.assetDir = o.fixtureDir;
-    headless::HeadlessGame game(gameOptions);
+    headless::HeadlessGame game(whiskerbayGame(), gameOptions);
     sdl::FontCache fonts(gameOptions.assetDir);
     sdl::SceneRenderer scenes(renderer, fonts, gameOptions.assetDir);
     scenes.setFillSaving(o.fillSaving);

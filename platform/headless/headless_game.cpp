@@ -3,15 +3,13 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "bridge/private_message.h"
+#include "engine/application.h"
 #include "engine/menu.h"
 #include "engine/particles.h"
 #include "engine/progress_bar.h"
 #include "engine/random.h"
 #include "engine/sprite.h"
 #include "engine/text_label.h"
-#include "shell/app_delegate.h"
-#include "shell/scene_registry.h"
 
 namespace headless {
 
@@ -20,29 +18,29 @@ std::filesystem::path defaultAssetDir() {
     return WB_DEFAULT_ASSET_DIR;
 }
 
-HeadlessGame::HeadlessGame() : HeadlessGame(Options{}) {}
+HeadlessGame::HeadlessGame(engine::GameLink game) : HeadlessGame(std::move(game), Options{}) {}
 
-HeadlessGame::HeadlessGame(Options options) : store_(options.store ? options.store : &scratch_) {
+HeadlessGame::HeadlessGame(engine::GameLink game, Options options)
+    : game_(std::move(game)), store_(options.store ? options.store : &scratch_) {
     engine::seedGameRandom(options.seed);
+    gatedUrls_ = game_.guardLinks(urls_);
+    gatedUrls_->setEnabled(options.parentalGate);
     engine::Services services;
     services.audio = &audio_;
     services.store = store_;
-    services.urls = &urls_;
+    services.urls = gatedUrls_.get();
     services.ads = &ads_;
-    services.text = options.text ? options.text : &text_;
+    services.text = options.text;
     services.exit = [this](int status) { exitStatus_ = status; };
-    runtime_ = std::make_unique<engine::Runtime>(services, options.assetDir);
-    bridge::setObserver([this](const std::string& word) { bridgeWords_.push_back(word); });
+    services.messageSent = [this](const std::string& word) { bridgeWords_.push_back(word); };
+    runtime_ = std::make_unique<engine::Runtime>(services, options.assetDir, game_.design);
     if (options.launch) {
-        whiskerbayStart(nullptr);
+        game_.start(nullptr);
         engine::Application::instance()->launched();
     }
 }
 
-HeadlessGame::~HeadlessGame() {
-    bridge::setObserver(nullptr);
-    runtime_.reset();
-}
+HeadlessGame::~HeadlessGame() { runtime_.reset(); }
 
 void HeadlessGame::frames(int count) {
     for (int i = 0; i < count && !exitStatus_; ++i) runtime_->frame();
@@ -69,10 +67,10 @@ void HeadlessGame::foreground() {
     if (auto* app = engine::Application::instance()) app->enteredForeground();
 }
 
-bool HeadlessGame::reward(const engine::Value& report) { return deliverRewardReport(report); }
+bool HeadlessGame::reward(const engine::Value& report) { return game_.reportReward(report); }
 
 bool HeadlessGame::open(const std::string& className) {
-    auto scene = createSceneByName(className);
+    auto scene = game_.sceneNamed(className);
     if (!scene) return false;
     engine::Stage& stage = runtime_->stage();
     if (!stage.running()) {
@@ -85,6 +83,9 @@ bool HeadlessGame::open(const std::string& className) {
     }
     return true;
 }
+
+bool HeadlessGame::passGate() { return gatedUrls_->settle(true); }
+bool HeadlessGame::failGate() { return gatedUrls_->settle(false); }
 
 std::string HeadlessGame::sceneClass() const {
     engine::Scene* s = runtime_->stage().running();

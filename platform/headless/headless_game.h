@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/game_link.h"
 #include "engine/runtime.h"
 #include "engine/value.h"
 #include "platform/headless/recording_services.h"
@@ -27,9 +28,10 @@ public:
         engine::TextMeasurer* text = nullptr;     // null: sizes estimated from the glyph count
         unsigned seed = 1;
         bool launch = true;  // run the start hook and the launch step (the splash)
+        bool parentalGate = true;  // links wait for the grown-up gate
     };
-    HeadlessGame();
-    explicit HeadlessGame(Options options);
+    explicit HeadlessGame(engine::GameLink game);
+    HeadlessGame(engine::GameLink game, Options options);
     ~HeadlessGame();
 
     void wait(double seconds);
@@ -44,6 +46,10 @@ public:
     bool reward(const engine::Value& report);
     // Replaces the running scene at once by a new scene of that class.
     bool open(const std::string& className);
+    // Passes or fails the parental gate on top of the stage; false when none shows.
+    bool passGate();
+    bool failGate();
+    engine::GuardedUrlOpener& gate() { return *gatedUrls_; }
 
     engine::Runtime& runtime() { return *runtime_; }
     engine::KeyValueStore& store() { return *store_; }
@@ -61,10 +67,11 @@ public:
     static nlohmann::ordered_json describe(const engine::Node& node);
 
 private:
+    engine::GameLink game_;
     RecordingAudio audio_;
     RecordingUrls urls_;
+    std::unique_ptr<engine::GuardedUrlOpener> gatedUrls_;
     RecordingAds ads_;
-    EstimatedText text_;
     store::MemoryStore scratch_;
     engine::KeyValueStore* store_;
     std::unique_ptr<engine::Runtime> runtime_;

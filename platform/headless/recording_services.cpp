@@ -17,8 +17,4 @@ bool RecordingAds::isAvailable(const std::string& p) {
     return ready.count(p) > 0;
 }
 
-engine::Size EstimatedText::measure(const std::string&, int size, const std::string& text) {
-    return {0.55f * static_cast<float>(size) * static_cast<float>(text.size()), 1.25f * static_cast<float>(size)};
-}
-
 }  // namespace headless

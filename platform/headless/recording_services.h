@@ -43,10 +43,4 @@ public:
     std::vector<std::string> calls;
 };
 
-// Text size estimated from the glyph count: deterministic, no font needed.
-class EstimatedText final : public engine::TextMeasurer {
-public:
-    engine::Size measure(const std::string& font, int size, const std::string& text) override;
-};
-
 }  // namespace headless

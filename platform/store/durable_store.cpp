@@ -12,21 +12,24 @@ namespace {
 
 constexpr int kMaxKeptAside = 1000;
 
-std::string directoryOf(const std::string& path) {
-    auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
 std::string describe(int error) { return std::strerror(error); }
+
+// Why a file could not be read, in a few words.
+std::string readProblem(int error) {
+    switch (error) {
+    case EISDIR: return "it is a directory";
+    case EINVAL: return "it is not a regular file";
+    case EFBIG: return "it is larger than " + std::to_string(DurableStore::kMaxFileBytes / (1 << 20)) + " MB";
+    default: return describe(error);
+    }
+}
 
 void printToStderr(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
 
 }  // namespace
 
 struct DurableStore::Reading {
-    enum Kind { Good, Missing, Damaged, NotAFile } kind;
+    enum Kind { Good, Missing, Damaged } kind;
     Values values;
     std::string problem;
 };
@@ -34,12 +37,15 @@ struct DurableStore::Reading {
 DurableStore::DurableStore(std::string path, FileOps& ops)
     : path_(std::move(path)), directory_(directoryOf(path_)), ops_(ops), warn_(printToStderr) {}
 
+DurableStore::~DurableStore() {
+    if (lockHandle_ >= 0) ops_.close(lockHandle_);
+}
+
 DurableStore::Reading DurableStore::read(const std::string& file) {
     std::string text;
-    int error = ops_.readFile(file, text);
+    int error = ops_.readFile(file, text, kMaxFileBytes);
     if (error == ENOENT) return {Reading::Missing, {}, {}};
-    if (error == EISDIR) return {Reading::NotAFile, {}, "it is a directory"};
-    if (error != 0) return {Reading::Damaged, {}, describe(error)};
+    if (error != 0) return {Reading::Damaged, {}, readProblem(error)};
     DecodedSave decoded = decodeSave(text);
     if (!decoded.values) return {Reading::Damaged, {}, decoded.problem};
     return {Reading::Good, std::move(*decoded.values), {}};
@@ -62,6 +68,21 @@ bool DurableStore::keepAside(const std::string& file, std::string& asidePath, st
     return false;
 }
 
+// Another copy of the game owns the save: its values (or its previous good
+// copy's) are read, nothing is moved, and nothing will be written.
+LoadResult DurableStore::loadWithoutWriting() {
+    for (const std::string& file : {path_, backupPath()}) {
+        Reading reading = read(file);
+        if (reading.kind == Reading::Good) {
+            values_ = std::move(reading.values);
+            break;
+        }
+    }
+    return {LoadOutcome::InUse, {},
+            "warning: store file " + path_ +
+                " is in use by another copy of the game; this copy plays on without saving"};
+}
+
 LoadResult DurableStore::load() {
     values_.clear();
     fileOnDisk_ = false;
@@ -71,9 +92,14 @@ LoadResult DurableStore::load() {
     if (int error = ops_.syncDirectory(directory_)) {
         return unusable("its directory " + directory_ + " cannot be opened (" + describe(error) + ")");
     }
+    if (lockHandle_ < 0) {
+        // Without a lock file (a folder that cannot be written) the store goes
+        // on unlocked: its saves then fail and say so.
+        inUse_ = ops_.lock(lockPath(), lockHandle_) == EWOULDBLOCK;
+    }
+    if (inUse_) return loadWithoutWriting();
 
     Reading current = read(path_);
-    if (current.kind == Reading::NotAFile) return unusable(current.problem);
     if (current.kind == Reading::Good) {
         values_ = std::move(current.values);
         fileOnDisk_ = true;
@@ -103,9 +129,9 @@ LoadResult DurableStore::load() {
     if (backup.kind == Reading::Missing && current.kind == Reading::Missing) return {LoadOutcome::FirstRun, {}, {}};
     if (backup.kind != Reading::Missing) {
         std::string asideBackup, problem;
-        if (backup.kind == Reading::NotAFile || !keepAside(backupPath(), asideBackup, problem)) {
-            return unusable("its previous copy " + backupPath() + " cannot be read (" + backup.problem + ")" +
-                            (problem.empty() ? "" : " and " + problem));
+        if (!keepAside(backupPath(), asideBackup, problem)) {
+            return unusable("its previous copy " + backupPath() + " cannot be read (" + backup.problem + ") and " +
+                            problem);
         }
         warning += "; its previous copy could not be read either (" + backup.problem + ") and was kept as " +
                    asideBackup;
@@ -124,30 +150,25 @@ bool DurableStore::saveFailed(int error, const char* step) {
     return false;
 }
 
+// The current save becomes the previous good copy: a second name for it, or,
+// on a file system without hard links, a synced copy of its bytes.
+WriteOutcome DurableStore::keepPreviousCopy() {
+    if (!fileOnDisk_) return {};
+    if (int error = ops_.unlink(backupPath()); error != 0 && error != ENOENT) return {error, "remove old copy"};
+    int error = ops_.link(path_, backupPath());
+    if (error == 0 || error == ENOENT) return {};
+    if (!linksUnsupported(error)) return {error, "keep copy"};
+    std::string current;
+    if (int readError = ops_.readFile(path_, current, kMaxFileBytes)) return {readError, "read for copy"};
+    return writeNewFile(ops_, backupPath(), current);
+}
+
 bool DurableStore::save() {
-    const std::string temporary = temporaryPath();
-    int handle = -1;
-    if (int error = ops_.create(temporary, handle)) return saveFailed(error, "create");
-    auto abandon = [&](int error, const char* step, bool open) {
-        if (open) ops_.close(handle);
-        ops_.unlink(temporary);
-        return saveFailed(error, step);
-    };
-    if (int error = ops_.write(handle, encodeSave(values_))) return abandon(error, "write", true);
-    if (int error = ops_.sync(handle)) return abandon(error, "sync", true);
-    if (int error = ops_.close(handle)) return abandon(error, "close", false);
-    if (fileOnDisk_) {
-        // The current save becomes the previous good copy.
-        if (int error = ops_.unlink(backupPath()); error != 0 && error != ENOENT) {
-            return abandon(error, "remove old copy", false);
-        }
-        if (int error = ops_.link(path_, backupPath()); error != 0 && error != ENOENT) {
-            return abandon(error, "keep copy", false);
-        }
-    }
-    if (int error = ops_.rename(temporary, path_)) return abandon(error, "rename", false);
-    fileOnDisk_ = true;
-    if (int error = ops_.syncDirectory(directory_)) return saveFailed(error, "sync directory");
+    if (inUse_) return false;
+    WriteOutcome outcome = replaceFile(ops_, path_, temporaryPath(), encodeSave(values_),
+                                       [this] { return keepPreviousCopy(); });
+    if (outcome.replaced) fileOnDisk_ = true;
+    if (!outcome.ok()) return saveFailed(outcome.error, outcome.step);
     warnedOfFailure_ = false;
     return true;
 }

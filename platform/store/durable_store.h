@@ -2,16 +2,21 @@
 // change of value (an unchanged value costs nothing; the changes of a batch
 // are written together once the batch closes). A save writes
 // "<file>.tmp" in the same directory, syncs it, keeps the current file as
-// "<file>.bak" (a second name, not a copy), renames the temporary over the
-// file and syncs the directory, so a crash at any point leaves either the old
-// save or the new one. A save that fails leaves the old file as it was, keeps
-// the values in memory, warns once and is tried again on the next change.
+// "<file>.bak" (a second name, or a synced copy where the file system has no
+// hard links), renames the temporary over the file and syncs the directory,
+// so a crash at any point leaves either the old save or the new one. A save
+// that fails leaves the old file as it was, keeps the values in memory, warns
+// once and is tried again on the next change. One store at a time owns a
+// save, through a lock on "<file>.lock"; another one finding it taken reads
+// the save but never writes.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
 #include "engine/services.h"
+#include "platform/store/durable_write.h"
 #include "platform/store/file_ops.h"
 #include "platform/store/values.h"
 
@@ -22,6 +27,7 @@ enum class LoadOutcome {
     Loaded,               // the save file was read
     RecoveredFromBackup,  // the save was missing or unreadable; the previous good copy was used
     StartedFromDefaults,  // the save was unreadable and no good copy was left
+    InUse,                // another copy of the game owns the save: read, never written
     Unusable,             // the path cannot be used at all: an error for the caller
 };
 
@@ -36,12 +42,19 @@ class DurableStore : public engine::KeyValueStore {
 public:
     using WarningSink = std::function<void(const std::string&)>;
 
+    // The largest save file read; anything larger is unreadable.
+    static constexpr std::size_t kMaxFileBytes = 1 << 20;
+
     explicit DurableStore(std::string path, FileOps& ops = FileOps::posix());
+    ~DurableStore() override;
+    DurableStore(const DurableStore&) = delete;
+    DurableStore& operator=(const DurableStore&) = delete;
 
     // Reads the save (or the previous good copy). An unreadable file is never
     // overwritten: it is renamed to "<file>.unreadable-N" with the first free N.
     LoadResult load();
-    // Writes every value now; false if the file could not be written.
+    // Writes every value now; false if the file could not be written (or
+    // belongs to another copy of the game).
     bool save();
 
     int getInt(const std::string& key, int fallback = 0) override;
@@ -56,6 +69,7 @@ public:
     const std::string& path() const { return path_; }
     std::string backupPath() const { return path_ + ".bak"; }
     std::string temporaryPath() const { return path_ + ".tmp"; }
+    std::string lockPath() const { return path_ + ".lock"; }
 
     // Where the one-line warning of a failed save goes (standard error unless set).
     void setWarningSink(WarningSink sink) { warn_ = std::move(sink); }
@@ -64,6 +78,8 @@ private:
     struct Reading;
     Reading read(const std::string& file);
     bool keepAside(const std::string& file, std::string& asidePath, std::string& problem);
+    LoadResult loadWithoutWriting();
+    WriteOutcome keepPreviousCopy();
     void change(const std::string& key, Value value);
     void batchClosed() override;
     bool saveFailed(int error, const char* step);
@@ -74,6 +90,8 @@ private:
     Values values_;
     WarningSink warn_;
     bool fileOnDisk_ = false;  // the save file exists and holds a good save
+    int lockHandle_ = -1;      // held while this store owns the save
+    bool inUse_ = false;       // another store owns the save
     bool batchChanged_ = false;  // a value changed while a batch is open
     bool warnedOfFailure_ = false;
 };

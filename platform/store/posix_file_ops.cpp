@@ -1,8 +1,11 @@
 // FileOps on the real file system through POSIX calls.
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/store/file_ops.h"
@@ -10,26 +13,41 @@
 namespace store {
 namespace {
 
+constexpr mode_t kPrivateMode = 0600;
+
 // The errno of a failed call, never 0 even should the call forget to set it.
 int lastError() { return errno != 0 ? errno : EIO; }
 
+// 0 for a regular file of at most `limit` bytes, else why it is not read.
+int regularWithin(const struct stat& info, std::size_t limit) {
+    if (S_ISDIR(info.st_mode)) return EISDIR;
+    if (!S_ISREG(info.st_mode)) return EINVAL;
+    if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > limit) return EFBIG;
+    return 0;
+}
+
 class PosixFileOps final : public FileOps {
 public:
-    int readFile(const std::string& path, std::string& content) override {
-        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int readFile(const std::string& path, std::string& content, std::size_t limit) override {
+        // The kind is checked before opening, so that a FIFO or a device is
+        // never opened at all, and again on what was opened.
+        struct stat info;
+        if (::stat(path.c_str(), &info) != 0) return lastError();
+        if (int error = regularWithin(info, limit)) return error;
+        int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) return lastError();
+        int error = ::fstat(fd, &info) != 0 ? lastError() : regularWithin(info, limit);
         content.clear();
         char buffer[8192];
-        int error = 0;
-        for (;;) {
+        while (error == 0) {
             ssize_t got = ::read(fd, buffer, sizeof buffer);
             if (got > 0) {
                 content.append(buffer, static_cast<std::size_t>(got));
+                if (content.size() > limit) error = EFBIG;  // it grew while being read
             } else if (got == 0) {
                 break;
             } else if (errno != EINTR) {
                 error = lastError();
-                break;
             }
         }
         ::close(fd);
@@ -37,8 +55,10 @@ public:
     }
 
     int create(const std::string& path, int& handle) override {
-        handle = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        return handle < 0 ? lastError() : 0;
+        handle = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateMode);
+        if (handle < 0) return lastError();
+        ::fchmod(handle, kPrivateMode);  // the umask may have narrowed it; some file systems have no modes at all
+        return 0;
     }
 
     int write(int handle, std::string_view bytes) override {
@@ -82,6 +102,19 @@ public:
         int error = ::fsync(fd) == 0 ? 0 : lastError();
         ::close(fd);
         return error;
+    }
+
+    int lock(const std::string& path, int& handle) override {
+        handle = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kPrivateMode);
+        if (handle < 0) return lastError();
+        while (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EINTR) continue;
+            int error = lastError();
+            ::close(handle);
+            handle = -1;
+            return error == EAGAIN ? EWOULDBLOCK : error;
+        }
+        return 0;
     }
 };
 

@@ -40,6 +40,29 @@ std::optional<Value> toValue(const Json& json) {
 
 DecodedSave fail(std::string problem) { return {std::nullopt, std::move(problem)}; }
 
+// A save nests two levels (the file, its values). Anything much deeper is not
+// a save, and is refused before the parser builds it or a writer walks it.
+constexpr int kMaxNesting = 8;
+
+bool nestedDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::uint32_t crc32(std::string_view bytes) {
@@ -71,11 +94,12 @@ std::string encodeSave(const Values& values) {
 
 DecodedSave decodeSave(std::string_view text) {
     if (text.empty()) return fail("empty file");
+    if (nestedDeeperThan(text, kMaxNesting)) return fail("nested too deeply");
     Json file = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (file.is_discarded()) return fail("truncated or malformed");
     if (!file.is_object() || file.value("format", Json()) != kFormatName) return fail("not a save file");
     const Json& version = file.value("version", Json());
-    if (!version.is_number_integer() || version != kSaveVersion) return fail("unknown version " + version.dump());
+    if (!version.is_number_integer() || version != kSaveVersion) return fail("unknown version " + version.dump().substr(0, 20));
     auto checksum = file.find("checksum");
     auto body = file.find("values");
     if (checksum == file.end() || !checksum->is_string() || body == file.end() || !body->is_object()) {

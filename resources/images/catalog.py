@@ -64,10 +64,16 @@ def fmt(value):
     return str(value)
 
 
-def canvas(width, height, *parts, view=None):
-    """A plain SVG document holding the given parts."""
+def canvas(width, height, *parts, view=None, shrink=None):
+    """A plain SVG document holding the given parts. `shrink` = (factor, x, y)
+    draws them smaller about that point of the view, to keep a drawing that
+    reaches past the picture's edge inside it."""
+    body = Group(*parts)
+    if shrink:
+        factor, x, y = shrink
+        body = Group(f'<g transform="translate({x} {y}) scale({factor}) translate({-x} {-y})">', body, "</g>")
     return Picture(width, height, Part("canvas.svg", w=width, h=height,
-                                       view=view or f"0 0 {width} {height}", body=Group(*parts)))
+                                       view=view or f"0 0 {width} {height}", body=body))
 
 
 class Group(Part):
@@ -110,19 +116,24 @@ def button(icon, colour, width, height=None, radius=None, pressed=False, icon_sc
     r = radius if radius is not None else min(width, height) / 2
     face = shade(colour, 0.82) if pressed else colour
     light = shade(face, 1.45)
-    gloss_h = height * 0.34
-    inset = max(r * 0.35, 10)
-    gloss = (f"M {m + inset:.1f},{m + height * 0.1:.1f} "
-             f"H {m + width - inset:.1f} "
-             f"Q {m + width - inset * 0.6:.1f},{m + gloss_h:.1f} {m + width / 2:.1f},{m + gloss_h:.1f} "
-             f"Q {m + inset * 0.6:.1f},{m + gloss_h:.1f} {m + inset:.1f},{m + height * 0.1:.1f} Z")
+    # A soft oval highlight across the top of the face (clipped to the face).
+    gx, gy = m + width / 2, m + height * 0.24
+    grx, gry = width * 0.38, height * 0.15
+    gloss = (f"M {gx - grx:.1f},{gy:.1f} A {grx:.1f},{gry:.1f} 0 0 1 {gx + grx:.1f},{gy:.1f} "
+             f"A {grx:.1f},{gry:.1f} 0 0 1 {gx - grx:.1f},{gy:.1f} Z")
     dy = depth - 3 if pressed else 0
     s = icon_scale if icon_scale is not None else min(width, height) / 140
     return Picture(round(w), round(h), Part(
         "button.svg", w=round(w), h=round(h), m=m, base_y=m + depth, bw=width, bh=height, r=r,
         color=face, light=light, dark=shade(colour, 0.55), sw=sw, dy=dy, gloss=gloss,
+        m_in=m + sw / 2, bw_in=width - sw, bh_in=height - sw, r_in=max(r - sw / 2, 0),
         cx=m + width / 2, cy=m + height / 2, s=s,
         icon=icon_part if icon_part is not None else Part(f"icons/{icon}.svgf")))
+
+
+def placed(picture, width, height, x, y):
+    """A picture drawn at (x, y) of a larger clear picture."""
+    return canvas(width, height, Group(f'<g transform="translate({x} {y})">', picture.part, "</g>"))
 
 
 def with_pressed(table, name, *args, **kw):
@@ -144,8 +155,11 @@ def buttons(table):
     table["c_coin_cancel.png"] = button("cross", "#ff5147", 104)
     table["c_btn_home.png"] = button("home", "#3aa7ff", 130)
     table["c_btn_replay.png"] = button("replay", "#ff9a2e", 130)
-    table["p3_btn_up.png"] = button("up", "#3aa7ff", 110, 76, radius=26, icon_scale=0.62)
-    table["p3_btn_down.png"] = button("down", "#3aa7ff", 110, 76, radius=26, icon_scale=0.62)
+    # The list arrows sit where the first and last cards end: a flatter button
+    # drawn at the picture's far edge keeps them off the cards.
+    for name, icon, edge in (("p3_btn_up.png", "up", "top"), ("p3_btn_down.png", "down", "bottom")):
+        flat = button(icon, "#3aa7ff", 96, 48, radius=22, icon_scale=0.5, depth=8)
+        table[name] = placed(flat, 119, 95, (119 - flat.width) / 2, 0 if edge == "top" else 95 - flat.height)
 
 
 # ---------------------------------------------------------------- the cat puppet
@@ -173,7 +187,7 @@ CAT_PARTS = {
     "c_cat_leg_left.png": ("cat/leg.svgf", (168, 120), (0.7, 1.0), (80, 140)),
 }
 CAT_SPACE_TOP = 400  # cat-space Y = CAT_SPACE_TOP - body y
-LEG_CURVES = {"c_cat_leg_right.png": (76, 70, 64), "c_cat_leg_left.png": (156, 160, 166)}
+LEG_CURVES = {"c_cat_leg_right.png": (76, 72, 70), "c_cat_leg_left.png": (156, 158, 160)}
 
 
 def cat_window(position, anchor, size):
@@ -199,8 +213,8 @@ def cat_parts(table):
 # ---------------------------------------------------------------- boats
 
 BOAT_SIZE = (426, 170)
-HULL_PATH = ("M 12,26 Q 32,52 62,56 L 368,56 Q 396,52 412,42 Q 408,112 362,160 "
-             "Q 344,166 300,166 L 112,166 Q 72,166 52,140 Q 26,92 12,26 Z")
+HULL_PATH = ("M 12,26 Q 32,52 62,56 L 368,56 Q 396,52 412,42 Q 408,112 362,158 "
+             "Q 344,163 300,163 L 112,163 Q 72,163 52,138 Q 26,92 12,26 Z")
 TRIM_POS = (213, 85)      # trim centre on the boat, game coordinates
 TRIM_SIZE = (380, 36)
 # hull colour, rim colour, decoration, band colour, band pattern, pattern colour
@@ -238,11 +252,19 @@ def band_pattern(kind, colour):
         return f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="5" stroke-linecap="round"/>'
     if kind == "dots":
         return "".join(f'<circle cx="{x}" cy="85" r="7" fill="{colour}" stroke="{PALETTE["ink"]}" '
-                       f'stroke-width="2.5"/>' for x in range(20, 426, 32))
+                       f'stroke-width="2.5"/>' for x in motif_places(32))
     if kind == "rainbow":
         return "".join(f'<rect x="0" y="{70 + 7.5 * i}" width="426" height="7.5" fill="{c}"/>'
                        for i, c in enumerate(("#ff5147", "#ffd23a", "#4fcb2f", "#3aa7ff")))
-    return "".join(shape(kind, x, 85, colour, 1.05) for x in range(28, 426, 40))
+    return "".join(shape(kind, x, 85, colour, 1.05) for x in motif_places(40))
+
+
+def motif_places(spacing, first=53, last=373):
+    """Motif centres spread evenly about the boat's middle, only where a whole
+    motif fits inside the hull's curve."""
+    centre = (first + last) / 2
+    count = int((last - first) / 2 // spacing)
+    return [centre + k * spacing for k in range(-count, count + 1)]
 
 
 def boat_part(design, id_suffix=""):
@@ -306,7 +328,8 @@ def bezier(p0, p1, p2, t):
     return tuple((1 - t) ** 2 * a + 2 * (1 - t) * t * b + t * t * c for a, b, c in zip(p0, p1, p2))
 
 
-def rod_part(design):
+def rod_part(design, weight=1.0):
+    """Rod design n; `weight` thickens the blank for small pictures of it."""
     shaft, wrap, grip, reel, charm = RODS[design - 1]
     tip = rod_point(ROD_TIP)
     paw = rod_point(PAW_ON_ROD)
@@ -319,23 +342,38 @@ def rod_part(design):
     reel_x, reel_y = grip_start[0] + 8, grip_start[1] + 18
     charm_svg = shape(charm, grip_end[0] + 2, grip_end[1] + 14, wrap if charm != "star" else "#ffd23a", 1.0) if charm else ""
     return Part("rod/rod.svgf", tip_x=f"{tip[0]:.2f}", tip_y=f"{tip[1]:.2f}", grip_x=f"{paw[0]:.1f}",
-                grip_y=f"{paw[1]:.1f}", blank=blank, shaft=shaft, wrap=wrap, wraps="2.5 19",
+                grip_y=f"{paw[1]:.1f}", blank=blank, shaft=shaft, wrap=wrap, wraps=f"{2.5 * weight} 19",
+                blank_outline=11 * weight, blank_width=5 * weight, wrap_width=7 * weight, ring_width=3 * weight,
                 rings=rings, grip=f"M {grip_start[0]:.1f},{grip_start[1]:.1f} L {grip_end[0]:.1f},{grip_end[1]:.1f}",
                 grip_colour=grip, grip_dark=shade(grip, 0.8), reel=reel, reel_dark=shade(reel, 0.7),
                 reel_x=f"{reel_x:.1f}", reel_y=f"{reel_y:.1f}", charm=charm_svg)
+
+
+def showcase(w, h, id):
+    """The soft glow and sparkles a chosen design is shown on, so it reads as
+    held up for the player rather than floating over the scene."""
+    sparkles = "".join(f'<path d="M {x},{y - r} Q {x},{y} {x + r},{y} Q {x},{y} {x},{y + r} Q {x},{y} {x - r},{y} '
+                       f'Q {x},{y} {x},{y - r} Z" fill="#ffffff" opacity="0.9"/>'
+                       for x, y, r in ((w * 0.12, h * 0.2, w * 0.03), (w * 0.88, h * 0.3, w * 0.025),
+                                       (w * 0.8, h * 0.85, w * 0.035)))
+    return (f'<defs><radialGradient id="glow{id}"><stop offset="0" stop-color="#ffffff" stop-opacity="0.75"/>'
+            f'<stop offset="0.6" stop-color="#fff6c8" stop-opacity="0.35"/>'
+            f'<stop offset="1" stop-color="#fff6c8" stop-opacity="0"/></radialGradient></defs>'
+            f'<ellipse cx="{w / 2}" cy="{h / 2}" rx="{w * 0.48}" ry="{h * 0.47}" fill="url(#glow{id})"/>' + sparkles)
 
 
 def rods(table):
     w, h = ROD_SIZE
     for n in range(1, len(RODS) + 1):
         table[f"p2_stick_{n}.png"] = canvas(w, h, rod_part(n))
-        table[f"p1a_stick_{n}.png"] = canvas(round(w * 1.6), round(h * 1.6), rod_part(n), view=f"0 0 {w} {h}")
+        table[f"p1a_stick_{n}.png"] = canvas(round(w * 1.6), round(h * 1.6), showcase(w, h, f"rod{n}"), rod_part(n),
+                                             view=f"0 0 {w} {h}")
 
 
 # ---------------------------------------------------------------- line and hooks
 
 STRING_SIZE = (6, 36)      # a piece of line hanging from its top-left corner
-STRING_LINE_X = 2          # where the line runs in the piece
+STRING_LINE_X = 3          # where the line runs in the piece
 HOOK_SIZE = (48, 72)
 HOOK_ON_SEGMENT = (16, -7)  # the hook's centre in the segment's space
 
@@ -347,11 +385,11 @@ def hook_line_end():
     return HOOK_SIZE[0] / 2 + dx, HOOK_SIZE[1] / 2 - dy
 
 
-WORM = ('<path d="M 30,64 q 8,6 12,-2 q 4,-8 10,-4" fill="none" stroke="{ink}" stroke-width="9" stroke-linecap="round"/>'
-        '<path d="M 30,64 q 8,6 12,-2 q 4,-8 10,-4" fill="none" stroke="#ff8fab" stroke-width="5" stroke-linecap="round"/>')
-BEAD = '<circle cx="24" cy="48" r="5.5" fill="{c}" stroke="{ink}" stroke-width="2.5"/>'
-FEATHER = ('<path d="M 22,40 Q 6,46 8,60 Q 16,50 24,44 Z" fill="{c}" stroke="{ink}" stroke-width="2.5" stroke-linejoin="round"/>'
-           '<path d="M 26,40 Q 40,42 42,34 Q 32,34 24,40 Z" fill="#ffd23a" stroke="{ink}" stroke-width="2.5" stroke-linejoin="round"/>')
+WORM = ('<path d="M 39,46 c 6,3 5,7 1,10 c -4,3 -3,6 1,8" fill="none" stroke="{ink}" stroke-width="7" stroke-linecap="round"/>'
+        '<path d="M 39,46 c 6,3 5,7 1,10 c -4,3 -3,6 1,8" fill="none" stroke="#ff8fab" stroke-width="3.6" stroke-linecap="round"/>')
+BEAD = '<circle cx="22" cy="47" r="5.2" fill="{c}" stroke="{ink}" stroke-width="2.5"/>'
+FEATHER = ('<path d="M 20,41 Q 4,47 6,60 Q 14,51 22,45 Z" fill="{c}" stroke="{ink}" stroke-width="2.5" stroke-linejoin="round"/>'
+           '<path d="M 25,40 Q 38,42 41,34 Q 31,34 23,40 Z" fill="#ffd23a" stroke="{ink}" stroke-width="2.5" stroke-linejoin="round"/>')
 # metal colour, bait pieces
 HOOKS = [
     ("#d5dbe3", []),
@@ -389,7 +427,8 @@ def lines_and_hooks(table):
     w, h = HOOK_SIZE
     for n in range(1, len(HOOKS) + 1):
         table[f"p2_hook_{n}.png"] = canvas(w, h, hook_part(n))
-        table[f"p1b_hook_{n}.png"] = canvas(w * 3, h * 3, hook_part(n), view=f"0 0 {w} {h}")
+        table[f"p1b_hook_{n}.png"] = canvas(w * 3, h * 3, showcase(w, h, f"hook{n}"), hook_part(n),
+                                            view=f"0 0 {w} {h}")
     sw, sh = STRING_SIZE
     table["p2_string_1.png"] = canvas(sw, sh, f'<path d="M {STRING_LINE_X},-2 V {sh + 2}" stroke="#35303f" '
                                       f'stroke-width="2.6"/>')
@@ -442,7 +481,8 @@ def fish_picture(w, h, right, back, body, belly, fin, pattern, id=""):
     sx, sy = w / 200, h / 120
     r = min(w, h) * 0.13 + 3
     ex, ey = 0.2 * w + 2, 0.4 * h
-    return canvas(w, h, Part(
+    # Drawn a little smaller than the picture so fins and tail stay inside it.
+    return canvas(w, h, shrink=(0.95, w / 2, h / 2), *[Part(
         "fish/fish.svgf", id=id, back=back, body=body, belly=belly, fin=fin, body_path=FISH_BODY,
         facing=f"translate({w} 0) scale(-1 1)" if right else "", sx=f"{sx:.4f}", sy=f"{sy:.4f}",
         tail_top=14, tail_bottom=106, dorsal="M 62,18 Q 90,-4 134,22 Z",
@@ -450,7 +490,7 @@ def fish_picture(w, h, right, back, body, belly, fin, pattern, id=""):
         eye_x=f"{ex:.1f}", eye_y=f"{ey:.1f}", eye_r=f"{r:.1f}", pupil_x=f"{ex - r * 0.25:.1f}",
         pupil_r=f"{r * 0.55:.1f}", glint_x=f"{ex - r * 0.45:.1f}", glint_y=f"{ey - r * 0.35:.1f}",
         glint_r=f"{r * 0.22:.1f}", cheek_x=f"{ex + r * 0.4:.1f}", cheek_y=f"{ey + r * 1.5:.1f}",
-        cheek_r=f"{r * 0.6:.1f}", cheek_ry=f"{r * 0.35:.1f}"))
+        cheek_r=f"{r * 0.6:.1f}", cheek_ry=f"{r * 0.35:.1f}")])
 
 
 def fishes(table):
@@ -463,40 +503,58 @@ def fishes(table):
 import math
 
 
-def wrapped(width, items):
-    """Each (x, ...) item three times, a strip's width apart, so a picture that
-    tiles with an unflipped copy of itself shows no seam."""
-    return [(x + k * width, *rest) for x, *rest in items for k in (-1, 0, 1)]
+# The scrolling strips: the scenes keep two tiles of a strip a little more
+# than 1092 (water, the back tile mirrored) or 1095 (backdrops) apart while
+# they drift, so each strip picture is wider than that spacing, and what it
+# draws near its ends continues across the join: mirrored about the join for
+# the water, repeating with the spacing for the backdrops.
+STRIP_WIDTH = 1100
+WATER_SPACING = 1092.5
+BACKDROP_SPACING = 1095.5
+
+
+def wrapped(period, items):
+    """Each (x, ...) item three times, a period apart, so a picture that tiles
+    with an unflipped copy of itself that far away shows no seam."""
+    return [(x + k * period, *rest) for x, *rest in items for k in (-1, 0, 1)]
 
 
 def sun_rays():
     return "".join(f'<path d="M 0,-64 V -84" transform="rotate({a})"/>' for a in range(0, 360, 30))
 
 
-def clouds(width, places):
+def clouds(period, places):
     return "".join(f'<use xlink:href="#cloud" transform="translate({x} {y}) scale({sc})"/>'
-                   for x, y, sc in wrapped(width, places))
+                   for x, y, sc in wrapped(period, places))
 
 
-def islands(width, horizon, places):
+def islands(period, horizon, places):
     d = []
-    for x, half, height in wrapped(width, places):
+    for x, half, height in wrapped(period, places):
         d.append(f"M {x - half},{horizon} C {x - half * 0.6},{horizon - height} "
                  f"{x + half * 0.5},{horizon - height * 1.1} {x + half},{horizon} Z")
     return " ".join(d) or "M 0,0"
 
 
-def sky(width, height, horizon, sun, cloud_places, island_places):
+def sky(width, height, horizon, sun, cloud_places, island_places, period=None):
+    period = period or width
     return Part("scene/sky.svgf", w=width, horizon=horizon, below=height - horizon,
-                sun_x=sun[0], sun_y=sun[1], rays=sun_rays(), clouds=clouds(width, cloud_places),
-                islands=islands(width, horizon, island_places))
+                sun_x=sun[0], sun_y=sun[1], rays=sun_rays(), clouds=clouds(period, cloud_places),
+                islands=islands(period, horizon, island_places))
 
 
-def wave_points(width, y, amp, wavelength, phase=0.0):
+def wave_points(width, y, amp, wavelength, flip=False):
+    """A wavy line across the picture, made of whole half-waves between the two
+    mirror points of a water strip's joins, so it is mirror-symmetric about each
+    join (flip turns crests into troughs)."""
+    start = (width - WATER_SPACING) / 2
+    first = max(1, round(2 * WATER_SPACING / wavelength))
+    second = max(1, round(2 * WATER_SPACING / (wavelength * 0.43)))
+    sign = -1 if flip else 1
     pts = []
-    for x in range(-4, width + 8, 6):
-        yy = y + amp * math.sin(2 * math.pi * x / wavelength + phase) \
-            + amp * 0.35 * math.sin(2 * math.pi * x / (wavelength * 0.43) + phase * 2)
+    for x in range(-4, width + 8, 4):
+        u = math.pi * (x - start) / WATER_SPACING
+        yy = y + sign * (amp * math.cos(first * u) + amp * 0.35 * math.cos(second * u))
         pts.append(f"{x},{yy:.1f}")
     return pts
 
@@ -513,7 +571,7 @@ def sea_floor(width, height, depth, weeds):
     """Sand along the bottom with seaweed, shells and a starfish."""
     ink = PALETTE["ink"]
     top = height - depth
-    sand = " L ".join(wave_points(width, top, 5, 260, 1.0))
+    sand = " L ".join(wave_points(width, top, 5, 260, flip=True))
     parts = [seaweed(x, height - 6, h, c, lean) for x, h, c, lean in weeds]
     parts.append(f'<path d="M -4,{height + 4} L {sand} L {width + 8},{height + 4} Z" fill="{PALETTE["sand"]}" '
                  f'stroke="{PALETTE["sand_dark"]}" stroke-width="4"/>')
@@ -531,12 +589,12 @@ def bubbles(places):
 
 
 def water(width, height, surface, amp, wavelength, id, colours=("#7fe3ff", "#2fb5e8", "#0f6fbf"),
-          alphas=(1, 1, 1), behind="", front="", crest_width=6):
+          alphas=(1, 1, 1), behind="", front="", crest_width=6, mid_at=0.18):
     top = wave_points(width, surface, amp, wavelength)
     body = f"M -4,{height + 4} L " + " L ".join(top) + f" L {width + 8},{height + 4} Z"
     crest = "M " + " L ".join(top)
     return Part("scene/water.svgf", id=id, top=colours[0], mid=colours[1], deep=colours[2],
-                top_alpha=alphas[0], mid_alpha=alphas[1], deep_alpha=alphas[2], body=body, crest=crest,
+                top_alpha=alphas[0], mid_alpha=alphas[1], deep_alpha=alphas[2], mid_at=mid_at, body=body, crest=crest,
                 crest_width=crest_width, crest_shadow=crest_width, behind=behind, front=front)
 
 
@@ -545,24 +603,29 @@ LEVEL_CLOUDS = [(90, 110, 0.8), (330, 60, 1.0), (610, 130, 0.7), (1040, 80, 0.9)
 
 
 def skies_and_water(table):
-    table["h_bg.jpg"] = canvas(1095, 640, sky(1095, 640, 280, (880, 100), HOME_CLOUDS,
-                                              [(200, 120, 34), (330, 70, 22), (760, 150, 40), (1060, 90, 26)]))
-    table["p2_bg.png"] = canvas(1095, 640, sky(1095, 640, 214, (760, 90), LEVEL_CLOUDS,
-                                               [(150, 110, 30), (560, 80, 20), (980, 140, 36)]))
+    table["h_bg.jpg"] = canvas(STRIP_WIDTH, 640, sky(STRIP_WIDTH, 640, 280, (880, 100), HOME_CLOUDS,
+                                              [(200, 120, 34), (330, 70, 22), (760, 150, 40), (1060, 90, 26)],
+                                              period=BACKDROP_SPACING))
+    table["p2_bg.png"] = canvas(STRIP_WIDTH, 640, sky(STRIP_WIDTH, 640, 214, (760, 90), LEVEL_CLOUDS,
+                                               [(150, 110, 30), (560, 80, 20), (980, 140, 36)],
+                                               period=BACKDROP_SPACING))
     table["p1_bg.png"] = canvas(1096, 640, sky(1096, 640, 214, (880, 95), HOME_CLOUDS,
                                                [(240, 130, 32), (700, 90, 22)]))
     weeds_far = [(90, 120, "#3fbf5a", 1), (130, 80, "#5fd87a", -1), (520, 100, "#3fbf5a", 1),
                  (860, 130, "#2fa64e", -1), (900, 90, "#5fd87a", 1)]
-    table["h_water_2.png"] = canvas(1092, 640, water(1092, 640, 292, 5, 150, "far",
-                                                     front=sea_floor(1092, 640, 46, weeds_far)))
-    table["h_water_1.png"] = canvas(1092, 640, water(
-        1092, 640, 314, 8, 210, "near", colours=("#9aeaff", "#3fc0f0", "#1a78c8"), alphas=(0.95, 0.5, 0.4),
+    w = STRIP_WIDTH
+    table["h_water_2.png"] = canvas(w, 640, water(w, 640, 292, 5, 150, "far",
+                                                  front=sea_floor(w, 640, 46, weeds_far)))
+    # The near water passes over the title's fish: a light, clear blue that
+    # tints them without greying them.
+    table["h_water_1.png"] = canvas(w, 640, water(
+        w, 640, 314, 8, 210, "near", colours=("#9aeaff", "#22b4f2", "#1577d6"), alphas=(0.85, 0.14, 0.4), mid_at=0.05,
         front=bubbles([(200, 420, 8), (215, 395, 5), (640, 500, 10), (660, 470, 6), (930, 380, 7)])
         + seaweed(330, 646, 110, "#2fa64e", -1) + seaweed(760, 646, 90, "#3fbf5a", 1), crest_width=8))
     weeds = [(80, 140, "#3fbf5a", 1), (120, 90, "#5fd87a", -1), (420, 110, "#2fa64e", 1),
              (700, 150, "#3fbf5a", -1), (740, 100, "#5fd87a", 1), (1000, 120, "#2fa64e", -1)]
-    table["p2_water_1.png"] = canvas(1092, 640, water(1092, 640, 245, 6, 170, "front",
-                                                      front=sea_floor(1092, 640, 40, weeds)
+    table["p2_water_1.png"] = canvas(w, 640, water(w, 640, 245, 6, 170, "front",
+                                                   front=sea_floor(w, 640, 40, weeds)
                                                       + bubbles([(300, 380, 7), (312, 356, 4), (880, 300, 6)])))
     table["p2_water_2.png"] = canvas(1096, 640, water(1096, 640, 222, 5, 130, "back",
                                                       colours=("#b8f0ff", "#5fd0f5", "#2fa0e0"), crest_width=4))
@@ -600,14 +663,40 @@ def bar_frame(at, colour, icon, id):
                 icon_x=bx - 26, icon_y=by + bh / 2, icon=icon.format(ink=PALETTE["ink"]))
 
 
+# The coin counter's picture is centred on its node; the scenes put the
+# number's label 25 right of that centre and 2 lower, so the picture draws the
+# coin to the left and a light pill under the number.
+COUNTER_SIZE = (156, 64)
+COUNTER_LABEL_AT = (25, -2)
+
+
+def coin_counter():
+    w, h = COUNTER_SIZE
+    cx, cy = w / 2, h / 2
+    lx, ly = cx + COUNTER_LABEL_AT[0], cy - COUNTER_LABEL_AT[1]
+    ink = PALETTE["ink"]
+    left, right, half = lx - 41, lx + 49, 20
+    pill = (f'<rect x="{left}" y="{ly - half + 4}" width="{right - left}" height="{2 * half}" rx="{half}" '
+            f'fill="{ink}" opacity="0.3"/>'
+            f'<rect x="{left}" y="{ly - half}" width="{right - left}" height="{2 * half}" rx="{half}" '
+            f'fill="#fff7d6" stroke="{ink}" stroke-width="4.5"/>'
+            f'<path d="M {left + 22},{ly - half + 7} H {right - 16}" stroke="#ffffff" stroke-width="5" '
+            f'stroke-linecap="round" opacity="0.9"/>')
+    return canvas(w, h, pill, coin(cx - 34, cy - 1, 1.12))
+
+
 def coins_and_bars(table):
-    table["c_coin.png"] = canvas(46, 48, coin(23, 22, 1.0))
-    table["c_coin_menu.png"] = canvas(58, 60, coin(29, 28, 1.3))
+    table["c_coin.png"] = canvas(46, 48, coin(23, 23, 0.95))
+    table["c_coin_menu.png"] = coin_counter()
+    # Price tags: the tag's node sits on the right half of its list card, so the
+    # picture draws a compact badge at its right end, over the card's edge,
+    # leaving the design on the card in view.
+    ink = PALETTE["ink"]
     for m, price in enumerate(PRICES, start=1):
         table[f"c_coin_{m}.png"] = canvas(104, 50, (
-            f'<rect x="3" y="6" width="98" height="41" rx="20" fill="{PALETTE["ink"]}" opacity="0.35"/>'
-            f'<rect x="3" y="3" width="98" height="40" rx="20" fill="#fff7d6" stroke="{PALETTE["ink"]}" stroke-width="4.5"/>'),
-            coin(25, 22, 0.85), label(str(price), 66, 36, 28, colour="#e8691a", outline="#ffffff", stroke=6))
+            f'<rect x="50" y="9" width="51" height="35" rx="17.5" fill="{ink}" opacity="0.35"/>'
+            f'<rect x="50" y="6" width="51" height="35" rx="17.5" fill="#fff7d6" stroke="{ink}" stroke-width="4"/>'),
+            coin(52, 23, 0.62), label(str(price), 79, 32, 23 if price < 100 else 19, colour="#e8691a", outline="#ffffff", stroke=5))
     for m in range(1, 7):
         table[f"c_note_{m}.png"] = canvas(56, 58, (
             f'<circle cx="28" cy="31" r="24" fill="#b51f2f"/><circle cx="28" cy="28" r="24" fill="#ff3b4a" '
@@ -635,8 +724,8 @@ def card(width, height, art, art_transform, fill="#fff7e6", inner="#d9f4ff"):
                                                art_transform=art_transform))
 
 
-def rod_icon(design, x, y, scale):
-    return f'<g transform="translate({x} {y}) scale({scale})">{rod_part(design).text()}</g>'
+def rod_icon(design, x, y, scale, weight=2.2):
+    return f'<g transform="translate({x} {y}) scale({scale})">{rod_part(design, weight).text()}</g>'
 
 
 def hook_icon(design, x, y, scale):
@@ -657,7 +746,7 @@ def design_lists(table):
         table[f"p1b_btn_1_{n}.png"] = card(146, 128, hook_icon(n, 30, -12, 1.75), "")
     # The tabs that open each list.
     table["p1_btn_1.png"] = button(None, "#ff9a2e", 96, icon_part=boat_icon(1, -40, -22, 0.19), icon_scale=1)
-    table["p2_btn_1.png"] = button(None, "#ff9a2e", 124, icon_part=Group('<g transform="rotate(6)">', rod_icon(3, -67, -38, 0.48), "</g>"), icon_scale=1)
+    table["p2_btn_1.png"] = button(None, "#ff9a2e", 124, icon_part=Group('<g transform="rotate(6)">', rod_icon(3, -64, -37, 0.46, 1.6), "</g>"), icon_scale=1)
     table["p1b_btn_1.png"] = button(None, "#ff9a2e", 124, icon_part=hook_icon(4, -40, -66, 1.6), icon_scale=1)
 
 
@@ -765,11 +854,13 @@ def home_pictures(table):
     table["h_name.png"] = canvas(420, 230, title(196, 100, 96),
                                  f'<g transform="translate(330 178)">{shape("fish", 0, 0, "#ffd23a", 2.6, 1.6)}</g>')
     table["h_wire.png"] = canvas(70, 400, (
-        f'<path d="M 3,-4 V 352" stroke="#35303f" stroke-width="2.6"/>'
-        f'<g transform="translate(3 150)"><ellipse rx="15" ry="19" fill="#ffffff" stroke="{ink}" stroke-width="4"/>'
-        f'<path d="M -15,0 A 15,19 0 0 1 15,0 Z" fill="#ff4d4d" stroke="{ink}" stroke-width="4" stroke-linejoin="round"/>'
-        f'<path d="M 0,-19 V -28" stroke="{ink}" stroke-width="4" stroke-linecap="round"/></g>'),
-        hook_icon(2, -18, 322, 1.2))
+        # The line leaves the rod tip at the top-left corner and hangs slightly
+        # inward, so the float and the hook on it stay inside the picture.
+        f'<path d="M 3,-4 L 22,350" stroke="#35303f" stroke-width="2.6"/>'
+        f'<g transform="translate(17 258)"><ellipse rx="11" ry="14" fill="#ffffff" stroke="{ink}" stroke-width="3.5"/>'
+        f'<path d="M -11,0 A 11,14 0 0 1 11,0 Z" fill="#ff4d4d" stroke="{ink}" stroke-width="3.5" stroke-linejoin="round"/>'
+        f'<path d="M 0,-14 V -21" stroke="{ink}" stroke-width="3.5" stroke-linecap="round"/></g>'),
+        hook_icon(2, 10, 314, 1.2))
     # The title boat: boat design 1 with the cat fishing; the rod tip holds the swinging line.
     rod = ("M 350,150 Q 150,40 7,15")
     table["h_boat.png"] = canvas(660, 430,
@@ -838,14 +929,26 @@ def popups(table):
                                        big_star(440, 215, 4.6), big_star(548, 195, 6.2), big_star(656, 215, 4.6))
     table["p12_score.png"] = canvas(1096, 640, panel(318, 110, 460, 370, "#7fb8ff", "lose"),
                                     ribbon(548, 86, 300, "#ff5147"), alarm_clock(548, 222))
-    # Coin store: price text at (198, 196), buy at (118, 70), cancel at (248, 70) of the picture.
-    padlock = (f'<g transform="translate(198 266)"><path d="M -22,0 V -18 a 22,22 0 0 1 44,0 V 0" fill="none" stroke="{ink}" stroke-width="16"/>'
-               f'<path d="M -22,0 V -18 a 22,22 0 0 1 44,0 V 0" fill="none" stroke="#c9ced6" stroke-width="8"/>'
-               f'<rect x="-34" y="-4" width="68" height="52" rx="12" fill="{PALETTE["gold"]}" stroke="{ink}" stroke-width="6"/>'
-               f'<circle cy="16" r="7" fill="{ink}"/><path d="M 0,18 V 32" stroke="{ink}" stroke-width="7" stroke-linecap="round"/></g>')
-    table["c_coin_bg.png"] = canvas(1096, 640, SHADE, panel(40, 200, 318, 436, "#b45cf0", "coin", r=34), padlock,
-                                    f'<rect x="98" y="412" width="200" height="62" rx="31" fill="#3b2b4f" stroke="#ffffff" stroke-width="4"/>',
-                                    coin(126, 442, 1.1))
+    # Coin store: price text at (198, 196), buy at (118, 70), cancel at (248, 70)
+    # of the picture. The panel frames them wholly on screen: a locked design
+    # card opening, its price on a coin pill, and the two buttons on its foot.
+    locked_card = (f'<g transform="translate(198 352)">'
+                   f'<rect x="-64" y="-52" width="128" height="104" rx="18" fill="{ink}" opacity="0.3" transform="translate(0 6)"/>'
+                   f'<rect x="-64" y="-52" width="128" height="104" rx="18" fill="#fff7e6" stroke="{ink}" stroke-width="6"/>'
+                   f'<rect x="-54" y="-42" width="108" height="84" rx="12" fill="#d9f4ff"/>'
+                   f'{shape("star", -30, -16, "#ffd23a", 1.1)}{shape("heart", 32, 18, "#ff8fab", 1.0)}'
+                   f'<g transform="translate(0 6)"><path d="M -20,0 V -16 a 20,20 0 0 1 40,0 V -10" fill="none" stroke="{ink}" stroke-width="14" stroke-linecap="round"/>'
+                   f'<path d="M -20,0 V -16 a 20,20 0 0 1 40,0 V -10" fill="none" stroke="#c9ced6" stroke-width="7" stroke-linecap="round"/>'
+                   f'<rect x="-30" y="-4" width="60" height="44" rx="11" fill="{PALETTE["gold"]}" stroke="{ink}" stroke-width="6"/>'
+                   f'<circle cy="12" r="6" fill="{ink}"/><path d="M 0,14 V 26" stroke="{ink}" stroke-width="6" stroke-linecap="round"/></g>'
+                   + "".join(f'<path d="M {x},{y - 9} Q {x},{y} {x + 9},{y} Q {x},{y} {x},{y + 9} Q {x},{y} {x - 9},{y} '
+                             f'Q {x},{y} {x},{y - 9} Z" fill="#ffffff" stroke="{ink}" stroke-width="2"/>'
+                             for x, y in ((-78, -40), (80, -46), (76, 40)))
+                   + '</g>')
+    price_pill = (f'<rect x="96" y="418" width="204" height="56" rx="28" fill="{ink}" opacity="0.3" transform="translate(0 5)"/>'
+                  f'<rect x="96" y="418" width="204" height="56" rx="28" fill="#3b2b4f" stroke="#ffffff" stroke-width="4"/>')
+    table["c_coin_bg.png"] = canvas(1096, 640, SHADE, panel(46, 266, 304, 352, "#b45cf0", "coin", r=34),
+                                    locked_card, price_pill, coin(128, 446, 1.1))
     # Mini store: video item at (548, 440), close at (838, 580) of the picture.
     pile = "".join(coin(x, y, 1.3).text() for x, y in ((470, 470), (520, 476), (570, 470), (495, 444), (545, 444),
                                                         (520, 418), (620, 476)))
@@ -890,6 +993,56 @@ def promos(table):
                                                icon_part=art.format(ink=PALETTE["ink"]))
 
 
+# ---------------------------------------------------------------- the grown-up gate
+
+# Where the gate's parts sit, in game coordinates: the four shown numbers in a
+# row at the top of the panel, the number keys 1 to 9 below in three rows of
+# three (as on a phone), the close button at the panel's top right.
+GATE_SLOTS_X = (368, 488, 608, 728)
+GATE_SLOTS_Y = 540
+GATE_TILE = 96
+GATE_KEY = 104
+KEY_COLOURS = ["#ff5147", "#ff9a2e", "#ffbd1f", "#4fcb2f", "#1fbfb8", "#3aa7ff", "#5a62e0", "#b45cf0", "#ff5fa8"]
+# Dot places on a 3 x 3 grid (column, row) for 1 to 9, as on dice for 1 to 6.
+DOT_PLACES = {
+    1: [(1, 1)],
+    2: [(0, 0), (2, 2)],
+    3: [(0, 0), (1, 1), (2, 2)],
+    4: [(0, 0), (2, 0), (0, 2), (2, 2)],
+    5: [(0, 0), (2, 0), (1, 1), (0, 2), (2, 2)],
+    6: [(0, 0), (2, 0), (0, 1), (2, 1), (0, 2), (2, 2)],
+    7: [(0, 0), (2, 0), (0, 1), (1, 1), (2, 1), (0, 2), (2, 2)],
+    8: [(0, 0), (1, 0), (2, 0), (0, 1), (2, 1), (0, 2), (1, 2), (2, 2)],
+    9: [(c, r) for r in range(3) for c in range(3)],
+}
+
+
+def dot_tile(n):
+    """A white tile showing n dots: a number a grown-up counts at a glance."""
+    ink = PALETTE["ink"]
+    t = GATE_TILE
+    dots = "".join(f'<circle cx="{24 + 24 * c}" cy="{24 + 24 * r}" r="9" fill="{ink}"/>' for c, r in DOT_PLACES[n])
+    return canvas(t, t, f'<rect x="4" y="4" width="{t - 8}" height="{t - 8}" rx="18" fill="#ffffff" '
+                        f'stroke="{ink}" stroke-width="6"/>{dots}')
+
+
+def gate_pictures(table):
+    ink = PALETTE["ink"]
+    backdrop = sky(1096, 640, 330, (930, 110), HOME_CLOUDS, [(160, 120, 30), (700, 90, 24)])
+    sea = water(1096, 640, 430, 6, 180, "gate")
+    strip_y = 640 - GATE_SLOTS_Y
+    arrows = "".join(f'<path d="M {x - 12},{strip_y - 14} L {x + 10},{strip_y} L {x - 12},{strip_y + 14} Z" '
+                     f'fill="{PALETTE["gold"]}" stroke="{ink}" stroke-width="4" stroke-linejoin="round"/>'
+                     for x in ((GATE_SLOTS_X[i] + GATE_SLOTS_X[i + 1]) / 2 for i in range(3)))
+    strip = (f'<rect x="{GATE_SLOTS_X[0] - 70}" y="{strip_y - 62}" width="{GATE_SLOTS_X[-1] - GATE_SLOTS_X[0] + 140}" '
+             f'height="124" rx="30" fill="{ink}" opacity="0.9"/>{arrows}')
+    table["g_bg.png"] = canvas(1096, 640, backdrop, sea, SHADE, panel(238, 20, 620, 600, "#3aa7ff", "gate"), strip)
+    for n in range(1, 10):
+        table[f"g_dots_{n}.png"] = dot_tile(n)
+        table[f"g_key_{n}.png"] = button(None, KEY_COLOURS[n - 1], GATE_KEY, radius=30, icon_scale=1.0,
+                                         icon_part=label(str(n), 0, 22, 66, stroke=12))
+
+
 # ---------------------------------------------------------------- the catalogue
 
 def _build():
@@ -907,6 +1060,7 @@ def _build():
     home_pictures(table)
     popups(table)
     promos(table)
+    gate_pictures(table)
     return table
 
 

@@ -2,7 +2,8 @@
 """Checks the generated pictures where the game relies on their geometry:
 sizes of full-screen pictures, strips, boats and the cat's face layers, the
 rod tip landing on the level's line start, openings of the bar frames, water
-that is clear above its surface, and strips that tile without a seam.
+that is clear above its surface, strips that tile without a seam, and
+drawings that stay clear of their pictures' edges.
 
     check_images.py ASSET_DIR
 """
@@ -19,9 +20,38 @@ from art_scene import image_size as size, picture_layout  # noqa: E402
 
 FULL_SCREEN = ["Splash.png", "s1_bg.png", "p1_bg.png", "p12_score.png", "p12_complete.png",
                "c_coin_bg.png", "c_store_bg.png", "e_overlay.png", "e_overlay_black.png",
-               "c_bag_back.png", "c_clock_bar.png", "p2_water_2.png"]
-STRIPS = {"h_bg.jpg": 1095, "p2_bg.png": 1095, "h_water_1.png": 1092, "h_water_2.png": 1092,
-          "p2_water_1.png": 1092}
+               "c_bag_back.png", "c_clock_bar.png", "p2_water_2.png", "g_bg.png"]
+STRIPS = {name: catalog.STRIP_WIDTH for name in ("h_bg.jpg", "p2_bg.png", "h_water_1.png", "h_water_2.png",
+                                                 "p2_water_1.png")}
+
+
+# Pictures that are meant to run on past an edge: backdrops and strips, the
+# bar fill seen through its frame, line pieces that join end to end, and the
+# cat's limbs where they tuck under the body. Every other picture must keep
+# its drawing clear of all four edges, or it shows cut off in the game.
+BLEEDS = {
+    **{name: {"top", "bottom", "left", "right"} for name in (
+        "Splash.png", "s1_bg.png", "p1_bg.png", "p2_bg.png", "c_coin_bg.png", "c_store_bg.png",
+        "e_overlay_black.png", "c_bar.png", "g_bg.png")},
+    **{name: {"bottom", "left", "right"} for name in (
+        "h_water_1.png", "h_water_2.png", "p2_water_1.png", "p2_water_2.png")},
+    "p2_string_1.png": {"top", "bottom"},
+    "h_wire.png": {"top"},
+    "c_cat_arm_right.png": {"top"},
+    "c_cat_leg_left.png": {"top"},
+    "c_cat_leg_right.png": {"top"},
+    "c_cat_tail.png": {"left"},
+}
+EDGE_ALPHA = 16  # more than this much cover on an edge pixel counts as drawing
+
+
+def drawn_edges(picture):
+    """The sides of the picture with drawing on their outermost pixels."""
+    w, h = picture.w, picture.h
+    sides = {"top": ((x, 0) for x in range(w)), "bottom": ((x, h - 1) for x in range(w)),
+             "left": ((0, y) for y in range(h)), "right": ((w - 1, y) for y in range(h))}
+    return {side for side, pixels in sides.items()
+            if any(picture.pixel(x, y)[3] >= EDGE_ALPHA for x, y in pixels)}
 
 
 class Rgba:
@@ -98,6 +128,22 @@ def main(asset_dir):
         if path.exists():
             want = (catalog.picture(name).width, catalog.picture(name).height)
             check(size(path) == want, f"{name}: {size(path)} is not the catalogue's {want}")
+    for name in catalog.names():
+        if name.endswith(".png") and (assets / name).exists():
+            cut = drawn_edges(Rgba(assets / name)) - BLEEDS.get(name, set())
+            check(not cut, f"{name}: drawing touches the {', '.join(sorted(cut))} edge")
+    # The store popups dim the whole screen; their panels stand wholly inside it,
+    # so every edge pixel is the plain shade, and the panel is there around the
+    # price and the buttons.
+    for name, inside in (("c_coin_bg.png", [(198, 444), (118, 570), (248, 570), (198, 300)]),
+                         ("c_store_bg.png", [(548, 200), (548, 500)])):
+        popup = Rgba(assets / name)
+        shade = popup.pixel(0, 0)
+        edge = [(x, y) for x in range(popup.w) for y in (0, popup.h - 1)] + \
+               [(x, y) for y in range(popup.h) for x in (0, popup.w - 1)]
+        off = [p for p in edge if popup.pixel(*p) != shade]
+        check(not off, f"{name}: the panel reaches the screen's edge at {off[:3]}")
+        check(all(popup.pixel(x, y)[3] == 255 for x, y in inside), f"{name}: no panel behind its contents")
     for name in FULL_SCREEN:
         check(size(assets / name) == (1096, 640), f"{name}: not full screen")
     for name, width in STRIPS.items():
@@ -133,11 +179,14 @@ def main(asset_dir):
         check(all(sea.pixel(x, 100)[3] == 0 for x in range(0, sea.w, 7)), f"{name}: not clear above the water")
         check(all(sea.pixel(x, 600)[3] > 80 for x in range(0, sea.w, 7)), f"{name}: no water at the bottom")
 
-    # A backdrop strip tiles with an unflipped copy: its right edge continues into its left edge.
+    # A backdrop strip tiles with an unflipped copy a spacing further on: where
+    # the two overlap they show the same sky.
+    spacing = round(catalog.BACKDROP_SPACING)
     strip = Rgba(assets / "p2_bg.png")
-    diff = sum(abs(a - b) for y in range(0, 640, 2)
-               for a, b in zip(strip.pixel(0, y)[:3], strip.pixel(strip.w - 1, y)[:3])) / (320 * 3)
-    check(diff < 6, f"p2_bg.png: edges do not match (mean difference {diff:.1f})")
+    diff = sum(abs(a - b) for y in range(0, 640, 2) for x in range(2, strip.w - spacing)
+               for a, b in zip(strip.pixel(x, y)[:3], strip.pixel(x + spacing, y)[:3]))
+    diff /= 320 * 3 * (strip.w - spacing - 2)
+    check(diff < 6, f"p2_bg.png: the overlap of two tiles does not match (mean difference {diff:.1f})")
 
     for message in failures:
         print("FAIL:", message)

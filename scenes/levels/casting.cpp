@@ -24,6 +24,7 @@ bool FishingLevel::touchBegan(Vec2 p) {
     lineBusy = true;
     hookOut = true;
     castTarget = p;
+    dismissCastHint();
     boat->run(act::sequence(act::rotateTo(0.2, 5), act::rotateTo(0.2, -3), act::rotateTo(0.2, 0),
                             act::call([this] { castStep(); })));
     reelCircle->run(act::sequence(act::moveTo(0.2, rodTip + Vec2{23, 0}),

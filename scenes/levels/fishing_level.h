@@ -5,7 +5,8 @@
 //
 // The code is split by job: fishing_level.cpp builds the scene, casting.cpp
 // casts and reels, fish_school.cpp swims and catches the fish, outcome.cpp runs
-// the clock, the popups and the back key.
+// the clock, the popups and the back key; cast_hint.cpp shows a new player
+// where to tap.
 #pragma once
 
 #include <array>
@@ -17,7 +18,9 @@
 #include "engine/sprite.h"
 #include "engine/text_label.h"
 #include "scenes/levels/level_table.h"
+#include "toolkit/back_key.h"
 #include "toolkit/cat_puppet.h"
+#include "toolkit/fish_school.h"
 
 class FishingLevel : public engine::Layer {
 public:
@@ -41,7 +44,7 @@ private:
     void buildPopup(engine::Sprite*& popup, const char* image, const char* name, engine::MenuItem*& homeButton,
                     engine::MenuItem*& replayButton, const char* prefix);
     void buildSea();
-    void buildFish();
+    void buildFish();  // fish_school.cpp
     void buildBoat();
     void buildLine();
     void buildBars();
@@ -66,57 +69,60 @@ private:
     void catchFish(int i);
     void releaseStep();
 
+    // First-time help (cast_hint.cpp).
+    void buildCastHint();
+    void dismissCastHint();
+    void markLevelWon();
+
     // Clock and outcome (outcome.cpp).
     void failure();
     void success();
 
     const LevelParams& params;
 
-    engine::Vec2 rodTip;
-    engine::Vec2 castTarget;
-    double castAngle;
-    bool lineBusy;
-    bool hookOut;
-    bool catching;
-    int caughtIndex;
-    int launchIndex;
-    int reelIndex;
-    float scoreValue;
-    float timeValue;
-    int secondsLeft;
-    int coinCount;
-    std::array<int, 12> swimTimes;
-    std::array<bool, kFishCount> fishActive;
-    std::array<engine::Vec2, kFishCount> fishStart;
-    float swimHeight;
-    int levelValue;
-    bool backPressed;
+    engine::Vec2 rodTip{393, 565};
+    engine::Vec2 castTarget{0, 0};
+    double castAngle = 0;
+    bool lineBusy = false;
+    bool hookOut = false;
+    bool catching = false;
+    int caughtIndex = 0;
+    int launchIndex = 0;
+    int reelIndex = kSegmentCount - 1;
+    float scoreValue = 0;
+    float timeValue = 100;
+    int secondsLeft = 0;
+    int coinCount = 0;
+    std::array<int, 12> swimTimes{};
+    int levelValue = 0;
+    BackKeyGuard backKey;
     // Set once the clock has decided the level: from then on no catch counts
     // and casting stays closed.
-    bool playEnded;
+    bool playEnded = false;
 
-    std::array<engine::Sprite*, kFishCount> fish;
-    std::array<engine::ParticleSystem*, kFishCount> fishBubbles;
-    std::array<engine::Sprite*, kSegmentCount> lineSegments;
-    engine::Sprite* hookMarker;
-    engine::Sprite* hookDesign;
-    engine::Sprite* reelCircle;
-    engine::Sprite* boat;
-    engine::Sprite* boatTrim;
-    engine::Sprite* rod;
+    // The fish, their bubbles, fishActive, swimHeight and the start positions.
+    FishSchool school;
+    std::array<engine::Sprite*, kSegmentCount> lineSegments{};
+    engine::Sprite* hookMarker = nullptr;
+    engine::Sprite* hookDesign = nullptr;
+    engine::Sprite* reelCircle = nullptr;
+    engine::Sprite* boat = nullptr;
+    engine::Sprite* boatTrim = nullptr;
+    engine::Sprite* rod = nullptr;
     CatPuppet cat;
-    engine::ProgressBar* scoreBar;
-    engine::ProgressBar* timeBar;
-    engine::Sprite* flyingCoin;
-    engine::Sprite* coinIcon;
-    engine::TextLabel* coinLabel;
-    engine::ParticleSystem* doneParticles;
-    engine::Sprite* failPopup;
-    engine::MenuItem* failHomeButton;
-    engine::MenuItem* failReplayButton;
-    engine::Sprite* winPopup;
-    engine::MenuItem* winHomeButton;
-    engine::MenuItem* winReplayButton;
+    engine::ProgressBar* scoreBar = nullptr;
+    engine::ProgressBar* timeBar = nullptr;
+    engine::Sprite* flyingCoin = nullptr;
+    engine::Sprite* coinIcon = nullptr;
+    engine::TextLabel* coinLabel = nullptr;
+    engine::ParticleSystem* doneParticles = nullptr;
+    engine::Sprite* failPopup = nullptr;
+    engine::MenuItem* failHomeButton = nullptr;
+    engine::MenuItem* failReplayButton = nullptr;
+    engine::Sprite* winPopup = nullptr;
+    engine::MenuItem* winHomeButton = nullptr;
+    engine::MenuItem* winReplayButton = nullptr;
+    engine::Sprite* castHint = nullptr;  // the first-time hand, while it is up
 };
 
 // Level n (1 to 9), the scene class "Play" (n + 1).

@@ -46,6 +46,7 @@ void FishingLevel::failure() {
 
 void FishingLevel::success() {
     playEnded = true;
+    markLevelWon();
     audio().playEffect("m_sparking.mp3");
     hookOut = true;
     timeValue = 0;
@@ -72,11 +73,10 @@ void FishingLevel::levelComplete(MenuItem* sender) {
 }
 
 void FishingLevel::keyReleased(Key key) {
-    if (key != Key::Back || backPressed) return;
-    backPressed = true;
-    audio().playEffect("m_click.mp3");
-    privateMessage("showSlot1");
-    cleanup();
-    replaceScene("Home", Transition::fade(1.0));
-    run(act::sequence(act::wait(1.0), act::call([this] { backPressed = false; })));
+    backKey.keyReleased(*this, key, [this] {
+        audio().playEffect("m_click.mp3");
+        privateMessage("showSlot1");
+        cleanup();
+        replaceScene("Home", Transition::fade(1.0));
+    });
 }

@@ -4,11 +4,11 @@
 
 #include "bridge/private_message.h"
 #include "engine/action.h"
+#include "engine/node_building.h"
 #include "engine/runtime.h"
 #include "shell/music_state.h"
 #include "shell/scene_registry.h"
 #include "toolkit/animations.h"
-#include "toolkit/node_building.h"
 #include "toolkit/scrolling_strip.h"
 
 using namespace engine;
@@ -19,8 +19,6 @@ ActionPtr rock(double seconds, float degrees) {
     return act::forever(act::sequence(act::rotateTo(seconds, degrees), act::rotateTo(seconds, -degrees)));
 }
 }  // namespace
-
-Home::Home() : legTimes{10, 9, 8, 7, 6, 5}, legTimeIndex(0), titleBusy(true) {}
 
 bool Home::build() {
     if (!Layer::build()) return false;
@@ -38,17 +36,13 @@ bool Home::build() {
 }
 
 void Home::buildMusicSwitch() {
-    auto item = [this](const char* normal, const char* pressed, const char* name) {
-        auto button = MenuItem::make(normal, pressed, [this](MenuItem* sender) { menuSoundCallback(sender); });
-        button->setName(name);
-        button->setPosition(988, 540);
-        button->setScale(0.8f);
-        return button;
-    };
     auto menu = Menu::make();
     menu->setName("musicMenu");
-    soundButton = menu->addItem(item("h_sound.png", "h_sound_p.png", "soundButton"));
-    muteButton = menu->addItem(item("h_mute.png", "h_mute_p.png", "muteButton"));
+    auto callback = [this](MenuItem* sender) { menuSoundCallback(sender); };
+    soundButton = addMenuItem(menu.get(), "h_sound.png", "h_sound_p.png", "soundButton", {988, 540}, callback);
+    soundButton->setScale(0.8f);
+    muteButton = addMenuItem(menu.get(), "h_mute.png", "h_mute_p.png", "muteButton", {988, 540}, callback);
+    muteButton->setScale(0.8f);
     addChild(std::move(menu), 1);
 
     // Music off leaves the sound item visible under the mute item.
@@ -89,44 +83,35 @@ void Home::buildFish() {
     FishSchoolSettings s{};
     for (int i = 0; i < FishSchool::kCount; ++i) s.images[i] = "h_fish_" + std::to_string(i % 2 + 1) + ".png";
     s.z = 2;
-    s.legSeconds = legTimes[legTimeIndex];
-    s.firstWaits = {1, 4, 8, 20, 13, 30, 18, 40, 21, 30};
     s.firstNumber = 0;
+    s.cycles = ambientCycles(legTimes[legTimeIndex], {1, 4, 8, 20, 13, 30, 18, 40, 21, 30});
     school.build(this, s);
 }
 
 void Home::positionChange(float) { school.positionChange(); }
 
 void Home::buildMainMenu() {
-    auto item = [this](const char* normal, const char* pressed, const char* name, Vec2 at) {
-        auto button = MenuItem::make(normal, pressed, [this](MenuItem* sender) { eventHandler(sender); });
-        button->setName(name);
-        button->setPosition(at);
-        return button;
-    };
-    auto play = item("h_btn_play.png", "h_btn_play_p.png", "playButton", {848, 320});
-    play->setScale(0);
-    play->run(act::sequence(act::wait(1.0), act::scaleTo(0.7, 1.0f)));
-    play->run(act::sequence(act::wait(1.0), act::rotateBy(0.7, 360), act::call([this] { introEnd(); })));
-
-    // The pulse scales to absolute values from its first frame, so 0.7 shows for one frame at most.
-    auto moreGames = item("h_moreGames.png", "h_moreGames_p.png", "moreGamesButton", {111, 95});
-    Animations::scaleUpDown2(moreGames.get());
-    moreGames->setScale(0.7f);
-    auto rate = item("h_rate.png", "h_rate_p.png", "rateButton", {988, 95});
-    Animations::scaleUpDown2(rate.get());
-    rate->setScale(0.7f);
-
-    auto title = item("h_name.png", "h_name.png", "titleButton", {198, 420});
-    title->setScale(0.8f);
-    title->run(rock(0.5, 7));
-
     auto menu = Menu::make();
     menu->setName("mainMenu");
-    playButton = menu->addItem(std::move(play));
-    rateButton = menu->addItem(std::move(rate));
-    moreGamesButton = menu->addItem(std::move(moreGames));
-    titleButton = menu->addItem(std::move(title));
+    auto callback = [this](MenuItem* sender) { eventHandler(sender); };
+    playButton = addMenuItem(menu.get(), "h_btn_play.png", "h_btn_play_p.png", "playButton", {848, 320}, callback);
+    rateButton = addMenuItem(menu.get(), "h_rate.png", "h_rate_p.png", "rateButton", {988, 95}, callback);
+    moreGamesButton =
+        addMenuItem(menu.get(), "h_moreGames.png", "h_moreGames_p.png", "moreGamesButton", {111, 95}, callback);
+    titleButton = addMenuItem(menu.get(), "h_name.png", "h_name.png", "titleButton", {198, 420}, callback);
+
+    playButton->setScale(0);
+    playButton->run(act::sequence(act::wait(1.0), act::scaleTo(0.7, 1.0f)));
+    playButton->run(act::sequence(act::wait(1.0), act::rotateBy(0.7, 360), act::call([this] { introEnd(); })));
+
+    // The pulse scales to absolute values from its first frame, so 0.7 shows for one frame at most.
+    for (MenuItem* pulsing : {moreGamesButton, rateButton}) {
+        Animations::scaleUpDown2(pulsing);
+        pulsing->setScale(0.7f);
+    }
+
+    titleButton->setScale(0.8f);
+    titleButton->run(rock(0.5, 7));
     addChild(std::move(menu), 20);
 }
 

@@ -4,9 +4,9 @@
 
 #include "bridge/private_message.h"
 #include "engine/action.h"
+#include "engine/node_building.h"
 #include "engine/runtime.h"
 #include "shell/scene_registry.h"
-#include "toolkit/node_building.h"
 
 using namespace engine;
 
@@ -19,8 +19,8 @@ constexpr Vec2 kPageShown{548, 320};
 // sails to (1 to 7) and which level scene that opens. Values 7 to 9 are on page two.
 struct MapRow {
     Vec2 boatAt;
-    int targetStar;
-    int playScene;
+    int targetStar = 0;
+    int playScene = 0;
 };
 constexpr MapRow kMap[10] = {
     {{1028, 300}, 1, 2},     {kStarPoints[0], 2, 3},  {kStarPoints[1], 3, 4}, {kStarPoints[2], 4, 5},
@@ -36,7 +36,10 @@ bool Selection1::build() {
     setTouchHandler({[this](Vec2 p) { return touchBegan(p); }, [](Vec2) {}, [](Vec2) {}, true});
     setKeysEnabled(true);
     privateMessage("cacheSlot2");
+    // A value no play writes (a damaged or edited save) would leave the map
+    // without a boat to sail: it counts as a new player's 0.
     mapValue = store().getInt("level", 0);
+    if (!onMap(mapValue)) mapValue = 0;
 
     pageOneBackground = addSprite(this, "s1_bg.png", "pageOneBackground", kPageShown, 0);
     pageTwoBackground = addSprite(this, "s1_bg.png", "pageTwoBackground", {-548, 320}, 1);
@@ -53,7 +56,6 @@ bool Selection1::build() {
         pageTwoStars[k - 1]->setVisible(false);
     }
 
-    if (!onMap(mapValue)) return true;
     placeMarker(kMap[mapValue].boatAt);
     auto showPageTwoStars = [this] {
         for (Sprite* star : pageTwoStars) star->setVisible(true);
@@ -77,26 +79,23 @@ bool Selection1::touchBegan(Vec2 point) {
     if (boatArea.contains(point) && !touchLocked) {
         touchLocked = true;
         audio().playEffect("m_click.mp3");
-        if (onMap(mapValue)) {
-            const MapRow& row = kMap[mapValue];
-            const Vec2 target = kStarPoints[row.targetStar - 1];
-            const std::string level = "Play" + std::to_string(row.playScene);
-            // The hand sails beside the boat; the boat's sail opens the level once.
-            handHint->run(act::moveTo(1.0, target));
-            boatMarker->run(act::sequence(act::moveTo(1.0, target),
-                                          act::call([level] { replaceScene(level, Transition::tiledFade(1.0)); })));
-        }
+        const MapRow& row = kMap[mapValue];
+        const Vec2 target = kStarPoints[row.targetStar - 1];
+        const std::string level = "Play" + std::to_string(row.playScene);
+        // The hand sails beside the boat; the boat's sail opens the level once.
+        handHint->run(act::moveTo(1.0, target));
+        boatMarker->run(act::sequence(act::moveTo(1.0, target),
+                                      act::call([level] { replaceScene(level, Transition::tiledFade(1.0)); })));
     }
     return true;
 }
 
 void Selection1::keyReleased(Key key) {
-    if (key != Key::Back || backPressed) return;
-    backPressed = true;
-    audio().playEffect("m_click.mp3");
-    cleanup();
-    replaceScene("Home", Transition::pageTurn(1.0));
-    run(act::sequence(act::wait(1.0), act::call([this] { backPressed = false; })));
+    backKey.keyReleased(*this, key, [this] {
+        audio().playEffect("m_click.mp3");
+        cleanup();
+        replaceScene("Home", Transition::pageTurn(1.0));
+    });
 }
 
 static SceneRegistration registration("Selection1", &engine::makeScene<Selection1>);

@@ -1,16 +1,14 @@
 #include "scenes/preparation/boat_scene.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "bridge/private_message.h"
-#include "engine/random.h"
+#include "engine/node_building.h"
 #include "engine/runtime.h"
 #include "shell/scene_registry.h"
 #include "toolkit/animations.h"
 #include "toolkit/cat_puppet.h"
 #include "toolkit/my_class.h"
-#include "toolkit/node_building.h"
 
 namespace {
 constexpr engine::Vec2 kBoatLanding{548, 440};
@@ -20,10 +18,7 @@ engine::Vec2 designSlot(int k) { return {248, 660 - 100.0f * (k + 1)}; }
 
 engine::ParticleSystem* addStoppedParticles(engine::Node* parent, const char* file, const char* name,
                                             engine::Vec2 at, int z) {
-    auto particles = engine::ParticleSystem::make(file);
-    particles->setName(name);
-    particles->setPosition(at);
-    engine::ParticleSystem* added = parent->addChild(std::move(particles), z);
+    engine::ParticleSystem* added = engine::addNamed(parent, engine::ParticleSystem::make(file), name, at, z);
     added->stop();
     return added;
 }
@@ -38,16 +33,13 @@ bool Play1::build() {
     setKeysEnabled(true);
     buildStores();
 
-    auto next = engine::MenuItem::make("c_btn_next.png", "c_btn_next_p.png",
-                                       [this](engine::MenuItem* item) { MenuCloseCallback(item); });
-    next->setName("nextButton");
-    next->setPosition(968, 540);
-    next->setVisible(false);
-    next->setScale(0.6f);
-    next->run(forever(sequence(moveBy(0.3, {10, 0}), moveBy(0.3, {-10, 0}))));
     auto nextMenu = engine::Menu::make();
     nextMenu->setName("nextMenu");
-    nextButton = nextMenu->addItem(std::move(next));
+    nextButton = addMenuItem(nextMenu.get(), "c_btn_next.png", "c_btn_next_p.png", "nextButton", {968, 540},
+                             [this](engine::MenuItem* item) { MenuCloseCallback(item); });
+    nextButton->setVisible(false);
+    nextButton->setScale(0.6f);
+    nextButton->run(forever(sequence(moveBy(0.3, {10, 0}), moveBy(0.3, {-10, 0}))));
     addChild(std::move(nextMenu), 55);
 
     startCoinCollection();
@@ -127,16 +119,8 @@ void Play1::landing() {
     busy = false;
 }
 
-void Play1::sparking() {
-    using namespace engine::act;
-    doneParticles->run(sequence(call([this] {
-                                    doneParticles->restart();
-                                    engine::audio().playEffect("m_sparking.mp3");
-                                    const int r = engine::gameRandom() % 5;
-                                    engine::audio().playEffect("m_random_" + std::to_string(r + 1) + ".mp3");
-                                }),
-                                wait(1.0), call([this] { doneParticles->stop(); })));
-}
+// The landing burst: the effect helpers' sparkle with one of five voices.
+void Play1::sparking() { MyClass::Sparking(doneParticles, 5); }
 
 void Play1::coinsSpent(int k) {
     // The coin flies from beside the bought design to the counter.

@@ -1,5 +1,7 @@
 #include "scenes/preparation/design_catalogue.h"
 
+#include "engine/runtime.h"
+
 namespace {
 constexpr int kPrices[] = {50, 60, 80, 100};
 int priceStep(int k) { return (k - 2) % 4; }
@@ -19,6 +21,11 @@ const GearCatalogue hookCatalogue{
 bool designIsFree(int k) { return k < 2; }
 int designPrice(int k) { return designIsFree(k) ? 0 : kPrices[priceStep(k)]; }
 bool designIsBought(int purchaseValue) { return purchaseValue >= 10; }
+
+int chosenDesign(const DesignCatalogue& catalogue) {
+    const int k = engine::store().getInt(catalogue.choiceKey, 0);
+    return k >= 0 && k < catalogue.designCount ? k : 0;
+}
 
 std::string purchaseKey(const DesignCatalogue& catalogue, int k) {
     return catalogue.purchaseKeyPrefix + std::to_string(k - 1);

@@ -36,6 +36,9 @@ extern const DesignCatalogue boatCatalogue;
 extern const GearCatalogue rodCatalogue;
 extern const GearCatalogue hookCatalogue;
 
+// The design of the catalogue chosen under its choice key; a value that is
+// not one of its designs (a damaged or edited save) counts as the free design 0.
+int chosenDesign(const DesignCatalogue& catalogue);
 // 0 for the free designs 0 and 1.
 int designPrice(int k);
 bool designIsFree(int k);

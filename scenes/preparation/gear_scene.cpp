@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/node_building.h"
 #include "engine/runtime.h"
 #include "shell/scene_registry.h"
 #include "toolkit/animations.h"
 #include "toolkit/my_class.h"
-#include "toolkit/node_building.h"
 
 namespace {
 constexpr int kPageSize = 4;
@@ -32,11 +32,10 @@ bool GearScene::build() {
     auto menu = engine::Menu::make();
     menu->setName("gearMenu");
     auto addButton = [&](const char* image, const char* name, engine::Vec2 at) {
-        auto item = engine::MenuItem::make(image, image, [this](engine::MenuItem* s) { MenuCloseCallback(s); });
-        item->setName(name);
-        item->setPosition(at);
+        engine::MenuItem* item = addMenuItem(menu.get(), image, image, name, at,
+                                             [this](engine::MenuItem* s) { MenuCloseCallback(s); });
         item->setVisible(false);
-        return menu->addItem(std::move(item));
+        return item;
     };
     nextButton = addButton("c_btn_next.png", "nextButton", {998, 540});
     nextButton->setScale(0.5f);

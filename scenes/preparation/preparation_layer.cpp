@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/node_building.h"
 #include "engine/runtime.h"
 #include "shell/scene_registry.h"
 #include "toolkit/animations.h"
@@ -23,24 +24,18 @@ void PreparationLayer::buildFish(int z) {
     FishSchoolSettings s{};
     for (int i = 0; i < FishSchool::kCount; ++i) s.images[i] = "p12_fish_" + std::to_string(i + 1) + ".png";
     s.z = z;
-    s.legSeconds = 15;
-    s.firstWaits = {1, 3, 8, 20, 13, 30, 18, 40, 21, 30};
     s.firstNumber = 1;
+    s.cycles = ambientCycles(15, {1, 3, 8, 20, 13, 30, 18, 40, 21, 30});
     school.build(this, s);
 }
 
 void PreparationLayer::positionChange(float) { school.positionChange(); }
 
 void PreparationLayer::buildCoinCounter(engine::Vec2 iconAt) {
-    auto icon = engine::Sprite::make("c_coin_menu.png");
-    icon->setName("coinIcon");
-    icon->setPosition(iconAt);
-    coinIcon = addChild(std::move(icon), 50);
-    auto label = engine::TextLabel::make(std::to_string(coinCount), "f_DalelandsUncialCondensed.otf", 32);
-    label->setName("coinLabel");
-    label->setColor({0, 0, 0});
-    label->setPosition(iconAt.x + 25, iconAt.y - 2);
-    coinLabel = addChild(std::move(label), 55);
+    coinIcon = addSprite(this, "c_coin_menu.png", "coinIcon", iconAt, 50);
+    coinLabel = addNamed(this, engine::TextLabel::make(std::to_string(coinCount), "f_DalelandsUncialCondensed.otf", 32),
+                         "coinLabel", iconAt + engine::Vec2{25, -2}, 55);
+    coinLabel->setColor({0, 0, 0});
 }
 
 void PreparationLayer::openCoinStore(int k) {
@@ -100,13 +95,12 @@ void PreparationLayer::haltForLeaving() {
 }
 
 void PreparationLayer::keyReleased(engine::Key key) {
-    if (key != engine::Key::Back || backPressed) return;
-    backPressed = true;
-    engine::audio().playEffect("m_click.mp3");
-    engine::audio().stopAllEffects();
-    haltForLeaving();
-    replaceScene("Home", engine::Transition::fade(1.0));
-    run(engine::act::sequence(engine::act::wait(1.0), engine::act::call([this] { backPressed = false; })));
+    backKey.keyReleased(*this, key, [this] {
+        engine::audio().playEffect("m_click.mp3");
+        engine::audio().stopAllEffects();
+        haltForLeaving();
+        replaceScene("Home", engine::Transition::fade(1.0));
+    });
 }
 
 void PreparationLayer::flyChosenDesign(int k, engine::Sprite* flyer, engine::Vec2 from, engine::Vec2 to,

@@ -37,4 +37,4 @@ void Reward_Video::gameTestMethod(engine::Node*, const engine::Value& data) {
 }
 
 static SceneRegistration registration("Reward_Video", &engine::makeScene<Reward_Video>);
-static RewardRegistration rewardRegistration("Reward_Video", &Reward_Video::gameTestMethod);
+static RewardRegistration rewardRegistration(&engine::holdsLayer<Reward_Video>, &Reward_Video::gameTestMethod);

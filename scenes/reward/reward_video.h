@@ -4,6 +4,7 @@
 // video and pops the scene. Without a report the scene pops itself after 0.5 s.
 #pragma once
 
+#include "engine/export.h"
 #include "engine/layer.h"
 #include "engine/value.h"
 
@@ -12,12 +13,13 @@ public:
     bool build() override;
     const char* className() const override { return "Reward_Video"; }
 
-    static void gameTestMethod(engine::Node* sender, const engine::Value& data);
+    // The reward report entry, exported for the platform's rewarded-video service.
+    WB_EXPORT static void gameTestMethod(engine::Node* sender, const engine::Value& data);
 
 private:
     // Pops the scene once; a report arriving in the same frame as the 0.5 s
     // step (or a second report in one frame) must not pop the scene below.
     void leave();
 
-    bool leaving;
+    bool leaving = false;
 };

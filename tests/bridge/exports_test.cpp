@@ -1,10 +1,10 @@
-// The library's exported names: the platform glue finds the bridge, the music
-// setting, the splash sprite and the start hook by their plain C names, so they
-// must sit undecorated in the dynamic symbol table of the built library.
+// The game library's exported names: the platform glue finds the bridge, the
+// music setting, the splash sprite and the start hook by their plain C names,
+// the launcher finds the desktop entry, and nothing else of the game or the
+// engine leaks into the dynamic symbol table.
 #include <gtest/gtest.h>
 
 #include <cxxabi.h>
-#include <dlfcn.h>
 #include <elf.h>
 
 #include <cstdlib>
@@ -14,9 +14,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
-
-#include "bridge/private_message.h"
 
 namespace {
 
@@ -63,41 +62,28 @@ std::string demangled(const std::string& name) {
     return status == 0 ? text.get() : name;
 }
 
-// The file of the shared library that holds the bridge in this process.
-std::string gameLibraryPath() {
-    Dl_info info{};
-    if (!dladdr(reinterpret_cast<void*>(&privateMessage), &info) || !info.dli_fname) return {};
-    return info.dli_fname;
-}
+TEST(Exports, TheGameLibraryExportsExactlyItsEntryPoints) {
+    auto symbols = dynamicSymbols(WB_GAME_LIBRARY);
+    ASSERT_FALSE(symbols.empty()) << "no dynamic symbols read from " << WB_GAME_LIBRARY;
+    std::map<std::string, unsigned char> exported;
+    for (const auto& [name, sym] : symbols) exported[demangled(name)] = sym.type;
 
-TEST(Exports, PlainNamesStandInTheGameLibrarysDynamicSymbolTable) {
-    std::string path = gameLibraryPath();
-    ASSERT_NE(path.find("libwhiskerbay.so"), std::string::npos) << path;
-    auto symbols = dynamicSymbols(path);
-    ASSERT_FALSE(symbols.empty()) << "no dynamic symbols read from " << path;
-
-    const std::map<std::string, unsigned char> plain = {
-        {"privateMessage", STT_FUNC}, {"logScreen", STT_FUNC},      {"LogEvent", STT_FUNC},
-        {"getMusicState", STT_FUNC},  {"setMusicState", STT_FUNC},  {"whiskerbayStart", STT_FUNC},
-        {"musicState", STT_OBJECT},   {"spritebg", STT_OBJECT},
+    // The C names stand undecorated; the three C++ entries under their own names.
+    const std::map<std::string, unsigned char> expected = {
+        {"whiskerbayStart", STT_FUNC},
+        {"whiskerbayDesktopMain", STT_FUNC},
+        {"privateMessage", STT_FUNC},
+        {"logScreen", STT_FUNC},
+        {"LogEvent", STT_FUNC},
+        {"getMusicState", STT_FUNC},
+        {"setMusicState", STT_FUNC},
+        {"musicState", STT_OBJECT},
+        {"spritebg", STT_OBJECT},
+        {"AllHelper::HandleMessage(" + demangled(typeid(std::string).name()) + ")", STT_FUNC},
+        {"AllHelper::RemoveAtIndex(int)", STT_FUNC},
+        {"Reward_Video::gameTestMethod(engine::Node*, engine::Value const&)", STT_FUNC},
     };
-    for (const auto& [name, type] : plain) {
-        auto it = symbols.find(name);
-        ASSERT_NE(it, symbols.end()) << name << " is not exported under its plain name";
-        EXPECT_EQ(it->second.type, type) << name;
-    }
-
-    std::vector<std::string> helpers;
-    for (const auto& [name, sym] : symbols)
-        if (name.rfind("_Z", 0) == 0 && demangled(name).rfind("AllHelper::", 0) == 0) helpers.push_back(demangled(name));
-    EXPECT_EQ(helpers.size(), 2u);
-    auto exported = [&](const std::string& prefix) {
-        for (const auto& h : helpers)
-            if (h.rfind(prefix, 0) == 0) return true;
-        return false;
-    };
-    EXPECT_TRUE(exported("AllHelper::HandleMessage(std::")) << ::testing::PrintToString(helpers);
-    EXPECT_TRUE(exported("AllHelper::RemoveAtIndex(int)")) << ::testing::PrintToString(helpers);
+    EXPECT_EQ(exported, expected);
 }
 
 }  // namespace

@@ -175,6 +175,57 @@ TEST_F(ActionsInScene, ActionStartedDuringAFrameFirstAdvancesNextFrame) {
     EXPECT_NEAR(b->position().x, 1, 1e-4);
 }
 
+// The step an action opens with reads its start values when the action is run,
+// however deeply it sits in sequences and repeats; setting the property right
+// after `run` (as the title's pulsing buttons do) changes only what shows until
+// the first advance, one frame later.
+struct StartValueCase {
+    const char* label;
+    ActionPtr (*make)();
+};
+
+class StartValueWhenRun : public BlankScene, public ::testing::WithParamInterface<StartValueCase> {};
+
+TEST_P(StartValueWhenRun, OpeningStepStartsFromTheValueAtRun) {
+    Node* n = layer->addChild(Node::make());
+    n->run(GetParam().make());
+    n->setScale(0.5f);
+    EXPECT_EQ(n->scaleX(), 0.5f);  // nothing advances in the frame the action was run
+    game.frames(1);
+    EXPECT_NEAR(n->scaleX(), 1 + 1.0 / 60, 1e-5);  // on its way from 1 to 2 over one second
+    game.frames(29);
+    EXPECT_NEAR(n->scaleX(), 1.5, 1e-5);
+    EXPECT_NEAR(n->scaleY(), 1.5, 1e-5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, StartValueWhenRun,
+    ::testing::Values(
+        StartValueCase{"plain", [] { return act::scaleTo(1, 2.0f); }},
+        StartValueCase{"sequenceFirstStep", [] { return act::sequence(act::scaleTo(1, 2.0f), act::scaleTo(1, 1.0f)); }},
+        StartValueCase{"repeatFirstStep", [] { return act::repeat(3, act::scaleTo(1, 2.0f)); }},
+        StartValueCase{"foreverOfSequence",
+                       [] { return act::forever(act::sequence(act::scaleTo(1, 2.0f), act::scaleTo(1, 1.0f))); }},
+        StartValueCase{"nested",
+                       [] {
+                           return act::sequence(act::repeat(2, act::sequence(act::scaleTo(1, 2.0f), act::wait(1))),
+                                                act::call([] {}));
+                       }}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(ActionsInScene, LaterStepsAndIterationsStartFromTheValueWhenTheyBegin) {
+    Node* n = layer->addChild(Node::make());
+    n->run(act::sequence(act::wait(0.5), act::scaleTo(0.5, 2.0f)));
+    n->setScale(0.5f);
+    game.wait(0.75);
+    EXPECT_NEAR(n->scaleX(), 1.25, 1e-4);  // from 0.5, set before the step began
+
+    Node* m = layer->addChild(Node::make());
+    m->run(act::repeat(2, act::sequence(act::scaleTo(0.5, 2.0f), act::call([m] { m->setScale(3); }))));
+    game.wait(0.75);
+    EXPECT_NEAR(m->scaleX(), 2.5, 1e-4);  // the second pass runs from 3, where the first left it
+}
+
 TEST_F(ActionsInScene, CallStepMayStopItsOwnNodeAndStartNewActions) {
     Node* n = layer->addChild(Node::make());
     int after = 0;

@@ -72,7 +72,7 @@ TEST_F(DrawOrder, ZOrderThenOrderOfAddingAndNegativeZBeforeTheParent) {
     parent->addChild(solid("front_a.png", 3), 1);
     parent->addChild(solid("front_b.png", 4), 1);
     layer->addChild(solid("later_low.png", 5), -5);
-    DrawList list;
+    DrawList list(designSize().height);
     stage().running()->draw(list, Affine{}, 1);
     std::vector<std::string> names;
     for (auto& b : list.batches()) names.push_back(b.texture->file);
@@ -85,7 +85,7 @@ TEST_F(DrawOrder, ConsecutiveQuadsOfOneTextureShareABatchAndHiddenNodesDrawNothi
         s->setContentSize({8, 8});
         s->setVisible(i != 7);
     }
-    DrawList list;
+    DrawList list(designSize().height);
     stage().running()->draw(list, Affine{}, 1);
     ASSERT_EQ(list.batches().size(), 1u);
     EXPECT_EQ(list.batches()[0].indexCount, 49 * 6);

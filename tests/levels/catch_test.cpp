@@ -1,6 +1,7 @@
 // Fish and catching: the timetable's heights and turns, the hit test between
 // segment 1 and the fish boxes, what a catch pays and how the fish is reeled in,
 // released and sent swimming again.
+#include <climits>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "engine/random.h"
 #include "engine/text_label.h"
 #include "levels/level_fixture.h"
+#include "toolkit/coin_wallet.h"
 
 using namespace levels_test;
 
@@ -74,6 +76,22 @@ TEST(Catch, FishUnderTheHookPaysTwoCoinsAndFillsTheBar) {
     EXPECT_TRUE(f.node("flyingCoin")->visible());
     f.game.wait(0.6);
     EXPECT_EQ(dynamic_cast<engine::TextLabel*>(f.node("coinLabel"))->text(), "42");
+}
+
+// A balance at the most a balance holds (or past it, from an edited save) stays there.
+TEST(Catch, TheBalanceStopsAtItsMaximum) {
+    for (int start : {kMaxCoins - 1, kMaxCoins, INT_MAX}) {
+        LevelFixture f;
+        f.game.store().setInt("coin", start);
+        f.openLevel(1);
+        f.parkAllFish();
+        f.placeFish(4, kTarget);
+        f.game.tap(kTarget.x, kTarget.y);
+        f.game.wait(2.0);
+        EXPECT_EQ(f.count("m_adjust.mp3"), 1) << "one catch, " << start;
+        EXPECT_EQ(f.coins(), kMaxCoins) << start;
+        EXPECT_EQ(f.game.store().getInt("coin"), kMaxCoins) << start;
+    }
 }
 
 TEST(Catch, CaughtFishIsReeledPastTheCatAndSentBackToItsStart) {

@@ -14,6 +14,7 @@
 #include "engine/progress_bar.h"
 #include "engine/sprite.h"
 #include "platform/headless/headless_game.h"
+#include "shell/game_link.h"
 
 namespace levels_test {
 
@@ -39,7 +40,7 @@ inline headless::HeadlessGame::Options noLaunch() {
 
 class LevelFixture {
 public:
-    LevelFixture() : game(noLaunch()) {}
+    LevelFixture() : game(whiskerbayGame(), noLaunch()) {}
 
     // Opens level n (1 to 9) as scene "Play" (n + 1) and sizes its nodes.
     void openLevel(int n) {

@@ -1,5 +1,7 @@
 // The fishing level as built: the nine classes, the designs chosen in the
 // preparation scenes, the parked popups and the endless strips of the sea.
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include "engine/particles.h"
@@ -60,6 +62,22 @@ TEST(LevelScene, CarriesTheDesignsChosenInThePreparationScenes) {
     EXPECT_EQ(f.node("boatTrim")->parent(), f.node("boat"));
     EXPECT_EQ(f.node("rod")->parent(), f.node("boat"));
     EXPECT_EQ(f.node("hookDesign")->parent(), f.node("lineSegments[1]"));
+}
+
+// Design numbers no scene writes (an edited or damaged save) draw the free design 1.
+TEST(LevelScene, DesignNumbersOutsideTheirListsDrawTheFreeDesign) {
+    for (int value : {-1, 10, 99, INT_MAX, INT_MIN}) {
+        LevelFixture f;
+        f.game.store().setInt("boat", value == 10 ? 6 : value);
+        f.game.store().setInt("stick", value);
+        f.game.store().setInt("hook", value);
+        f.openLevel(2);
+        EXPECT_EQ(sprite(f, "boat")->image(), "p2_boat_1.png") << value;
+        EXPECT_EQ(sprite(f, "boatTrim")->image(), "p2_boat_1_1.png") << value;
+        EXPECT_EQ(sprite(f, "rod")->image(), "p2_stick_1.png") << value;
+        EXPECT_EQ(sprite(f, "hookDesign")->image(), "p2_hook_1.png") << value;
+        EXPECT_EQ(f.game.store().getInt("stick"), value) << "the stored value itself is left as it is";
+    }
 }
 
 TEST(LevelScene, PopupsWaitHiddenAboveTheScreen) {

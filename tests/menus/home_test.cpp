@@ -1,6 +1,7 @@
 // The title screen: the intro of the play button, the title's busy guard,
 // rate-us and more games, the music switch kept across scenes, the scrolling
 // layers and the fish school's timetable.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/sprite.h"
@@ -76,6 +77,29 @@ TEST_F(HomeTest, RateUsAndMoreGamesClickTwiceAndSendOneWordEach) {
         EXPECT_EQ(sent(word), 1) << word;
     }
     EXPECT_EQ(game.sceneClass(), "Home");
+}
+
+// The build sets the scale 0.7 just after starting the pulse; the pulse started
+// from the scale it found when run, so 0.7 never shows once frames advance.
+TEST_F(HomeTest, RateUsAndMoreGamesPulseBetweenOneAndOnePointTwoFromTheSecondFrame) {
+    openHome();  // frame 1
+    const char* buttons[] = {"rateButton", "moreGamesButton"};
+    float low[2] = {2, 2}, high[2] = {0, 0};
+    for (int frame = 2; frame <= 180; ++frame) {
+        game.frames(1);
+        for (int b = 0; b < 2; ++b) {
+            engine::Node* n = node(buttons[b]);
+            EXPECT_GE(n->scaleX(), 1.0f - 1e-6f) << buttons[b] << " at frame " << frame;
+            EXPECT_LE(n->scaleX(), 1.2f + 1e-6f) << buttons[b] << " at frame " << frame;
+            EXPECT_EQ(n->scaleX(), n->scaleY()) << buttons[b] << " at frame " << frame;
+            low[b] = std::min(low[b], n->scaleX());
+            high[b] = std::max(high[b], n->scaleX());
+        }
+    }
+    for (int b = 0; b < 2; ++b) {  // and it really pulses, five times in three seconds
+        EXPECT_NEAR(low[b], 1.0f, 1e-3) << buttons[b];
+        EXPECT_NEAR(high[b], 1.2f, 1e-3) << buttons[b];
+    }
 }
 
 TEST_F(HomeTest, MusicSwitchIsKeptWhileTheGameRunsAndShownOnTheNextHomeScene) {

@@ -1,7 +1,8 @@
 // The level map: where the boat waits and which page shows for every value of
 // "level", the sail to the next star that opens that row's level through the
 // tiled fade, the ignored touches, and the back key that turns back home.
-#include <optional>
+
+#include <climits>
 
 #include "menus/menu_driver.h"
 
@@ -38,7 +39,7 @@ struct MapCase {
     Vec2 boat;
     bool pageTwo;  // page two at (548, 320) with its stars, at once or after the slide
     bool slides;
-    std::optional<Vec2> target;
+    Vec2 target;
     const char* opens;
 };
 
@@ -48,7 +49,9 @@ const MapCase kCases[] = {
     {4, {428, 470}, false, false, Vec2{293, 380}, "Play6"},  {5, {293, 380}, false, false, Vec2{213, 270}, "Play7"},
     {6, {213, 270}, false, false, Vec2{68, 250}, "Play8"},   {7, {998, 420}, true, true, Vec2{898, 380}, "Play9"},
     {8, {898, 380}, true, false, Vec2{748, 460}, "Play10"},  {9, {748, 460}, true, false, Vec2{598, 520}, "Play10"},
-    {10, {0, 0}, false, false, std::nullopt, nullptr},       {-1, {0, 0}, false, false, std::nullopt, nullptr},
+    // Values no play writes count as 0.
+    {10, {1028, 300}, false, false, Vec2{898, 380}, "Play2"},  {-1, {1028, 300}, false, false, Vec2{898, 380}, "Play2"},
+    {99, {1028, 300}, false, false, Vec2{898, 380}, "Play2"},  {INT_MIN, {1028, 300}, false, false, Vec2{898, 380}, "Play2"},
 };
 
 TEST_F(Selection1Test, EveryMapValuePlacesTheBoatAndOpensItsRowsLevel) {
@@ -76,12 +79,6 @@ TEST_F(Selection1Test, EveryMapValuePlacesTheBoatAndOpensItsRowsLevel) {
         d.game.wait(0.95);
         EXPECT_EQ(d.game.sceneClass(), "Selection1") << why;
         d.game.wait(0.1);
-        if (!c.target) {
-            d.expectAt("boatMarker", {0, 0}, why);
-            d.game.wait(1.0);
-            EXPECT_EQ(d.game.sceneClass(), "Selection1") << why;
-            continue;
-        }
         // The change is asked for at the end of the sail and made the frame after.
         const engine::Transition* how = d.game.runtime().stage().transition();
         ASSERT_NE(how, nullptr) << why;
@@ -90,8 +87,8 @@ TEST_F(Selection1Test, EveryMapValuePlacesTheBoatAndOpensItsRowsLevel) {
         EXPECT_EQ(d.game.sceneClass(), c.opens) << why;
         engine::Scene* left = d.game.runtime().stage().outgoing();
         ASSERT_NE(left, nullptr) << why;
-        EXPECT_EQ(left->findByName("boatMarker")->position().x, c.target->x) << why;
-        EXPECT_EQ(left->findByName("handHint")->position().y, c.target->y) << why;
+        EXPECT_EQ(left->findByName("boatMarker")->position().x, c.target.x) << why;
+        EXPECT_EQ(left->findByName("handHint")->position().y, c.target.y) << why;
     }
 }
 

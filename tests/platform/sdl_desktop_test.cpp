@@ -3,7 +3,11 @@
 // the remembered full-screen choice.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+
+#include <sys/stat.h>
 
 #include "engine/runtime.h"
 #include "platform/sdl/desktop/desktop_paths.h"
@@ -12,6 +16,7 @@
 #include "platform/sdl/desktop/options.h"
 #include "platform/sdl/desktop/reward_video.h"
 #include "support/picture_fixture.h"
+#include "support/temp_directory.h"
 
 using namespace engine;
 
@@ -19,9 +24,10 @@ namespace {
 
 TEST(DesktopOptions, ReadsEveryOptionAndRejectsWhatItDoesNotKnow) {
     std::string error;
-    auto o = sdl::parseOptions({"--fullscreen", "--window", "800x600", "--store", "/tmp/x", "--mute", "--ads"}, error);
+    auto o = sdl::parseOptions(
+        {"--fullscreen", "--window", "800x600", "--store", "/tmp/x", "--mute", "--ads", "--no-parental-gate"}, error);
     ASSERT_TRUE(o) << error;
-    EXPECT_TRUE(o->fullscreen && o->mute && o->ads);
+    EXPECT_TRUE(o->fullscreen && o->mute && o->ads && o->noParentalGate);
     EXPECT_EQ(o->windowWidth, 800);
     EXPECT_EQ(o->windowHeight, 600);
     EXPECT_EQ(o->storeFile, "/tmp/x");
@@ -29,6 +35,7 @@ TEST(DesktopOptions, ReadsEveryOptionAndRejectsWhatItDoesNotKnow) {
     ASSERT_TRUE(defaults);
     EXPECT_EQ(defaults->windowWidth, 1096);
     EXPECT_FALSE(defaults->ads);
+    EXPECT_FALSE(defaults->noParentalGate);
 
     struct Bad {
         std::vector<std::string> args;
@@ -51,7 +58,7 @@ TEST(DesktopLinks, TheStoreAppLinkBecomesTheStoresWebPageAndOtherLinksStay) {
         EXPECT_EQ(sdl::desktopLink(same), same);
 }
 
-TEST(DesktopSettings, TheFullScreenChoiceIsKeptBesideTheSave) {
+TEST(DesktopSettings, TheFullScreenChoiceAndTheParentalGateSettingAreKeptBesideTheSave) {
     auto dir = std::filesystem::temp_directory_path() / ("wb-settings-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     auto file = sdl::settingsFileBeside(dir / "store");
@@ -61,7 +68,50 @@ TEST(DesktopSettings, TheFullScreenChoiceIsKeptBesideTheSave) {
     EXPECT_TRUE(sdl::loadSettings(file).fullscreen);
     ASSERT_TRUE(sdl::saveSettings(file, {false}));
     EXPECT_FALSE(sdl::loadSettings(file).fullscreen);
+    EXPECT_TRUE(sdl::loadSettings(file).parentalGate);
+    // A grown-up's line turns the gate off, and saving the full-screen choice keeps it.
+    std::ofstream(file) << "fullscreen=0\nparental-gate=0\n";
+    sdl::DesktopSettings loaded = sdl::loadSettings(file);
+    EXPECT_FALSE(loaded.parentalGate);
+    loaded.fullscreen = true;
+    ASSERT_TRUE(sdl::saveSettings(file, loaded));
+    EXPECT_FALSE(sdl::loadSettings(file).parentalGate);
+    EXPECT_TRUE(sdl::loadSettings(file).fullscreen);
     std::filesystem::remove_all(dir);
+}
+
+// The settings go the save's way: a planted temporary link is never written
+// through, the file is its owner's whatever the umask, and a FIFO in its place
+// is not waited on.
+TEST(DesktopSettings, AreWrittenDurablyAndReadOnlyFromARegularFile) {
+    test::TempDirectory dir;
+    auto file = sdl::settingsFileBeside(dir.file("store"));
+    test::TempDirectory::write(dir.file("victim"), "precious");
+    std::filesystem::create_symlink(dir.file("victim"), file.string() + ".tmp");
+    const mode_t oldMask = umask(0);
+    ASSERT_TRUE(sdl::saveSettings(file, {true}));
+    umask(oldMask);
+    EXPECT_EQ(test::TempDirectory::read(dir.file("victim")), "precious");
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_TRUE(sdl::loadSettings(file).fullscreen);
+
+    std::filesystem::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    EXPECT_FALSE(sdl::loadSettings(file).fullscreen);
+    EXPECT_TRUE(sdl::settingsFileBeside("").empty()) << "no save file, no settings file";
+}
+
+// An empty XDG_DATA_HOME is the same as none: the save goes under the home folder.
+TEST(DesktopPaths, AnEmptyDataHomeCountsAsUnset) {
+    test::TempDirectory home;
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedHome = oldHome ? oldHome : "";
+    setenv("HOME", home.path().c_str(), 1);
+    setenv("XDG_DATA_HOME", "", 1);
+    EXPECT_EQ(sdl::defaultStoreFile(), home.path() / ".local/share/whiskerbay/store");
+    if (oldHome) setenv("HOME", savedHome.c_str(), 1);
+    else unsetenv("HOME");
 }
 
 class DesktopCards : public testing_support::PictureFixture {
@@ -111,10 +161,7 @@ TEST_F(DesktopCards, WithoutItsArtTheHouseAdIsNeverReady) {
     EXPECT_FALSE(ads.isAvailable("home"));
 }
 
-class RewardLayer : public Layer {
-public:
-    const char* className() const override { return "Reward_Video"; }
-};
+class RewardLayer : public Layer {};
 
 class RewardVideoService : public DesktopCards {
 protected:
@@ -122,7 +169,7 @@ protected:
     std::unique_ptr<sdl::RewardVideo> video;
     void SetUp() override {
         DesktopCards::SetUp();
-        video = std::make_unique<sdl::RewardVideo>(stage(), [this](const Value& v) {
+        video = std::make_unique<sdl::RewardVideo>(stage(), &holdsLayer<RewardLayer>, [this](const Value& v) {
             reports.push_back(v.isMap() ? v.asMap().at("test_response").asString() : "<not a map>");
             return true;
         });

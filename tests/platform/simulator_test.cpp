@@ -3,7 +3,9 @@
 
 #include <sstream>
 
+#include "bridge/store_links.h"
 #include "platform/headless/simulator.h"
+#include "shell/game_link.h"
 
 namespace {
 
@@ -15,7 +17,7 @@ struct SimRun {
 SimRun simulate(const std::string& script, unsigned seed = 1) {
     headless::HeadlessGame::Options o;
     o.seed = seed;
-    headless::HeadlessGame game(o);
+    headless::HeadlessGame game(whiskerbayGame(), o);
     std::ostringstream out, err;
     headless::Simulator sim(game, out, err);
     std::istringstream in(script);
@@ -61,7 +63,34 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"set coin many\n", "script:1: 'set' needs an integer"},
                       BadLine{"setbool Video_Watched 2\n", "script:1: 'setbool' needs 0 or 1"},
                       BadLine{"open Nowhere\n", "script:1: no scene class 'Nowhere'"},
-                      BadLine{"node nobody\n", "script:1: no node named 'nobody'"}));
+                      BadLine{"node nobody\n", "script:1: no node named 'nobody'"},
+                      BadLine{"gate open\n", "script:1: 'gate' needs pass, fail, on or off"},
+                      BadLine{"wait 3\ngate pass\n", "script:2: no parental gate is showing"}));
+
+// The title's rate button: the gate shows, nothing opens; `gate fail` closes it
+// with nothing opened, `gate pass` opens the link once; `gate off` opens at once.
+TEST(Simulator, GatePassFailAndOffDecideWhetherTheLinkOpens) {
+    const std::string rate = "wait 3\ntap 988 95\nwait 0.5\n";
+    struct Case {
+        const char* label;
+        std::string script;
+        std::string urls;
+    };
+    const std::string own = "[\"" + bridge::ownPageLink() + "\"]";
+    for (const Case& c : {Case{"fail", rate + "dump\ngate fail\nwait 0.1\ndump\n", "[]"},
+                          Case{"pass", rate + "gate pass\nwait 0.1\ndump\n", own},
+                          Case{"off", "gate off\n" + rate + "dump\n", own}}) {
+        SimRun r = simulate(c.script);
+        ASSERT_EQ(r.status, 0) << c.label << ": " << r.err;
+        std::string last = r.out.substr(r.out.rfind("{\"t\""));
+        EXPECT_NE(last.find(R"("stack":["Home"])"), std::string::npos) << c.label << ": " << last;
+        EXPECT_NE(last.find(R"("bridge":)"), std::string::npos);
+        EXPECT_NE(last.find(R"("urls":)" + c.urls), std::string::npos) << c.label << ": " << last;
+    }
+    SimRun shown = simulate(rate + "dump\n");
+    EXPECT_NE(shown.out.find(R"("stack":["Home","ParentalGate"])"), std::string::npos) << shown.out;
+    EXPECT_NE(shown.out.find(R"("bridge":["promo","rateUs"],"urls":[])"), std::string::npos) << shown.out;
+}
 
 TEST(Simulator, StoreCommandsShowInTheDump) {
     SimRun r = simulate("set coin 120\nsetbool Video_Watched 1\ndump\n");

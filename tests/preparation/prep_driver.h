@@ -15,6 +15,7 @@
 #include "engine/sprite.h"
 #include "engine/text_label.h"
 #include "platform/headless/headless_game.h"
+#include "shell/game_link.h"
 
 namespace prep_test {
 
@@ -28,7 +29,7 @@ inline headless::HeadlessGame::Options unlaunched(engine::KeyValueStore* saves) 
 class PrepDriver {
 public:
     // Over `saves`, or over a fresh in-memory store.
-    explicit PrepDriver(engine::KeyValueStore* saves = nullptr) : game(unlaunched(saves)) {}
+    explicit PrepDriver(engine::KeyValueStore* saves = nullptr) : game(whiskerbayGame(), unlaunched(saves)) {}
 
     // Writes the keys, then opens the scene and runs one frame.
     void open(const std::string& scene, const std::map<std::string, int>& keys = {}) {

@@ -5,6 +5,7 @@
 #include "engine/runtime.h"
 #include "platform/headless/headless_game.h"
 #include "shell/app_delegate.h"
+#include "shell/game_link.h"
 #include "shell/music_state.h"
 #include "shell/splash_scene.h"
 
@@ -28,7 +29,7 @@ TEST(StartHook, EveryNewDelegateStartsWithMusicOn) {
 }
 
 TEST(Splash, ShowsThePictureCentredThenFadesToHomeAfterOnePointFiveSeconds) {
-    headless::HeadlessGame game;
+    headless::HeadlessGame game{whiskerbayGame()};
     EXPECT_EQ(game.sceneClass(), "SplashScene");
     ASSERT_NE(spritebg, nullptr);
     EXPECT_EQ(spritebg->position(), (engine::Vec2{548, 320}));
@@ -44,7 +45,7 @@ TEST(Splash, ShowsThePictureCentredThenFadesToHomeAfterOnePointFiveSeconds) {
 }
 
 TEST(Splash, IgnoresTouchesAndTheBackKey) {
-    headless::HeadlessGame game;
+    headless::HeadlessGame game{whiskerbayGame()};
     game.wait(0.5);
     game.tap(548, 320);
     game.back();
@@ -56,7 +57,7 @@ TEST(Splash, IgnoresTouchesAndTheBackKey) {
 }
 
 TEST(Splash, BackgroundTimeDoesNotCountTowardsTheHold) {
-    headless::HeadlessGame game;
+    headless::HeadlessGame game{whiskerbayGame()};
     game.wait(1.0);
     game.background();
     game.wait(30);

@@ -6,6 +6,7 @@
 
 #include "engine/runtime.h"
 #include "platform/headless/headless_game.h"
+#include "shell/game_link.h"
 
 namespace testing_support {
 
@@ -22,7 +23,7 @@ inline headless::HeadlessGame::Options unlaunched() {
 
 class BlankScene : public ::testing::Test {
 protected:
-    BlankScene() : game(unlaunched()) {
+    BlankScene() : game(whiskerbayGame(), unlaunched()) {
         engine::stage().runFirst(engine::makeScene<BlankLayer>());
         layer = engine::stage().running()->layer();
     }

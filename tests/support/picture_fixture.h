@@ -20,6 +20,7 @@
 #include "platform/sdl/render/font_cache.h"
 #include "platform/sdl/render/sdl_libraries.h"
 #include "platform/sdl/render/software_canvas.h"
+#include "shell/game_link.h"
 
 namespace testing_support {
 
@@ -39,7 +40,7 @@ protected:
         headless::HeadlessGame::Options o;
         o.assetDir = assets;
         o.launch = false;
-        game = std::make_unique<headless::HeadlessGame>(o);
+        game = std::make_unique<headless::HeadlessGame>(whiskerbayGame(), o);
     }
     ~PictureFixture() override {
         game.reset();

@@ -29,6 +29,7 @@ int SimulatedDisk::newInode(std::string content) {
 SimulatedDisk SimulatedDisk::afterCrash(Unsynced unsynced, bool keepUnsyncedEntries, std::uint32_t seed) const {
     std::mt19937 random(seed);
     SimulatedDisk rebooted;
+    rebooted.linkError_ = linkError_;  // the same kind of file system
     rebooted.inodes_ = inodes_;
     for (Inode& inode : rebooted.inodes_) {
         if (inode.live == inode.synced) continue;
@@ -59,19 +60,19 @@ void SimulatedDisk::putSynced(const std::string& path, const std::string& conten
     liveEntries_[path] = syncedEntries_[path] = inode;
 }
 
-int SimulatedDisk::readFile(const std::string& path, std::string& content) {
+int SimulatedDisk::readFile(const std::string& path, std::string& content, std::size_t limit) {
     if (int error = begin("read")) return error;
     auto entry = liveEntries_.find(path);
     if (entry == liveEntries_.end()) return ENOENT;
+    if (inodes_[entry->second].live.size() > limit) return EFBIG;
     content = inodes_[entry->second].live;
     return 0;
 }
 
 int SimulatedDisk::create(const std::string& path, int& handle) {
     if (int error = begin("create")) return error;
-    auto entry = liveEntries_.find(path);
-    int inode = entry != liveEntries_.end() ? entry->second : newInode({});
-    inodes_[inode].live.clear();
+    if (liveEntries_.count(path)) return EEXIST;
+    int inode = newInode({});
     liveEntries_[path] = inode;
     handle = nextHandle_++;
     openHandles_[handle] = inode;
@@ -99,6 +100,7 @@ int SimulatedDisk::sync(int handle) {
 }
 
 int SimulatedDisk::close(int handle) {
+    if (lockHandles_.erase(handle) > 0) return 0;
     // A close releases the handle even when it reports an error.
     bool known = openHandles_.erase(handle) > 0;
     if (int error = begin("close")) return error;
@@ -126,6 +128,7 @@ int SimulatedDisk::renameNoReplace(const std::string& from, const std::string& t
 
 int SimulatedDisk::link(const std::string& from, const std::string& to) {
     if (int error = begin("link")) return error;
+    if (linkError_) return linkError_;
     auto entry = liveEntries_.find(from);
     if (entry == liveEntries_.end()) return ENOENT;
     if (liveEntries_.count(to)) return EEXIST;
@@ -141,6 +144,14 @@ int SimulatedDisk::unlink(const std::string& path) {
 int SimulatedDisk::syncDirectory(const std::string&) {
     if (int error = begin("sync directory")) return error;
     syncedEntries_ = liveEntries_;
+    return 0;
+}
+
+int SimulatedDisk::lock(const std::string& path, int& handle) {
+    for (const auto& held : lockHandles_)
+        if (held.second == path) return EWOULDBLOCK;
+    handle = nextHandle_++;
+    lockHandles_[handle] = path;
     return 0;
 }
 

@@ -29,6 +29,9 @@ public:
         failAt_ = operations_ + n;
         failError_ = error;
     }
+    // From now on link() fails with `error`, as on a file system without hard
+    // links (0: links work again).
+    void refuseLinks(int error) { linkError_ = error; }
     // Forgets a crash or failure planned but not reached.
     void clearFaults() { crashAt_ = failAt_ = 0; }
     bool crashed() const { return crashed_; }
@@ -46,7 +49,7 @@ public:
     // Places a file that has fully reached the disk.
     void putSynced(const std::string& path, const std::string& content);
 
-    int readFile(const std::string& path, std::string& content) override;
+    int readFile(const std::string& path, std::string& content, std::size_t limit) override;
     int create(const std::string& path, int& handle) override;
     int write(int handle, std::string_view bytes) override;
     int sync(int handle) override;
@@ -56,6 +59,8 @@ public:
     int link(const std::string& from, const std::string& to) override;
     int unlink(const std::string& path) override;
     int syncDirectory(const std::string& directory) override;
+    // Locks are not files: they are not counted, and a reboot has none.
+    int lock(const std::string& path, int& handle) override;
 
 private:
     struct Inode {
@@ -70,6 +75,8 @@ private:
     std::map<std::string, int> liveEntries_;
     std::map<std::string, int> syncedEntries_;
     std::map<int, int> openHandles_;  // handle -> inode
+    std::map<int, std::string> lockHandles_;  // handle -> the lock file it holds
+    int linkError_ = 0;
     int nextHandle_ = 3;
     int operations_ = 0;
     int crashAt_ = 0;

@@ -17,6 +17,7 @@
 #include "engine/particles.h"
 #include "engine/runtime.h"
 #include "platform/headless/headless_game.h"
+#include "shell/game_link.h"
 #include "support/blank_scene.h"
 
 namespace testing_support {
@@ -80,7 +81,7 @@ inline headless::HeadlessGame::Options withTestAssets() {
 
 class ToolkitScene : public ::testing::Test {
 protected:
-    ToolkitScene() : game(withTestAssets()) {}
+    ToolkitScene() : game(whiskerbayGame(), withTestAssets()) {}
 
     // Runs a new scene of layer class L and starts counting time from now.
     template <class L = BlankLayer>

@@ -31,7 +31,11 @@ std::ostream& operator<<(std::ostream& out, const SwipeCase& c) {
                << c.threshold;
 }
 
-class Swipe : public ::testing::TestWithParam<SwipeCase> {};
+// Thresholds are shares of the game's design area, so a game runs.
+class Swipe : public ::testing::TestWithParam<SwipeCase> {
+protected:
+    headless::HeadlessGame game{whiskerbayGame(), testing_support::unlaunched()};
+};
 
 TEST_P(Swipe, ClassifiesTheDragByItsDominantAxis) {
     auto c = GetParam();

@@ -76,7 +76,7 @@ TEST_F(Cat, BodyStandsOnTheLayerAtHalfScaleWithThirteenPartsInItsOwnSpace) {
 }
 
 TEST_F(Cat, DrawsBackToFrontInTheOrderOfItsParts) {
-    DrawList list;
+    DrawList list(designSize().height);
     stage().running()->draw(list, Affine{}, 1);
     std::vector<std::string> drawn;
     for (const auto& batch : list.batches()) drawn.push_back(batch.texture->file);

@@ -1,5 +1,7 @@
 // The coin wallet: the collection step of the preparation scenes moving pending
 // credit into the balance, and the coin effects (flying coin, coin store rise).
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -109,6 +111,19 @@ TEST_F(Wallet, TwoCreditsBeforeACollectionLeaveOneHundred) {
 
 // The scene's working copy is written back on every step, credit or not: a
 // balance changed behind the scene's back does not survive the next step.
+// The credit of an edited save never makes the balance overflow: it stops at kMaxCoins.
+TEST_F(Wallet, CollectionStopsTheBalanceAtItsMaximum) {
+    game.store().setInt("coin", INT_MAX);
+    game.store().setInt("COINS", 100);
+    start<WalletLayer>();
+    at(0.25);
+    EXPECT_EQ(stored("coin"), kMaxCoins);
+    EXPECT_EQ(stored("COINS"), 0);
+    EXPECT_EQ(counter(), std::to_string(kMaxCoins));
+    EXPECT_EQ(coinsAfterGain(kMaxCoins - 50, 100), kMaxCoins);
+    EXPECT_EQ(coinsAfterGain(40, 100), 140);
+}
+
 TEST_F(Wallet, EveryStepWritesTheScenesOwnBalance) {
     game.store().setInt("coin", 120);
     auto* wallet = start<WalletLayer>();

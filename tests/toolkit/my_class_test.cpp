@@ -204,10 +204,15 @@ TEST_F(MyClassEffects, TouchSparkEmitsForHalfASecondSilently) {
     EXPECT_TRUE(game.audio().sounds.empty());
 }
 
-TEST_F(MyClassEffects, RateUsAndMoreGamesSendTheirBridgeWords) {
+TEST_F(MyClassEffects, RateUsAndMoreGamesSendTheirBridgeWordsAndOpenTheirLinksPastTheGate) {
     MyClass::rateUs();
     MyClass::moreGames();
     EXPECT_EQ(game.bridgeWords(), (Strings{"rateUs", "moreGames"}));
+    EXPECT_TRUE(game.urls().opened.empty());
+    for (int gate = 0; gate < 2; ++gate) {
+        game.frames(1);
+        EXPECT_TRUE(game.passGate());
+    }
     EXPECT_EQ(game.urls().opened.size(), 2u);
 }
 

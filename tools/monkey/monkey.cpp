@@ -7,9 +7,11 @@
 #include <sstream>
 
 #include "engine/menu.h"
+#include "engine/number_text.h"
 #include "engine/node.h"
 #include "engine/sprite.h"
 #include "platform/headless/headless_game.h"
+#include "shell/game_link.h"
 
 namespace monkey {
 namespace {
@@ -18,11 +20,8 @@ constexpr std::size_t kMaxViolations = 20;
 
 // The fishing levels are Play2 to Play10 (Play1, Play1a and Play1b prepare the gear).
 bool isLevel(const std::string& cls) {
-    if (cls.rfind("Play", 0) != 0 || cls.size() < 5) return false;
-    std::string number = cls.substr(4);
-    if (number.find_first_not_of("0123456789") != std::string::npos) return false;
-    int n = std::stoi(number);
-    return n >= 2 && n <= 10;
+    int n = 0;
+    return cls.rfind("Play", 0) == 0 && engine::parseNumber(std::string_view(cls).substr(4), n) && n >= 2 && n <= 10;
 }
 
 // Things a child would tap: menu items that take touches, and visible pictures
@@ -58,7 +57,7 @@ private:
         o.seed = static_cast<unsigned>(random_());
         o.store = &store_;
         game_.reset();
-        game_ = std::make_unique<headless::HeadlessGame>(o);
+        game_ = std::make_unique<headless::HeadlessGame>(whiskerbayGame(), o);
         scene_.clear();
         running_ = nullptr;
     }
@@ -123,12 +122,24 @@ private:
         report_.violations.push_back(s.str());
     }
 
+    // One scene, with at most the reward scene and any parental gates (one per
+    // link asked for) pushed over it.
+    static bool wellStacked(const std::vector<engine::Scene*>& stack) {
+        if (stack.empty()) return false;
+        int rewards = 0;
+        for (std::size_t i = 1; i < stack.size(); ++i) {
+            const char* cls = stack[i]->className();
+            if (std::strcmp(cls, "Reward_Video") == 0) ++rewards;
+            else if (std::strcmp(cls, "ParentalGate") != 0) return false;
+        }
+        return rewards <= 1;
+    }
+
     void check() {
         engine::Stage& stage = game_->runtime().stage();
-        auto stack = stage.stack();
-        if (stack.empty() || stack.size() > 2 ||
-            (stack.size() == 2 && std::strcmp(stack.back()->className(), "Reward_Video") != 0))
-            violation("scene stack is not one scene (or the reward scene over one): " + std::to_string(stack.size()));
+        if (!wellStacked(stage.stack()))
+            violation("scene stack is not one scene (or the reward scene or parental gates over one): " +
+                      std::to_string(stage.stack().size()));
         int coin = store_.getInt("coin", 0), credit = store_.getInt("COINS", 0), level = store_.getInt("level", 0);
         if (coin < 0) violation("coin went negative: " + std::to_string(coin));
         if (credit != 0 && credit != 100) violation("COINS holds " + std::to_string(credit));

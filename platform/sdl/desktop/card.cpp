@@ -12,18 +12,19 @@ constexpr float kCloseReach = 50;  // half the side of the close button's touch 
 }
 
 Card::Card(const std::string& title) : root_(engine::Node::make()) {
+    const engine::Size design = engine::designSize();
     root_->setName("card");
     root_->setAnchor({0, 0});
-    root_->setContentSize({engine::kDesignWidth, engine::kDesignHeight});
-    auto* backdrop = root_->addChild(SolidRect::make({engine::kDesignWidth, engine::kDesignHeight}, {16, 48, 88}), -2);
+    root_->setContentSize(design);
+    auto* backdrop = root_->addChild(SolidRect::make(design, {16, 48, 88}), -2);
     backdrop->setAnchor({0, 0});
-    auto* art = addPicture("c_store_bg.png", {engine::kDesignWidth / 2, engine::kDesignHeight / 2});
+    auto* art = addPicture("c_store_bg.png", {design.width / 2, design.height / 2});
     art->setZOrder(-1);
     if (art->contentSize().width > 0 && art->contentSize().height > 0) {
-        art->setScaleX(engine::kDesignWidth / art->contentSize().width);
-        art->setScaleY(engine::kDesignHeight / art->contentSize().height);
+        art->setScaleX(design.width / art->contentSize().width);
+        art->setScaleY(design.height / art->contentSize().height);
     }
-    addLabel(title, 64, {engine::kDesignWidth / 2, 560})->setName("title");
+    addLabel(title, 64, {design.width / 2, 560})->setName("title");
 
     auto* button = root_->addChild(SolidRect::make({2 * kCloseReach - 16, 2 * kCloseReach - 16}, {170, 30, 40}), 5);
     button->setName("closeButton");

@@ -14,6 +14,7 @@
 #include "engine/application.h"
 #include "engine/runtime.h"
 #include "platform/store/durable_store.h"
+#include "platform/store/memory_store.h"
 #include "platform/sdl/desktop/desktop_paths.h"
 #include "platform/sdl/desktop/desktop_urls.h"
 #include "platform/sdl/desktop/house_ads.h"
@@ -23,7 +24,6 @@
 #include "platform/sdl/render/font_cache.h"
 #include "platform/sdl/render/scene_renderer.h"
 #include "platform/sdl/render/sdl_libraries.h"
-#include "shell/app_delegate.h"
 
 namespace sdl {
 namespace {
@@ -36,14 +36,21 @@ void noDisplay(const char* why) {
                  why);
 }
 
-// The durable save at `file`; null (after saying why) when that path cannot be
-// used at all. An unreadable save is kept aside and the game starts afresh.
-std::unique_ptr<engine::KeyValueStore> openStore(const std::filesystem::path& file) {
-    auto saves = std::make_unique<store::DurableStore>(file.string(), saveFileOps());
-    store::LoadResult loaded = saves->load();
-    if (!loaded.warning.empty()) std::fprintf(stderr, "%s\n", loaded.warning.c_str());
-    if (!loaded.usable()) return nullptr;
-    return saves;
+// The durable save at `file`. An unreadable save is kept aside and the game
+// starts afresh. When the user data folder cannot hold a save (or there is
+// none: `file` empty) the game keeps its values in memory and says so once; a
+// file the player named with --store that cannot be used is an error instead:
+// null, after saying why.
+std::unique_ptr<engine::KeyValueStore> openStore(const std::filesystem::path& file, bool namedByPlayer) {
+    if (!file.empty()) {
+        auto saves = std::make_unique<store::DurableStore>(file.string(), saveFileOps());
+        store::LoadResult loaded = saves->load();
+        if (!loaded.warning.empty()) std::fprintf(stderr, "%s\n", loaded.warning.c_str());
+        if (loaded.usable()) return saves;
+        if (namedByPlayer) return nullptr;
+    }
+    std::fprintf(stderr, "warning: there is no writable folder to keep the game in; it plays, but nothing will be saved\n");
+    return std::make_unique<store::MemoryStore>();
 }
 
 class Window {
@@ -69,26 +76,29 @@ public:
 
 class DesktopGame {
 public:
-    DesktopGame(const DesktopOptions& options, Window& window, const std::filesystem::path& assetDir,
-                const std::filesystem::path& storeFile)
-        : window_(window),
+    DesktopGame(const DesktopOptions& options, engine::GameLink game, Window& window,
+                const std::filesystem::path& assetDir, const std::filesystem::path& storeFile)
+        : game_(std::move(game)),
+          window_(window),
           settingsFile_(settingsFileBeside(storeFile)),
           fonts_(assetDir),
           text_(fonts_),
           audio_(assetDir),
-          store_(openStore(storeFile)),
+          store_(openStore(storeFile, !options.storeFile.empty())),
           ads_(options.ads) {
         settings_ = loadSettings(settingsFile_);
         openAudioAfterFirstFrame_ = !options.mute;
         engine::Services services;
         services.audio = options.mute ? nullptr : &audio_;
         services.store = store_.get();
-        services.urls = &urls_;
+        gatedUrls_ = game_.guardLinks(urls_);
+        gatedUrls_->setEnabled(settings_.parentalGate && !options.noParentalGate);
+        services.urls = gatedUrls_.get();
         services.ads = &ads_;
         services.text = &text_;
         services.exit = [this](int status) { exitStatus_ = status; };
-        runtime_ = std::make_unique<engine::Runtime>(services, assetDir);
-        video_ = std::make_unique<RewardVideo>(runtime_->stage());
+        runtime_ = std::make_unique<engine::Runtime>(services, assetDir, game_.design);
+        video_ = std::make_unique<RewardVideo>(runtime_->stage(), game_.isRewardScene, game_.reportReward);
         scenes_ = std::make_unique<SceneRenderer>(window.renderer, fonts_, assetDir);
     }
     ~DesktopGame() {
@@ -119,6 +129,7 @@ private:
     void pointer(engine::Vec2 p, int phase);
     void draw();
 
+    engine::GameLink game_;
     Window& window_;
     std::filesystem::path settingsFile_;
     DesktopSettings settings_;
@@ -128,6 +139,7 @@ private:
     std::unique_ptr<engine::KeyValueStore> store_;
     bool openAudioAfterFirstFrame_ = false;
     DesktopUrls urls_;
+    std::unique_ptr<engine::GuardedUrlOpener> gatedUrls_;
     HouseAds ads_;
     std::unique_ptr<engine::Runtime> runtime_;
     std::unique_ptr<RewardVideo> video_;
@@ -145,7 +157,8 @@ private:
 engine::Vec2 DesktopGame::fromWindow(int x, int y) const {
     int w = 1, h = 1;
     SDL_GetWindowSize(window_.window, &w, &h);
-    return {x * engine::kDesignWidth / std::max(w, 1), engine::kDesignHeight * (1 - static_cast<float>(y) / std::max(h, 1))};
+    const engine::Size design = runtime_->designSize();
+    return {x * design.width / std::max(w, 1), design.height * (1 - static_cast<float>(y) / std::max(h, 1))};
 }
 
 // phase: 0 down, 1 move, 2 up. While a card shows, the press goes to the card.
@@ -227,7 +240,8 @@ void DesktopGame::handle(const SDL_Event& e) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         const SDL_TouchFingerEvent& f = e.tfinger;
-        engine::Vec2 p{f.x * engine::kDesignWidth, (1 - f.y) * engine::kDesignHeight};
+        const engine::Size design = runtime_->designSize();
+        engine::Vec2 p{f.x * design.width, (1 - f.y) * design.height};
         if (e.type == SDL_FINGERDOWN && !finger_ && !mouseHeld_) {
             finger_ = f.fingerId;
             pointer(p, 0);
@@ -262,7 +276,7 @@ void DesktopGame::draw() {
 
 bool DesktopGame::start() {
     if (!store_) return false;  // the save path cannot be used; openStore said why
-    whiskerbayStart(nullptr);
+    game_.start(nullptr);
     engine::Application::instance()->launched();
     last_ = SDL_GetPerformanceCounter();
     return true;
@@ -299,7 +313,7 @@ FramePace DesktopGame::frame() {
 
 }  // namespace
 
-int runDesktopGame(const DesktopOptions& options) {
+int runDesktopGame(const DesktopOptions& options, const engine::GameLink& game) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SdlLibraries libraries(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -314,24 +328,20 @@ int runDesktopGame(const DesktopOptions& options) {
         noDisplay("no X11 or Wayland display was found");
         return 1;
     }
+    // Empty when there is no user data folder to keep the save in.
     std::filesystem::path storeFile = options.storeFile.empty() ? defaultStoreFile() : std::filesystem::path(options.storeFile);
-    if (storeFile.empty()) {
-        std::fprintf(stderr, "whiskerbay: there is no user data directory to keep the game in (%s); use --store FILE\n",
-                     SDL_GetError());
-        return 1;
-    }
     bool fullscreen = options.fullscreen || loadSettings(settingsFileBeside(storeFile)).fullscreen;
     auto window = std::make_shared<Window>(options, fullscreen);
     if (!window->window || !window->renderer) {
         noDisplay(SDL_GetError());
         return 1;
     }
-    auto game = std::make_shared<DesktopGame>(options, *window, findAssetDir(), storeFile);
-    if (!game->start()) return 2;
+    auto desktop = std::make_shared<DesktopGame>(options, game, *window, findAssetDir(), storeFile);
+    if (!desktop->start()) return 2;
     // The game and its window live as long as its frames do (in the browser,
     // beyond this call).
-    driveFrames([game, window]() { return game->frame(); });
-    return game->exitStatus();
+    driveFrames([desktop, window]() { return desktop->frame(); });
+    return desktop->exitStatus();
 }
 
 }  // namespace sdl

@@ -5,12 +5,13 @@
 // application's background and foreground steps.
 #pragma once
 
+#include "engine/game_link.h"
 #include "platform/sdl/desktop/options.h"
 
 namespace sdl {
 
-// Plays until the window is closed or the game ends itself; returns the
+// Plays `game` until the window is closed or the game ends itself; returns the
 // process exit status (1 and a message on stderr when there is no display).
-int runDesktopGame(const DesktopOptions& options);
+int runDesktopGame(const DesktopOptions& options, const engine::GameLink& game);
 
 }  // namespace sdl

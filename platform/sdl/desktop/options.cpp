@@ -1,7 +1,7 @@
 // Command-line parsing for the desktop game.
 #include "platform/sdl/desktop/options.h"
 
-#include "platform/sdl/render/software_canvas.h"
+#include "engine/number_text.h"
 
 namespace sdl {
 
@@ -20,12 +20,13 @@ std::optional<DesktopOptions> parseOptions(const std::vector<std::string>& args,
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--mute") o.mute = true;
         else if (a == "--ads") o.ads = true;
+        else if (a == "--no-parental-gate") o.noParentalGate = true;
         else if (a == "--store") {
             if (!value(o.storeFile)) return std::nullopt;
             if (o.storeFile.empty()) return error = "--store needs a file name", std::nullopt;
         } else if (a == "--window") {
             if (!value(v)) return std::nullopt;
-            if (!parseSize(v, o.windowWidth, o.windowHeight))
+            if (!engine::parseSize(v, o.windowWidth, o.windowHeight))
                 return error = "--window needs a size like 1096x640, not '" + v + "'", std::nullopt;
         } else {
             error = "unknown option '" + a + "'";
@@ -42,6 +43,8 @@ std::string usageText() {
            "  --store FILE      keep the saved game in FILE instead of the user's data directory\n"
            "  --mute            no sound\n"
            "  --ads             show the game's own interstitial cards\n"
+           "  --no-parental-gate  open links without the grown-up gate first\n"
+           "                    (or put parental-gate=0 in desktop-settings beside the save)\n"
            "  --version         print the version and exit\n"
            "  --help            print this help and exit\n"
            "Keys: left mouse button or touch to play; Escape or Backspace is the back key.\n";

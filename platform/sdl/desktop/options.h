@@ -13,6 +13,7 @@ struct DesktopOptions {
     bool fullscreen = false;  // start in full screen this time
     bool mute = false;        // no sound at all
     bool ads = false;         // show our own house interstitials
+    bool noParentalGate = false;  // links open without the grown-up gate
     std::string storeFile;    // empty: the user's data directory
     int windowWidth = 1096, windowHeight = 640;
 };

@@ -2,21 +2,19 @@
 #include "platform/sdl/desktop/reward_video.h"
 
 #include <cmath>
-#include <cstring>
 #include <string>
 
 #include "engine/scene.h"
-#include "shell/scene_registry.h"
 
 namespace sdl {
 namespace {
 constexpr const char* kFishImages[] = {"h_fish_1.png", "h_fish_2.png", "p12_fish_3.png", "p12_fish_6.png"};
 }
 
-RewardVideo::RewardVideo(engine::Stage& stage, Deliver deliver)
-    : stage_(stage), deliver_(deliver ? std::move(deliver) : Deliver(&deliverRewardReport)) {
+RewardVideo::RewardVideo(engine::Stage& stage, IsRewardScene isRewardScene, Deliver deliver)
+    : stage_(stage), isRewardScene_(std::move(isRewardScene)), deliver_(std::move(deliver)) {
     stage_.onPushed = [this](engine::Scene& scene) {
-        if (std::strcmp(scene.className(), "Reward_Video") == 0) start();
+        if (isRewardScene_(scene)) start();
     };
 }
 

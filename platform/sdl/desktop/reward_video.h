@@ -1,5 +1,5 @@
-// The desktop's rewarded-video service. When the game pushes its reward scene
-// ("Reward_Video"), it plays a short "video" of our own: an animated
+// The desktop's rewarded-video service. When the game pushes its reward scene,
+// it plays a short "video" of our own: an animated
 // full-screen card with a countdown and a close button, while the game loop
 // waits. Watching to the end reports "video_watched", closing early (button or
 // back key) reports "video_closed"; the report reaches the game on the main
@@ -19,12 +19,13 @@ namespace sdl {
 
 class RewardVideo final : public Overlay {
 public:
+    using IsRewardScene = std::function<bool(const engine::Scene&)>;
     using Deliver = std::function<bool(const engine::Value&)>;
     static constexpr double kSeconds = 6.0;
 
-    // Watches `stage` for the reward scene; reports through `deliver`
-    // (deliverRewardReport unless a test gives another).
-    explicit RewardVideo(engine::Stage& stage, Deliver deliver = {});
+    // Watches `stage` for scenes that `isRewardScene` accepts; reports the
+    // outcome through `deliver`.
+    RewardVideo(engine::Stage& stage, IsRewardScene isRewardScene, Deliver deliver);
     ~RewardVideo() override;
     RewardVideo(const RewardVideo&) = delete;
     RewardVideo& operator=(const RewardVideo&) = delete;
@@ -41,6 +42,7 @@ private:
     void finish(const char* response);
 
     engine::Stage& stage_;
+    IsRewardScene isRewardScene_;
     Deliver deliver_;
     std::unique_ptr<Card> card_;
     engine::TextLabel* countdown_ = nullptr;

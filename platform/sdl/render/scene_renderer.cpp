@@ -17,7 +17,7 @@ static_assert(sizeof(SDL_Vertex) == sizeof(engine::Vertex) && offsetof(SDL_Verte
               "the draw list's vertex layout must match SDL_Vertex");
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontCache& fonts, std::filesystem::path assetDir)
-    : renderer_(renderer), textures_(renderer, fonts, std::move(assetDir)) {
+    : renderer_(renderer), textures_(renderer, fonts, std::move(assetDir)), list_(engine::designSize().height) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     // Textures are made with the filtering the hint asks for; SDL reads it the same way.
@@ -44,8 +44,9 @@ void SceneRenderer::deviceLost() {
 void SceneRenderer::measureOutput() {
     if (SDL_GetRendererOutputSize(renderer_, &outputW_, &outputH_) != 0 || outputW_ <= 0 || outputH_ <= 0)
         outputW_ = outputH_ = 1;
-    scaleX_ = static_cast<float>(outputW_) / engine::kDesignWidth;
-    scaleY_ = static_cast<float>(outputH_) / engine::kDesignHeight;
+    const engine::Size design = engine::designSize();
+    scaleX_ = static_cast<float>(outputW_) / design.width;
+    scaleY_ = static_cast<float>(outputH_) / design.height;
 }
 
 void SceneRenderer::scaleVertices(const engine::Vertex* vertices, int vertexCount) {

@@ -10,11 +10,12 @@
 namespace sdl {
 namespace {
 
-constexpr float kW = engine::kDesignWidth;
-constexpr float kH = engine::kDesignHeight;
+// The design area the meshes cover.
+float width() { return engine::designSize().width; }
+float height() { return engine::designSize().height; }
 
 engine::Vertex at(float x, float y, std::uint8_t shade = 255, std::uint8_t alpha = 255) {
-    return {x, y, shade, shade, shade, alpha, x / kW, y / kH};
+    return {x, y, shade, shade, shade, alpha, x / width(), y / height()};
 }
 
 }  // namespace
@@ -28,7 +29,7 @@ void Mesh::addQuad(const engine::Vertex corners[4]) {
 Mesh blackCover(float opacity) {
     auto a = static_cast<std::uint8_t>(std::clamp(opacity, 0.0f, 1.0f) * 255.0f + 0.5f);
     Mesh m;
-    engine::Vertex q[4] = {at(0, 0, 0, a), at(kW, 0, 0, a), at(kW, kH, 0, a), at(0, kH, 0, a)};
+    engine::Vertex q[4] = {at(0, 0, 0, a), at(width(), 0, 0, a), at(width(), height(), 0, a), at(0, height(), 0, a)};
     m.addQuad(q);
     return m;
 }
@@ -44,21 +45,21 @@ float fadeTileScale(int column, int row, double wave, bool vanishing) {
 
 Mesh fadeTiles(double wave, bool vanishing) {
     Mesh m;
-    const float tw = kW / kFadeTileColumns, th = kH / kFadeTileRows;
+    const float tw = width() / kFadeTileColumns, th = height() / kFadeTileRows;
     for (int row = 0; row < kFadeTileRows; ++row) {
         for (int column = 0; column < kFadeTileColumns; ++column) {
             float s = fadeTileScale(column, row, wave, vanishing);
             if (s <= 0) continue;
-            float cx = (column + 0.5f) * tw, cy = kH - (row + 0.5f) * th;
+            float cx = (column + 0.5f) * tw, cy = height() - (row + 0.5f) * th;
             // Tiles overlap by a hair so no seam shows between whole ones; uv
             // stay those of the whole tile, so a shrinking tile keeps its picture.
             constexpr float overlap = 0.5f;
             float hw = (tw / 2 + overlap) * s, hh = (th / 2 + overlap) * s;
             auto corner = [&](float dx, float dy) {
                 // Clamped to the design: texture coordinates past its edge are not drawn.
-                engine::Vertex v = at(std::clamp(cx + dx * hw, 0.0f, kW), std::clamp(cy + dy * hh, 0.0f, kH));
-                v.u = std::clamp((cx + dx * (tw / 2 + overlap)) / kW, 0.0f, 1.0f);
-                v.v = std::clamp((cy + dy * (th / 2 + overlap)) / kH, 0.0f, 1.0f);
+                engine::Vertex v = at(std::clamp(cx + dx * hw, 0.0f, width()), std::clamp(cy + dy * hh, 0.0f, height()));
+                v.u = std::clamp((cx + dx * (tw / 2 + overlap)) / width(), 0.0f, 1.0f);
+                v.v = std::clamp((cy + dy * (th / 2 + overlap)) / height(), 0.0f, 1.0f);
                 return v;
             };
             engine::Vertex q[4] = {corner(-1, 1), corner(1, 1), corner(1, -1), corner(-1, -1)};
@@ -75,7 +76,7 @@ Mesh pageCurl(double progress) {
     // Direction across the curl axis, pointing at the bottom-right corner (y down).
     const float len = std::hypot(1.0f, 0.35f);
     const float dx = 1.0f / len, dy = 0.35f / len;
-    const float farthest = kW * dx + kH * dy;
+    const float farthest = width() * dx + height() * dy;
     // The axis starts at the far corner and ends where even the near corner has turned over.
     const float axis = farthest - static_cast<float>(std::clamp(progress, 0.0, 1.0)) * (farthest + pi * radius + 1);
 
@@ -97,15 +98,15 @@ Mesh pageCurl(double progress) {
             shade = angle < pi / 2 ? static_cast<std::uint8_t>(255 * (0.7f + 0.3f * std::cos(angle))) : 190;
         }
         engine::Vertex v = at(x + (turned - s) * dx, y + (turned - s) * dy, shade);
-        v.u = x / kW;
-        v.v = y / kH;
+        v.u = x / width();
+        v.v = y / height();
         return Curled{v, arc};
     };
 
     std::vector<Curled> grid;
     grid.reserve((columns + 1) * (rows + 1));
     for (int r = 0; r <= rows; ++r)
-        for (int c = 0; c <= columns; ++c) grid.push_back(curl(kW * c / columns, kH * r / rows));
+        for (int c = 0; c <= columns; ++c) grid.push_back(curl(width() * c / columns, height() * r / rows));
 
     // Cells are drawn in order of how far they have turned, so the turned-over
     // back of the page lies on top of what it covers.
@@ -126,7 +127,7 @@ Mesh pageCurl(double progress) {
     // The part not yet lifted is one flat polygon (the design clipped to the
     // near side of the axis), drawn whole so no seams show between cells.
     std::vector<engine::Vertex> flat;
-    const engine::Vertex corners[4] = {at(0, 0), at(kW, 0), at(kW, kH), at(0, kH)};
+    const engine::Vertex corners[4] = {at(0, 0), at(width(), 0), at(width(), height()), at(0, height())};
     for (int i = 0; i < 4; ++i) {
         const engine::Vertex& a = corners[i];
         const engine::Vertex& b = corners[(i + 1) % 4];

@@ -1,0 +1,14 @@
+#include "engine/node_building.h"
+
+namespace engine {
+
+Sprite* addSprite(Node* parent, const std::string& image, const std::string& name, Vec2 at, int z) {
+    return addNamed(parent, Sprite::make(image), name, at, z);
+}
+
+MenuItem* addMenuItem(Menu* menu, const std::string& normal, const std::string& pressed, const std::string& name,
+                      Vec2 at, MenuItem::Callback callback) {
+    return addNamed(menu, MenuItem::make(normal, pressed, std::move(callback)), name, at, 0);
+}
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""Screenshots of every scene and state of the game, for looking at the art.
+
+Plays the game headless through build/whiskerbay-sim like a player (the same
+driver as tools/play_level.py) and has the simulator's `shot` command draw each
+moment with the desktop renderer, so the pictures are exactly what the game
+draws: no copy of the scenes' layouts is kept here.
+
+    tools/previews.py [--out build/previews] [--size 1096x640] [NAME...]
+"""
+import argparse
+import pathlib
+import sys
+
+from play_level import ROOT, Sim, expect_scene, fish_level
+
+
+class Shooter:
+    """A simulator session that saves named moments into one folder."""
+
+    def __init__(self, binary, out, size, seed=1):
+        self.sim = Sim(binary, seed, ["--shot-size", size])
+        self.out = out
+        self.taken = []
+
+    def shot(self, name):
+        path = self.out / f"{name}.png"
+        self.sim.send(f"shot {path}")
+        self.sim.dump()  # the answer means the picture is written
+        self.taken.append(path)
+        print(path)
+
+    def open(self, scene, settle=1.5, **store):
+        for key, value in store.items():
+            self.sim.send(f"set {key} {value}")
+        self.sim.send(f"open {scene}")
+        expect_scene(self.sim, scene)
+        self.sim.wait(settle)
+
+
+def menus(s):
+    sim = s.sim
+    sim.wait(0.7)
+    s.shot("splash")
+    sim.wait(1.9)
+    expect_scene(sim, "Home")
+    sim.wait(0.4)
+    s.shot("title-opening")
+    sim.wait(2.5)
+    s.shot("title")
+    sim.send("back")
+    sim.wait(1.2)
+    s.shot("exit-dialog")
+
+
+def preparation(s):
+    sim = s.sim
+    s.open("Play1", coin=300)
+    s.shot("boat")
+    sim.press("listButton")
+    sim.wait(0.8)
+    s.shot("boat-list")
+    s.open("Play1a", coin=300)
+    sim.press("listButton")
+    sim.wait(0.8)
+    s.shot("rod")
+    sim.press("designButtons[2]")
+    sim.wait(1.2)
+    s.shot("store-coin")
+    s.open("Play1b", coin=20)
+    sim.press("listButton")
+    sim.wait(0.8)
+    s.shot("hook")
+    sim.press("designButtons[3]")
+    sim.wait(1.2)
+    sim.press("buyButton")
+    sim.wait(1.2)
+    s.shot("store-mini")
+    sim.press("storeButtons[0]")
+    sim.wait(2.0)
+    s.shot("video-card")
+
+
+def level_map(s):
+    s.open("Selection1", level=0)
+    s.shot("map")
+    s.open("Selection1", settle=1.5, level=8)
+    s.shot("map-page-two")
+
+
+def levels(s):
+    sim = s.sim
+    s.open("Play2", settle=0.5)
+    s.shot("level-opening")
+    sim.wait(4.0)
+    s.shot("level")
+    if fish_level(sim, sim.time + 55):
+        sim.wait(2.4)
+        s.shot("popup-win")
+    s.open("Play3", settle=0.5)
+    sim.wait(95)
+    s.shot("popup-lose")
+
+
+PARTS = {"menus": menus, "preparation": preparation, "map": level_map, "levels": levels}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--sim", default=str(ROOT / "build" / "whiskerbay-sim"))
+    parser.add_argument("--out", type=pathlib.Path, default=ROOT / "build" / "previews")
+    parser.add_argument("--size", default="1096x640", help="picture size WxH (the design stretched over it)")
+    parser.add_argument("parts", nargs="*", choices=[[], *PARTS], help="only these parts (default: all)")
+    args = parser.parse_args()
+    args.out.mkdir(parents=True, exist_ok=True)
+    for name, part in PARTS.items():
+        if args.parts and name not in args.parts:
+            continue
+        shooter = Shooter(args.sim, args.out.resolve(), args.size)
+        try:
+            part(shooter)
+        finally:
+            shooter.sim.close()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -22,6 +23,16 @@ bool parseDecimal(std::string_view text, double& value) {
     if (errno == ERANGE || end != copy.c_str() + copy.size()) return false;
     value = read;
     return true;
+}
+
+// As few significant digits as read back exactly: at most 9 for a float.
+std::string shortestText(float value) {
+    char text[32];
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+        if (std::strtof(text, nullptr) == value) break;
+    }
+    return text;
 }
 
 bool parseSize(std::string_view text, int& width, int& height) {

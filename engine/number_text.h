@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <type_traits>
@@ -31,6 +32,9 @@ bool parseNumber(std::string_view text, T& value) {
         return true;
     }
 }
+
+// The shortest text that reads back as the same float ("848", "0.1", "1e-05").
+std::string shortestText(float value);
 
 // "WxH": two whole numbers from 1 to 16384, such as "1096x640".
 bool parseSize(std::string_view text, int& width, int& height);

@@ -56,3 +56,16 @@ TEST(NumberText, SizeIsTwoWholeNumbersFromOneTo16384) {
 }
 
 }  // namespace
+
+TEST(NumberText, ShortestTextReadsBackAsTheSameFloat) {
+    const struct {
+        float value;
+        const char* text;
+    } cases[] = {{848, "848"}, {0.1f, "0.1"}, {-2.5f, "-2.5"}, {1e-5f, "1e-05"}, {1096.0f / 3, "365.33334"}, {0, "0"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(engine::shortestText(c.value), c.text);
+        float back = 0;
+        EXPECT_TRUE(engine::parseNumber(engine::shortestText(c.value), back)) << c.text;
+        EXPECT_EQ(back, c.value) << c.text;
+    }
+}

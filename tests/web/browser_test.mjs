@@ -85,6 +85,22 @@ function listenToOutput() {
   };
 }
 
+// The loudest sample reaching the output over `reads` looks 50 ms apart.
+function loudness(page, reads) {
+  return page.evaluate(async (count) => {
+    let peak = 0;
+    const samples = new Float32Array(2048);
+    for (let i = 0; i < count; ++i) {
+      for (const a of window.__wbAnalysers || []) {
+        a.getFloatTimeDomainData(samples);
+        for (const s of samples) peak = Math.max(peak, Math.abs(s));
+      }
+      await new Promise((r) => setTimeout(r, 50));
+    }
+    return peak;
+  }, reads);
+}
+
 class Player {
   constructor(page, touch) {
     this.page = page;
@@ -145,7 +161,7 @@ async function openPage(browser, url, viewport, errors) {
   await page.evaluateOnNewDocument(listenToOutput);
   page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
   page.on("pageerror", (e) => errors.push(String(e)));
-  await page.goto(url);
+  await page.goto(`${url}?seed=1`);  // the seed ./game shot plays with
   return page;
 }
 
@@ -174,18 +190,7 @@ async function phone(browser, url, server) {
   await player.untilScene("Play1");
   check("phone: touching play opens the boat scene", true);
   await player.waitGame(1.2);
-  const loudest = await page.evaluate(async () => {
-    let peak = 0;
-    const samples = new Float32Array(2048);
-    for (let i = 0; i < 40; ++i) {
-      for (const a of window.__wbAnalysers || []) {
-        a.getFloatTimeDomainData(samples);
-        for (const s of samples) peak = Math.max(peak, Math.abs(s));
-      }
-      await new Promise((r) => setTimeout(r, 50));
-    }
-    return peak;
-  });
+  const loudest = await loudness(page, 40);
   check("phone: sound plays after the first tap", loudest > 1e-3, `peak ${loudest.toFixed(4)}`);
 
   // Buy the locked rod design 2 (50 coins) as the desktop walk does.
@@ -209,19 +214,31 @@ async function phone(browser, url, server) {
   const kept = [await player.stored("coin"), await player.stored("stick1")];
   check("phone: coins and purchase survive a reload", kept[0] === 70 && kept[1] === 50, `coin ${kept[0]}, stick1 ${kept[1]}`);
 
-  // A hidden page: no game time passes.
+  // A hidden page: no game time passes and no sound plays. A tap on open
+  // water first brings the title's music.
   await player.untilGameTime(4.0);
+  await player.tap(548, 120);
+  const music = await loudness(page, 20);
+  await page.evaluate(() => document.fullscreenElement && document.exitFullscreen());  // the tap's full screen
   const cdp = await page.createCDPSession();
   const { windowId } = await cdp.send("Browser.getWindowForTarget");
+  await cdp.send("Browser.setWindowBounds", { windowId, bounds: { windowState: "normal" } });
   await cdp.send("Browser.setWindowBounds", { windowId, bounds: { windowState: "minimized" } });
   await player.waitUntil("the page to be hidden", () => page.evaluate(() => document.hidden), 5000).catch(() => {});
   const hidden = await page.evaluate(() => document.hidden);
   const before = await player.gameTime();
-  await new Promise((r) => setTimeout(r, 1500));
+  const audioClock = () => page.evaluate(() => [...(window.__wbAnalysers || [])].map((a) => a.context.currentTime));
+  const clockBefore = await audioClock();
+  await new Promise((r) => setTimeout(r, 1000));
+  const clockAfter = await audioClock();
   const after = await player.gameTime();
   await cdp.send("Browser.setWindowBounds", { windowId, bounds: { windowState: "normal" } });
   check("phone: a hidden page advances no game time", hidden && after === before,
         `hidden ${hidden}, game time ${before.toFixed(3)} then ${after.toFixed(3)}`);
+  // No sound is made while the audio clock stands.
+  check("phone: a hidden page plays no sound", music > 1e-3 && clockBefore.length > 0 &&
+        clockAfter.every((t, i) => t === clockBefore[i]),
+        `peak ${music.toFixed(4)} shown; audio clock ${clockBefore} then ${clockAfter} hidden`);
   await player.waitUntil("the game to go on", async () => (await player.gameTime()) > after, 5000);
 
   // The browser's back button is the game's back key: from the boat to the title.

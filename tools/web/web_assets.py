@@ -59,6 +59,34 @@ def missing_glyphs(full: bytes, cut: bytes, shown: set[str]) -> list[str]:
     return [ch for ch in sorted(shown) if ord(ch) in before and ord(ch) not in after]
 
 
+PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
+
+
+def png_chunks(png: bytes) -> list[tuple[bytes, bytes]]:
+    """(type, whole chunk with length and checksum) for each chunk."""
+    chunks, at = [], len(PNG_SIGNATURE)
+    while at < len(png):
+        length = int.from_bytes(png[at:at + 4], "big")
+        chunks.append((png[at + 4:at + 8], png[at:at + 12 + length]))
+        at += 12 + length
+    return chunks
+
+
+def with_chunks_of(original: bytes, encoded: bytes) -> bytes:
+    """`encoded` with the original's private chunks (a lower-case second letter:
+    the game's own layout chunk, which records how a trimmed picture is drawn)
+    put back before its pixels; the palette encoder drops them."""
+    kept = [whole for kind, whole in png_chunks(original) if chr(kind[1]).islower()]
+    have = {whole for _, whole in png_chunks(encoded)}
+    out, placed = [PNG_SIGNATURE], False
+    for kind, whole in png_chunks(encoded):
+        if kind == b"IDAT" and not placed:
+            out.extend(k for k in kept if k not in have)
+            placed = True
+        out.append(whole)
+    return b"".join(out)
+
+
 def smaller_picture(png: bytes) -> bytes:
     done = subprocess.run(["pngquant", "--quality=80-100", "--speed=3", "--skip-if-larger", "-"],
                           input=png, capture_output=True)
@@ -67,7 +95,7 @@ def smaller_picture(png: bytes) -> bytes:
         return png
     if done.returncode != 0:
         raise RuntimeError(f"pngquant failed: {done.stderr.decode(errors='replace')}")
-    return done.stdout
+    return with_chunks_of(png, done.stdout)
 
 
 def for_the_browser(name: str, content: bytes, shown: set[str]) -> bytes:

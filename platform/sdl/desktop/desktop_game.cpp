@@ -224,6 +224,7 @@ void DesktopGame::updateBackground() {
     bool away = minimized_ || !focused_;
     if (away == background_) return;
     background_ = away;
+    audio_.setPaused(away);
     engine::Application* app = engine::Application::instance();
     if (away) {
         record("background");

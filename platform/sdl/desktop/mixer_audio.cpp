@@ -31,7 +31,20 @@ bool MixerAudio::open() {
     open_ = true;
     lost_ = false;
     if (loopingMusic_) playMusic(*loopingMusic_, true);
+    if (paused_) setPaused(true);
     return true;
+}
+
+void MixerAudio::setPaused(bool paused) {
+    paused_ = paused;
+    if (!open_) return;
+    if (paused) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
 }
 
 void MixerAudio::close() {

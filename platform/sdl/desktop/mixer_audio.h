@@ -33,6 +33,10 @@ public:
     // seconds; `nowMs` is SDL_GetTicks64().
     void reopenIfLost(std::uint64_t nowMs);
 
+    // Away from the player (a minimised window, a hidden tab): every sound
+    // holds where it is, and goes on from there on return.
+    void setPaused(bool paused);
+
     void playMusic(const std::string& file, bool loop) override;
     void stopMusic() override;
     void playEffect(const std::string& file) override;
@@ -46,6 +50,7 @@ private:
     bool open_ = false;
     bool lost_ = false;
     bool warned_ = false;
+    bool paused_ = false;
     std::uint64_t lastTryMs_ = 0;
     std::map<std::string, Mix_Chunk*> chunks_;
     Mix_Music* music_ = nullptr;

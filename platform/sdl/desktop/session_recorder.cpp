@@ -1,21 +1,9 @@
 #include "platform/sdl/desktop/session_recorder.h"
 
-#include <array>
-#include <charconv>
-
+#include "engine/number_text.h"
 #include "platform/headless/session_dump.h"
 
 namespace sdl {
-namespace {
-
-// The shortest text that reads back as the same float.
-std::string number(float v) {
-    std::array<char, 32> text{};
-    auto [end, ec] = std::to_chars(text.data(), text.data() + text.size(), v);
-    return std::string(text.data(), end);
-}
-
-}  // namespace
 
 void SessionRecorder::line(const std::string& text) {
     out_ << text << '\n';
@@ -38,7 +26,7 @@ void SessionRecorder::input(std::uint64_t frame, const std::string& command) {
 }
 
 void SessionRecorder::touch(std::uint64_t frame, const char* phase, engine::Vec2 p) {
-    input(frame, std::string(phase) + " " + number(p.x) + " " + number(p.y));
+    input(frame, std::string(phase) + " " + engine::shortestText(p.x) + " " + engine::shortestText(p.y));
 }
 
 void SessionRecorder::end(std::uint64_t frame, const std::string& lastDump) {

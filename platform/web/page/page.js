@@ -10,9 +10,18 @@
   const loading = document.getElementById("loading");
   const loadingBar = document.getElementById("loading-bar");
 
+  // The desktop game's command line: the save folder, and from the address
+  // `?ads` (the house ads) and `?seed=N` (the random sequence's seed).
+  function gameArguments() {
+    const args = ["--store", "/saves/whiskerbay.save"];
+    if (params.has("ads")) args.push("--ads");
+    if (/^\d+$/.test(params.get("seed") || "")) args.push("--seed", params.get("seed"));
+    return args;
+  }
+
   window.Module = {
     canvas: canvas,
-    arguments: ["--store", "/saves/whiskerbay.save"].concat(params.has("ads") ? ["--ads"] : []),
+    arguments: gameArguments(),
     print: function (text) { console.log(text); },
     // The game's warnings (a save that could not be read...) are not page errors.
     printErr: function (text) { console.warn(text); },
@@ -57,6 +66,21 @@
       })
       .catch(function () {});
   }
+
+  // A hidden tab gets no animation frames, so the game stands still; its sound
+  // is held here, as the game only hears of the change on its next frame.
+  let soundHeld = false;
+  document.addEventListener("visibilitychange", function () {
+    const audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (!audio) return;
+    if (document.hidden && audio.state === "running") {
+      soundHeld = true;
+      audio.suspend().catch(function () {});
+    } else if (!document.hidden && soundHeld) {
+      soundHeld = false;
+      audio.resume().catch(function () {});
+    }
+  });
 
   // Browsers start sound, full screen and history entries only from a tap.
   window.addEventListener("pointerdown", function (e) {

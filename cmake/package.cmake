@@ -29,10 +29,10 @@ install(FILES ${data}/whiskerbay.desktop DESTINATION share/applications)
 
 # The fonts are the Debian font packages' own files: the assets link to them
 # and the package depends on those packages (resources/fonts/fonts.txt).
-file(STRINGS ${CMAKE_SOURCE_DIR}/resources/fonts/fonts.txt font_rows REGEX "^[^# \t]")
+get_property(font_assets GLOBAL PROPERTY WB_FONT_ASSETS)
 set(font_packages)
-foreach(row IN LISTS font_rows)
-  string(REGEX REPLACE "[ \t]+" ";" fields "${row}")
+foreach(font IN LISTS font_assets)
+  string(REPLACE "|" ";" fields "${font}")
   list(GET fields 0 name)
   list(GET fields 1 source)
   list(GET fields 2 font_package)

@@ -6,13 +6,12 @@
 //
 // The script's commands (the simulator's language) run first, then SECONDS of
 // game time pass, then the frame is drawn.
-#include <charconv>
-#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <string>
 
+#include "engine/number_text.h"
 #include "platform/headless/simulator.h"
 #include "platform/sdl/render/sdl_libraries.h"
 #include "platform/sdl/render/software_canvas.h"
@@ -24,12 +23,6 @@ int usage(const std::string& why) {
     if (!why.empty()) std::cerr << "whiskerbay-shot: " << why << "\n";
     std::cerr << "usage: whiskerbay-shot --at SECONDS [--script FILE] [--size WxH] [--seed N] OUT.png\n";
     return 2;
-}
-
-template <class T>
-bool number(const std::string& s, T& v) {
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc() && end == s.data() + s.size();
 }
 
 }  // namespace
@@ -48,10 +41,10 @@ int main(int argc, char** argv) {
         if (a == "--at" || a == "--script" || a == "--size" || a == "--seed") {
             if (i + 1 >= argc) return usage(a + " needs a value");
             std::string v = argv[++i];
-            if (a == "--at" && !(number(v, at) && std::isfinite(at) && at >= 0))
+            if (a == "--at" && !(engine::parseNumber(v, at) && at >= 0))
                 return usage("--at needs a number of seconds >= 0, not '" + v + "'");
-            if (a == "--size" && !sdl::parseSize(v, width, height)) return usage("--size needs WxH, not '" + v + "'");
-            if (a == "--seed" && !number(v, seed)) return usage("--seed needs a whole number, not '" + v + "'");
+            if (a == "--size" && !engine::parseSize(v, width, height)) return usage("--size needs WxH, not '" + v + "'");
+            if (a == "--seed" && !engine::parseNumber(v, seed)) return usage("--seed needs a whole number, not '" + v + "'");
             if (a == "--script") scriptPath = v;
         } else if (a.size() > 1 && a[0] == '-') {
             return usage("unknown option " + a);

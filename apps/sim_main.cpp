@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/number_text.h"
 #include "platform/headless/simulator.h"
 #include "platform/sdl/render/sdl_libraries.h"
 #include "platform/sdl/render/software_canvas.h"
@@ -26,21 +27,15 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--shot-size") {
-            if (i + 1 >= argc || !sdl::parseSize(argv[++i], shotWidth, shotHeight))
+            if (i + 1 >= argc || !engine::parseSize(argv[++i], shotWidth, shotHeight))
                 return usage("--shot-size needs WxH");
         } else if (a == "--store" || a == "--seed") {
             if (i + 1 >= argc) return usage((a + " needs a value").c_str());
             std::string v = argv[++i];
             if (a == "--store") storePath = v;
             else {
-                try {
-                    std::size_t used = 0;
-                    unsigned long n = std::stoul(v, &used);
-                    if (used != v.size()) throw std::invalid_argument(v);
-                    seed = static_cast<unsigned>(n);
-                } catch (const std::exception&) {
+                if (!engine::parseNumber(v, seed))
                     return usage(("--seed needs a whole number, not '" + v + "'").c_str());
-                }
             }
         } else if (a == "--help" || a == "-h") {
             usage(nullptr);

@@ -27,7 +27,8 @@ void TextLabel::measure() {
     if (m) {
         texture_.size = m->measure(texture_.file, texture_.fontSize, texture_.text);
     } else {
-        // Without a measurer (never the case in the shipped backends) estimate.
+        // Without a measurer (the headless backend) the size is estimated from
+        // the glyph count: deterministic, and no font is needed.
         texture_.size = {0.55f * texture_.fontSize * static_cast<float>(texture_.text.size()),
                          1.25f * texture_.fontSize};
     }

@@ -20,6 +20,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/number_text.h"
 #include "platform/headless/headless_game.h"
 #include "platform/sdl/render/font_cache.h"
 #include "platform/sdl/render/scene_renderer.h"
@@ -58,7 +59,7 @@ bool parse(int argc, char** argv, Options& o) {
         const std::string& flag = args[i];
         const std::string& value = args[i + 1];
         if (flag == "--renderer") o.renderer = value;
-        else if (flag == "--size") { if (!sdl::parseSize(value, o.width, o.height)) return false; }
+        else if (flag == "--size") { if (!engine::parseSize(value, o.width, o.height)) return false; }
         else if (flag == "--warmup") o.warmup = std::atoi(value.c_str());
         else if (flag == "--frames") o.frames = std::atoi(value.c_str());
         else if (flag == "--fixture") o.fixtureDir = value;

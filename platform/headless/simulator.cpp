@@ -1,9 +1,11 @@
 #include "platform/headless/simulator.h"
 
-#include <charconv>
-#include <cmath>
 #include <sstream>
 #include <vector>
+
+#include "engine/number_text.h"
+#include "engine/random.h"
+#include "platform/headless/session_dump.h"
 
 namespace headless {
 namespace {
@@ -22,23 +24,7 @@ std::vector<std::string> words(const std::string& line) {
     return out;
 }
 
-bool toDouble(const std::string& s, double& v) {
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, v);
-    return ec == std::errc() && p == end && std::isfinite(v);
-}
-
-bool toInt(const std::string& s, int& v) {
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, v);
-    return ec == std::errc() && p == end;
-}
-
-// One JSON line. Store keys come from scripts and may be any bytes; text that
-// is not UTF-8 is written with replacement characters rather than failing.
-void writeLine(std::ostream& out, const nlohmann::ordered_json& j) {
-    out << j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << std::endl;
-}
+void writeLine(std::ostream& out, const nlohmann::ordered_json& j) { out << jsonLine(j) << std::endl; }
 
 }  // namespace
 
@@ -54,7 +40,7 @@ bool Simulator::runLine(const std::string& line, std::string& error) {
     auto point = [&](float& x, float& y) {
         double a, b;
         if (!need(2)) return false;
-        if (!toDouble(w[1], a) || !toDouble(w[2], b)) {
+        if (!engine::parseNumber(w[1], a) || !engine::parseNumber(w[2], b)) {
             error = "'" + cmd + "' needs two numbers";
             return false;
         }
@@ -66,13 +52,13 @@ bool Simulator::runLine(const std::string& line, std::string& error) {
     if (cmd == "wait") {
         double s;
         if (!need(1)) return false;
-        if (!toDouble(w[1], s) || s < 0 || s > kLongestWait)
+        if (!engine::parseNumber(w[1], s) || s < 0 || s > kLongestWait)
             return error = "'wait' needs a number of seconds from 0 to 360000 (100 hours)", false;
         game_.wait(s);
     } else if (cmd == "frames") {
         int n;
         if (!need(1)) return false;
-        if (!toInt(w[1], n) || n < 0 || n > kMostFrames)
+        if (!engine::parseNumber(w[1], n) || n < 0 || n > kMostFrames)
             return error = "'frames' needs a whole number from 0 to 21600000 (100 hours)", false;
         game_.frames(n);
     } else if (cmd == "tap" || cmd == "down" || cmd == "move" || cmd == "up") {
@@ -95,13 +81,22 @@ bool Simulator::runLine(const std::string& line, std::string& error) {
     } else if (cmd == "set" || cmd == "setbool") {
         int v;
         if (!need(2)) return false;
-        if (!toInt(w[2], v) || (cmd == "setbool" && v != 0 && v != 1))
+        if (!engine::parseNumber(w[2], v) || (cmd == "setbool" && v != 0 && v != 1))
             return error = cmd == "set" ? "'set' needs an integer value" : "'setbool' needs 0 or 1", false;
         if (cmd == "set") game_.store().setInt(w[1], v);
         else game_.store().setBool(w[1], v == 1);
     } else if (cmd == "open") {
         if (!need(1)) return false;
         if (!game_.open(w[1])) return error = "no scene class '" + w[1] + "'", false;
+    } else if (cmd == "seed") {
+        unsigned seed;
+        if (!need(1)) return false;
+        if (!engine::parseNumber(w[1], seed)) return error = "'seed' needs a whole number from 0 to 4294967295", false;
+        engine::seedGameRandom(seed);
+    } else if (cmd == "ads") {
+        if (!need(1)) return false;
+        if (w[1] != "on" && w[1] != "off") return error = "'ads' needs on or off", false;
+        game_.ads().cacheMakesAvailable = w[1] == "on";
     } else if (cmd == "gate") {
         if (!need(1)) return false;
         if (w[1] == "on" || w[1] == "off") game_.gate().setEnabled(w[1] == "on");

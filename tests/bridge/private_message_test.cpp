@@ -16,16 +16,16 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-// The link forms, spelled out here so a wrong prefix or a swapped id shows.
-std::string ownPage() { return "market://details?id=" + bridge::storeSettings().ownAppId; }
-std::string developerPage() {
-    return "https://" + bridge::storeSettings().webHost + "/store/apps/developer?id=" +
-           bridge::storeSettings().developerId;
-}
-std::string promoPage(int n) {
-    return "http://" + bridge::storeSettings().webHost + "/store/apps/details?id=" +
-           bridge::storeSettings().promoAppIds[n - 1];
-}
+// The links of the default store settings (cmake/settings.cmake), written out
+// whole so a wrong scheme, host, path or id shows.
+const std::string kOwnPage = "market://details?id=org.whiskerbay.game";
+const std::string kDeveloperPage = "https://play.google.com/store/apps/developer?id=Whisker+Bay+Studio";
+const std::string kPromoPages[4] = {
+    "http://play.google.com/store/apps/details?id=org.whiskerbay.puzzle",
+    "http://play.google.com/store/apps/details?id=org.whiskerbay.colours",
+    "http://play.google.com/store/apps/details?id=org.whiskerbay.garden",
+    "http://play.google.com/store/apps/details?id=org.whiskerbay.music",
+};
 
 struct WordCase {
     const char* label;
@@ -59,13 +59,13 @@ TEST_P(Bridge, WordOpensItsLinksAndDrivesTheAdPlugIn) {
 INSTANTIATE_TEST_SUITE_P(
     Vocabulary, Bridge,
     ::testing::Values(
-        WordCase{"rateUs", {"rateUs"}, {}, {ownPage()}, {}},
-        WordCase{"rateUsTwice", {"rateUs", "rateUs"}, {}, {ownPage(), ownPage()}, {}},
-        WordCase{"moreGames", {"moreGames"}, {}, {developerPage()}, {}},
-        WordCase{"icon1", {"icon1"}, {}, {promoPage(1)}, {}},
-        WordCase{"icon2", {"icon2"}, {}, {promoPage(2)}, {}},
-        WordCase{"icon3", {"icon3"}, {}, {promoPage(3)}, {}},
-        WordCase{"icon4", {"icon4"}, {}, {promoPage(4)}, {}},
+        WordCase{"rateUs", {"rateUs"}, {}, {kOwnPage}, {}},
+        WordCase{"rateUsTwice", {"rateUs", "rateUs"}, {}, {kOwnPage, kOwnPage}, {}},
+        WordCase{"moreGames", {"moreGames"}, {}, {kDeveloperPage}, {}},
+        WordCase{"icon1", {"icon1"}, {}, {kPromoPages[0]}, {}},
+        WordCase{"icon2", {"icon2"}, {}, {kPromoPages[1]}, {}},
+        WordCase{"icon3", {"icon3"}, {}, {kPromoPages[2]}, {}},
+        WordCase{"icon4", {"icon4"}, {}, {kPromoPages[3]}, {}},
         WordCase{"cacheSlot2", {"cacheSlot2"}, {}, {}, {"cache:home"}},
         WordCase{"cacheSlot3", {"cacheSlot3"}, {}, {}, {"cache:gameover"}},
         WordCase{"showSlot2Ready", {"showSlot2"}, {"home"}, {}, {"available:home", "show:home"}},
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"", "rateus", "RateUs", "rateUs ", " rateUs", "icon5", "icon0", "icon", "showSlot4", "cacheSlot",
                   "showslot3", "moreGame", "slot3", "rateUsrateUs"},
                  {"home", "gameover"}, {}, {}},
-        WordCase{"mixedSequenceKeepsNoState", {"showSlot3", "icon3", "cacheSlot2", "showSlot3"}, {}, {promoPage(3)},
+        WordCase{"mixedSequenceKeepsNoState", {"showSlot3", "icon3", "cacheSlot2", "showSlot3"}, {}, {kPromoPages[2]},
                  {"available:gameover", "cache:gameover", "show:home", "cache:home", "available:gameover",
                   "cache:gameover", "show:home"}}),
     [](const auto& info) { return std::string(info.param.label); });

@@ -4,20 +4,20 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/number_text.h"
 #include "monkey.h"
 
 int main(int argc, char** argv) {
     monkey::Options o;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        try {
-            if (a == "--hours" && i + 1 < argc) o.hours = std::stod(argv[++i]);
-            else if (a == "--seed" && i + 1 < argc) o.seed = static_cast<unsigned>(std::stoul(argv[++i]));
-            else throw std::invalid_argument(a);
-        } catch (const std::exception&) {
+        const bool known = i + 1 < argc && ((a == "--hours" && engine::parseNumber(argv[i + 1], o.hours)) ||
+                                            (a == "--seed" && engine::parseNumber(argv[i + 1], o.seed)));
+        if (!known) {
             std::fprintf(stderr, "usage: whiskerbay-monkey [--hours H] [--seed N]\n");
             return 2;
         }
+        ++i;
     }
     auto started = std::chrono::steady_clock::now();
     monkey::Report r = monkey::run(o);

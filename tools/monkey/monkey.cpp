@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/menu.h"
+#include "engine/number_text.h"
 #include "engine/node.h"
 #include "engine/sprite.h"
 #include "platform/headless/headless_game.h"
@@ -19,11 +20,8 @@ constexpr std::size_t kMaxViolations = 20;
 
 // The fishing levels are Play2 to Play10 (Play1, Play1a and Play1b prepare the gear).
 bool isLevel(const std::string& cls) {
-    if (cls.rfind("Play", 0) != 0 || cls.size() < 5) return false;
-    std::string number = cls.substr(4);
-    if (number.find_first_not_of("0123456789") != std::string::npos) return false;
-    int n = std::stoi(number);
-    return n >= 2 && n <= 10;
+    int n = 0;
+    return cls.rfind("Play", 0) == 0 && engine::parseNumber(std::string_view(cls).substr(4), n) && n >= 2 && n <= 10;
 }
 
 // Things a child would tap: menu items that take touches, and visible pictures

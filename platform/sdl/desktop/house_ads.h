@@ -24,6 +24,7 @@ public:
     bool isAvailable(const std::string& placement) override { return ready_.contains(placement); }
     void show(const std::string& placement) override;
 
+    bool enabled() const { return enabled_; }
     bool showing() const override { return card_ != nullptr; }
     void advance(double seconds) override;
     void tap(engine::Vec2 p) override;

@@ -1,7 +1,6 @@
 // Software-rendered stage pictures and PNG output.
 #include "platform/sdl/render/software_canvas.h"
 
-#include <charconv>
 
 #include <SDL_image.h>
 
@@ -46,17 +45,6 @@ bool SoftwareCanvas::savePng(const std::string& file, std::string& error) const 
     if (!surface_) return error = error_, false;
     if (IMG_SavePNG(surface_, file.c_str()) != 0) return error = "cannot write '" + file + "': " + IMG_GetError(), false;
     return true;
-}
-
-bool parseSize(const std::string& text, int& width, int& height) {
-    auto x = text.find('x');
-    if (x == std::string::npos) return false;
-    auto number = [](const char* from, const char* to, int& out) {
-        auto [end, ec] = std::from_chars(from, to, out);
-        return ec == std::errc() && end == to && out >= 1 && out <= 16384;
-    };
-    const char* s = text.data();
-    return number(s, s + x, width) && number(s + x + 1, s + text.size(), height);
 }
 
 }  // namespace sdl

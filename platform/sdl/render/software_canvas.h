@@ -39,7 +39,4 @@ private:
     std::string error_;
 };
 
-// Parses "WxH" (both 1..16384); false for anything else.
-bool parseSize(const std::string& text, int& width, int& height);
-
 }  // namespace sdl

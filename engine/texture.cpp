@@ -9,6 +9,8 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/picture_layout.h"
+
 namespace engine {
 namespace {
 
@@ -86,6 +88,9 @@ bool imageIsWhole(const std::filesystem::path& file) {
 }
 
 std::optional<Size> readImageSize(const std::filesystem::path& file) {
+    // A picture stored trimmed of its clear margins is laid out at its full size.
+    if (auto layout = readPictureLayout(file))
+        return Size{static_cast<float>(layout->fullWidth), static_cast<float>(layout->fullHeight)};
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     std::vector<unsigned char> head(24);

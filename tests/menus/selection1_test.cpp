@@ -35,12 +35,12 @@ public:
 class Selection1Test : public ::testing::Test, public MapDriver {};
 
 struct MapCase {
-    int level;
+    int level = 0;
     Vec2 boat;
-    bool pageTwo;  // page two at (548, 320) with its stars, at once or after the slide
-    bool slides;
+    bool pageTwo = false;  // page two at (548, 320) with its stars, at once or after the slide
+    bool slides = false;
     Vec2 target;
-    const char* opens;
+    const char* opens = nullptr;
 };
 
 const MapCase kCases[] = {
@@ -105,6 +105,10 @@ TEST_F(Selection1Test, BuildAsksForTheAdSlotAndLaysOutBothPagesOfStars) {
     }
     EXPECT_EQ(node("boatMarker")->zOrder(), 2);
     EXPECT_EQ(node("pageTwoBackground")->zOrder(), 1);
+    // Page two is the same sea in warmer light, so the pages look apart.
+    const engine::Color3 one = node("pageOneBackground")->color(), two = node("pageTwoBackground")->color();
+    EXPECT_TRUE(one.r == 255 && one.g == 255 && one.b == 255);
+    EXPECT_LT(two.b, 220);
     // The hand rocks over the boat: 4 degrees at 0.2 s, -4 at 0.4 s (one frame has run in open()).
     game.wait(0.2 - 1 / 60.0);
     EXPECT_NEAR(node("handHint")->rotation(), 4, 0.1f);

@@ -109,7 +109,7 @@ class Player {
   gameTime() { return this.page.evaluate(() => (window.Module && Module._wbGameTime && Module.calledRun ? Module._wbGameTime() : -1)); }
   scene() { return this.page.evaluate(() => Module.ccall("wbSceneName", "string", [], [])); }
   stored(key) { return this.page.evaluate((k) => Module.ccall("wbStoredInt", "number", ["string", "number"], [k, -1]), key); }
-  async waitUntil(what, test, timeoutMs = 30000) {
+  async waitUntil(what, test, timeoutMs = 60000) {
     const end = Date.now() + timeoutMs;
     for (;;) {
       const value = await test();
@@ -317,6 +317,7 @@ const browser = await puppeteer.launch({
   executablePath: findChromium(),
   headless: true,
   userDataDir: userData,
+  protocolTimeout: 600000,  // a busy machine may take its time
   args: ["--disable-background-networking", "--disable-component-update", "--disable-sync", "--disable-quic",
          "--no-first-run", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
          ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])],

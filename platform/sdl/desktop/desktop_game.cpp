@@ -2,7 +2,6 @@
 #include "platform/sdl/desktop/desktop_game.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -85,7 +84,7 @@ public:
           text_(fonts_),
           audio_(assetDir),
           store_(openStore(storeFile, !options.storeFile.empty())),
-          ads_(options.ads) {
+          ads_(options.ads, game_.cards) {
         settings_ = loadSettings(settingsFile_);
         openAudioAfterFirstFrame_ = !options.mute;
         engine::Services services;
@@ -98,14 +97,14 @@ public:
         services.text = &text_;
         services.exit = [this](int status) { exitStatus_ = status; };
         runtime_ = std::make_unique<engine::Runtime>(services, assetDir, game_.design);
-        video_ = std::make_unique<RewardVideo>(runtime_->stage(), game_.isRewardScene, game_.reportReward);
+        video_ = std::make_unique<RewardVideo>(runtime_->stage(), game_.isRewardScene, game_.reportReward,
+                                               game_.cards);
         scenes_ = std::make_unique<SceneRenderer>(window.renderer, fonts_, assetDir);
     }
     ~DesktopGame() {
         // Everything holding nodes or textures goes while the runtime still lives.
         scenes_.reset();
         video_.reset();
-        ads_.back();
         runtime_.reset();
     }
 
@@ -116,11 +115,6 @@ public:
     int exitStatus() const { return exitStatus_.value_or(0); }
 
 private:
-    Overlay* overlay() {
-        for (Overlay* o : std::array<Overlay*, 2>{&ads_, video_.get()})
-            if (o->showing()) return o;
-        return nullptr;
-    }
     void handle(const SDL_Event& e);
     void windowEvent(const SDL_WindowEvent& e);
     void updateBackground();
@@ -161,12 +155,8 @@ engine::Vec2 DesktopGame::fromWindow(int x, int y) const {
     return {x * design.width / std::max(w, 1), design.height * (1 - static_cast<float>(y) / std::max(h, 1))};
 }
 
-// phase: 0 down, 1 move, 2 up. While a card shows, the press goes to the card.
+// phase: 0 down, 1 move, 2 up.
 void DesktopGame::pointer(engine::Vec2 p, int phase) {
-    if (Overlay* o = overlay()) {
-        if (phase == 2) o->tap(p);
-        return;
-    }
     if (phase == 0) runtime_->touchDown(p);
     else if (phase == 1) runtime_->touchMove(p);
     else runtime_->touchUp(p);
@@ -220,8 +210,7 @@ void DesktopGame::handle(const SDL_Event& e) {
         break;
     case SDL_KEYUP:
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_AC_BACK) {
-            if (Overlay* o = overlay()) o->back();
-            else runtime_->keyReleased(engine::Key::Back);
+            runtime_->keyReleased(engine::Key::Back);
         }
         break;
     // A touch screen also produces mouse events; those come from the finger stream.
@@ -262,7 +251,6 @@ void DesktopGame::handle(const SDL_Event& e) {
 
 void DesktopGame::draw() {
     scenes_->drawStage(runtime_->stage());
-    if (Overlay* o = overlay()) scenes_->drawOverlay(*o->picture());
     SDL_RenderPresent(window_.renderer);
     scenes_->finishFrame();
     // Opening the audio device takes tens of milliseconds; the first picture
@@ -302,8 +290,7 @@ FramePace DesktopGame::frame() {
     last_ = now;
     while (accumulated_ >= engine::kFrameSeconds && !stage.ended() && !quit_) {
         accumulated_ -= engine::kFrameSeconds;
-        if (Overlay* o = overlay()) o->advance(engine::kFrameSeconds);
-        else runtime_->frame();
+        runtime_->frame();
     }
     if (stage.ended() || quit_) return {.finished = true};
     if (background_) return {.idle = true};

@@ -65,6 +65,7 @@ void Runtime::frame() {
     if (!loopRunning_) return;
     ++frameNumber_;
     stage_.frame(frameNumber_, kFrameSeconds);
+    if (!stage_.overlay()) ++gameFrames_;
 }
 
 // An overlay takes input even over a transition, which is paused beneath it.

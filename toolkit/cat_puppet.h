@@ -8,20 +8,20 @@
 #include "engine/sprite.h"
 
 struct CatPuppet {
-    engine::Sprite* catBody;
-    engine::Sprite* catHead;
-    engine::Sprite* catEyesGreen;
-    engine::Sprite* catEyesBunta;
-    engine::Sprite* catEye;
-    engine::Sprite* catMouth;
-    engine::Sprite* catNose;
-    engine::Sprite* catEyebrows;
-    engine::Sprite* catEar;
-    engine::Sprite* catTail;
-    engine::Sprite* catArmLeft;
-    engine::Sprite* catArmRight;
-    engine::Sprite* catLegRight;
-    engine::Sprite* catLegLeft;
+    engine::Sprite* catBody = nullptr;
+    engine::Sprite* catHead = nullptr;
+    engine::Sprite* catEyesGreen = nullptr;
+    engine::Sprite* catEyesBunta = nullptr;
+    engine::Sprite* catEye = nullptr;
+    engine::Sprite* catMouth = nullptr;
+    engine::Sprite* catNose = nullptr;
+    engine::Sprite* catEyebrows = nullptr;
+    engine::Sprite* catEar = nullptr;
+    engine::Sprite* catTail = nullptr;
+    engine::Sprite* catArmLeft = nullptr;
+    engine::Sprite* catArmRight = nullptr;
+    engine::Sprite* catLegRight = nullptr;
+    engine::Sprite* catLegLeft = nullptr;
 
     // Builds the puppet on `layer` with the body at `position` (z 1, scale 0.5)
     // and starts its idle actions. Every member is named after its field.

@@ -24,7 +24,7 @@ protected:
     // rod and hook scenes at 0).
     void startCoinCollection();
 
-    int coinCount;
-    int shownCoins;
-    engine::TextLabel* coinLabel;
+    int coinCount = 0;
+    int shownCoins = 0;
+    engine::TextLabel* coinLabel = nullptr;
 };

@@ -17,7 +17,7 @@
 // Fish i's turning points and its bubble point (in the fish's own space) while
 // it is not flipped and while it is flipped.
 struct FishRoute {
-    float firstX, secondX;
+    float firstX = 0, secondX = 0;
     engine::Vec2 bubblesUnflipped, bubblesFlipped;
 };
 extern const std::array<FishRoute, 10> kFishRoutes;
@@ -28,14 +28,14 @@ void turnFish(int i, engine::Sprite* fish, engine::Node* bubbles);
 // One fish's cycle: where it starts, then its waits and legs in seconds.
 struct SwimCycle {
     engine::Vec2 start;
-    double firstWait;
-    double firstLeg;
-    double secondWait;
-    double secondLeg;
+    double firstWait = 0;
+    double firstLeg = 0;
+    double secondWait = 0;
+    double secondLeg = 0;
 };
 
 struct FishSchoolSettings {
-    std::array<std::string, 10> images;
+    std::array<std::string, 10> images{};
     int z = 0;
     int firstNumber = 0;  // fish i is named "fish[" firstNumber + i "]"
     std::array<SwimCycle, 10> cycles{};

@@ -10,6 +10,7 @@
 #include "engine/random.h"
 #include "engine/sprite.h"
 #include "engine/text_label.h"
+#include "platform/headless/session_dump.h"
 
 namespace headless {
 
@@ -23,16 +24,16 @@ HeadlessGame::HeadlessGame(engine::GameLink game) : HeadlessGame(std::move(game)
 HeadlessGame::HeadlessGame(engine::GameLink game, Options options)
     : game_(std::move(game)), store_(options.store ? options.store : &scratch_) {
     engine::seedGameRandom(options.seed);
-    gatedUrls_ = game_.guardLinks(urls_);
+    gatedUrls_ = game_.guardLinks(log_.urls);
     gatedUrls_->setEnabled(options.parentalGate);
     engine::Services services;
-    services.audio = &audio_;
+    services.audio = &log_.audio;
     services.store = store_;
     services.urls = gatedUrls_.get();
-    services.ads = &ads_;
+    services.ads = &log_.ads;
     services.text = options.text;
     services.exit = [this](int status) { exitStatus_ = status; };
-    services.messageSent = [this](const std::string& word) { bridgeWords_.push_back(word); };
+    services.messageSent = [this](const std::string& word) { log_.bridgeWords.push_back(word); };
     runtime_ = std::make_unique<engine::Runtime>(services, options.assetDir, game_.design);
     if (options.launch) {
         game_.start(nullptr);
@@ -129,30 +130,7 @@ nlohmann::ordered_json HeadlessGame::describe(const engine::Node& n) {
 }
 
 nlohmann::ordered_json HeadlessGame::dump(const std::vector<std::string>&) {
-    using json = nlohmann::ordered_json;
-    engine::Stage& stage = runtime_->stage();
-    json j;
-    j["t"] = std::round(runtime_->time() * 1e6) / 1e6;
-    j["scene"] = sceneClass().empty() ? json(nullptr) : json(sceneClass());
-    j["transition"] = stage.inTransition();
-    json stack = json::array();
-    for (engine::Scene* s : stage.stack()) stack.push_back(s->className());
-    j["stack"] = stack;
-    json storeJson = json::object();
-    for (auto& [k, v] : store_->intValues()) storeJson[k] = v;
-    for (auto& [k, v] : store_->boolValues()) storeJson[k] = v;
-    j["store"] = storeJson;
-    j["music"] = audio_.music ? json(*audio_.music) : json(nullptr);
-    j["sounds"] = audio_.sounds;
-    j["bridge"] = bridgeWords_;
-    j["urls"] = urls_.opened;
-    j["ads"] = ads_.calls;
-    j["exited"] = exitStatus_ ? json(*exitStatus_) : json(nullptr);
-    audio_.sounds.clear();
-    bridgeWords_.clear();
-    urls_.opened.clear();
-    ads_.calls.clear();
-    return j;
+    return dumpSession(*runtime_, *store_, log_, exitStatus_);
 }
 
 }  // namespace headless

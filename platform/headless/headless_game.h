@@ -53,10 +53,10 @@ public:
 
     engine::Runtime& runtime() { return *runtime_; }
     engine::KeyValueStore& store() { return *store_; }
-    RecordingAudio& audio() { return audio_; }
-    RecordingAds& ads() { return ads_; }
-    RecordingUrls& urls() { return urls_; }
-    const std::vector<std::string>& bridgeWords() const { return bridgeWords_; }
+    RecordingAudio& audio() { return log_.audio; }
+    RecordingAds& ads() { return log_.ads; }
+    RecordingUrls& urls() { return log_.urls; }
+    const std::vector<std::string>& bridgeWords() const { return log_.bridgeWords; }
     // The running scene's class ("" when none).
     std::string sceneClass() const;
     engine::Node* node(const std::string& name) const;
@@ -68,14 +68,11 @@ public:
 
 private:
     engine::GameLink game_;
-    RecordingAudio audio_;
-    RecordingUrls urls_;
+    CallLog log_;
     std::unique_ptr<engine::GuardedUrlOpener> gatedUrls_;
-    RecordingAds ads_;
     store::MemoryStore scratch_;
     engine::KeyValueStore* store_;
     std::unique_ptr<engine::Runtime> runtime_;
-    std::vector<std::string> bridgeWords_;
     std::optional<int> exitStatus_;
 };
 

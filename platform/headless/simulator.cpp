@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/number_text.h"
+#include "engine/random.h"
+#include "platform/headless/session_dump.h"
 
 namespace headless {
 namespace {
@@ -20,11 +22,7 @@ std::vector<std::string> words(const std::string& line) {
     return out;
 }
 
-// One JSON line. Store keys come from scripts and may be any bytes; text that
-// is not UTF-8 is written with replacement characters rather than failing.
-void writeLine(std::ostream& out, const nlohmann::ordered_json& j) {
-    out << j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << std::endl;
-}
+void writeLine(std::ostream& out, const nlohmann::ordered_json& j) { out << jsonLine(j) << std::endl; }
 
 }  // namespace
 
@@ -87,6 +85,15 @@ bool Simulator::runLine(const std::string& line, std::string& error) {
     } else if (cmd == "open") {
         if (!need(1)) return false;
         if (!game_.open(w[1])) return error = "no scene class '" + w[1] + "'", false;
+    } else if (cmd == "seed") {
+        unsigned seed;
+        if (!need(1)) return false;
+        if (!engine::parseNumber(w[1], seed)) return error = "'seed' needs a whole number from 0 to 4294967295", false;
+        engine::seedGameRandom(seed);
+    } else if (cmd == "ads") {
+        if (!need(1)) return false;
+        if (w[1] != "on" && w[1] != "off") return error = "'ads' needs on or off", false;
+        game_.ads().cacheMakesAvailable = w[1] == "on";
     } else if (cmd == "gate") {
         if (!need(1)) return false;
         if (w[1] == "on" || w[1] == "off") game_.gate().setEnabled(w[1] == "on");

@@ -22,10 +22,10 @@ constexpr float kLeft = -152, kRight = 1248;
 // the level's swim times.
 struct LevelCycle {
     engine::Vec2 start;
-    double firstWait;
-    int firstLeg;
-    double secondWait;
-    int secondLeg;
+    double firstWait = 0;
+    int firstLeg = 0;
+    double secondWait = 0;
+    int secondLeg = 0;
 };
 
 const LevelCycle kCycles[FishingLevel::kFishCount] = {

@@ -26,23 +26,7 @@ std::string numbered(const char* prefix, int n) { return prefix + std::to_string
 }  // namespace
 
 FishingLevel::FishingLevel(const LevelParams& params)
-    : params(params),
-      rodTip{393, 565},
-      castTarget{0, 0},
-      castAngle(0),
-      lineBusy(false),
-      hookOut(false),
-      catching(false),
-      caughtIndex(0),
-      launchIndex(0),
-      reelIndex(kSegmentCount - 1),
-      scoreValue(0),
-      timeValue(100),
-      secondsLeft(params.secondsLeft),
-      coinCount(0),
-      swimTimes(params.swimTimes),
-      levelValue(0),
-      playEnded(false) {}
+    : params(params), secondsLeft(params.secondsLeft), swimTimes(params.swimTimes) {}
 
 bool FishingLevel::build() {
     if (!Layer::build()) return false;

@@ -80,48 +80,48 @@ private:
 
     const LevelParams& params;
 
-    engine::Vec2 rodTip;
-    engine::Vec2 castTarget;
-    double castAngle;
-    bool lineBusy;
-    bool hookOut;
-    bool catching;
-    int caughtIndex;
-    int launchIndex;
-    int reelIndex;
-    float scoreValue;
-    float timeValue;
-    int secondsLeft;
-    int coinCount;
-    std::array<int, 12> swimTimes;
-    int levelValue;
+    engine::Vec2 rodTip{393, 565};
+    engine::Vec2 castTarget{0, 0};
+    double castAngle = 0;
+    bool lineBusy = false;
+    bool hookOut = false;
+    bool catching = false;
+    int caughtIndex = 0;
+    int launchIndex = 0;
+    int reelIndex = kSegmentCount - 1;
+    float scoreValue = 0;
+    float timeValue = 100;
+    int secondsLeft = 0;
+    int coinCount = 0;
+    std::array<int, 12> swimTimes{};
+    int levelValue = 0;
     BackKeyGuard backKey;
     // Set once the clock has decided the level: from then on no catch counts
     // and casting stays closed.
-    bool playEnded;
+    bool playEnded = false;
 
     // The fish, their bubbles, fishActive, swimHeight and the start positions.
     FishSchool school;
-    std::array<engine::Sprite*, kSegmentCount> lineSegments;
-    engine::Sprite* hookMarker;
-    engine::Sprite* hookDesign;
-    engine::Sprite* reelCircle;
-    engine::Sprite* boat;
-    engine::Sprite* boatTrim;
-    engine::Sprite* rod;
+    std::array<engine::Sprite*, kSegmentCount> lineSegments{};
+    engine::Sprite* hookMarker = nullptr;
+    engine::Sprite* hookDesign = nullptr;
+    engine::Sprite* reelCircle = nullptr;
+    engine::Sprite* boat = nullptr;
+    engine::Sprite* boatTrim = nullptr;
+    engine::Sprite* rod = nullptr;
     CatPuppet cat;
-    engine::ProgressBar* scoreBar;
-    engine::ProgressBar* timeBar;
-    engine::Sprite* flyingCoin;
-    engine::Sprite* coinIcon;
-    engine::TextLabel* coinLabel;
-    engine::ParticleSystem* doneParticles;
-    engine::Sprite* failPopup;
-    engine::MenuItem* failHomeButton;
-    engine::MenuItem* failReplayButton;
-    engine::Sprite* winPopup;
-    engine::MenuItem* winHomeButton;
-    engine::MenuItem* winReplayButton;
+    engine::ProgressBar* scoreBar = nullptr;
+    engine::ProgressBar* timeBar = nullptr;
+    engine::Sprite* flyingCoin = nullptr;
+    engine::Sprite* coinIcon = nullptr;
+    engine::TextLabel* coinLabel = nullptr;
+    engine::ParticleSystem* doneParticles = nullptr;
+    engine::Sprite* failPopup = nullptr;
+    engine::MenuItem* failHomeButton = nullptr;
+    engine::MenuItem* failReplayButton = nullptr;
+    engine::Sprite* winPopup = nullptr;
+    engine::MenuItem* winHomeButton = nullptr;
+    engine::MenuItem* winReplayButton = nullptr;
     engine::Sprite* castHint = nullptr;  // the first-time hand, while it is up
 };
 

@@ -50,9 +50,10 @@ inline constexpr std::array<LevelParams, 9> kLevelTable{{
     level_table_detail::later(3, "Play4", 70, 1.3, 12, level_table_detail::kSwimLevels2To6, 3),
     level_table_detail::later(4, "Play5", 80, 1.1, 10, level_table_detail::kSwimLevels2To6, 4),
     level_table_detail::later(5, "Play6", 90, 1.0, 6, level_table_detail::kSwimLevels2To6, 5),
-    level_table_detail::later(6, "Play7", 90, 1.0, 5, level_table_detail::kSwimLevels2To6, 6),
-    level_table_detail::later(7, "Play8", 100, 0.8, 4, level_table_detail::kSwimLevel7, 7),
-    level_table_detail::later(8, "Play9", 100, 0.8, 4, level_table_detail::kSwimLevels8And9, 8),
+    // Levels 6 to 9 ask for 17, 19, 19, 19 catches, the most that fit in their time on every seed (tools/level_bot).
+    level_table_detail::later(6, "Play7", 90, 1.0, 6, level_table_detail::kSwimLevels2To6, 6),
+    level_table_detail::later(7, "Play8", 100, 0.8, 5.3f, level_table_detail::kSwimLevel7, 7),
+    level_table_detail::later(8, "Play9", 100, 0.8, 5.3f, level_table_detail::kSwimLevels8And9, 8),
     // After the last level the map starts again from the first.
-    level_table_detail::later(9, "Play10", 100, 0.8, 3, level_table_detail::kSwimLevels8And9, 0),
+    level_table_detail::later(9, "Play10", 100, 0.8, 5.3f, level_table_detail::kSwimLevels8And9, 0),
 }};

@@ -20,8 +20,6 @@ ActionPtr rock(double seconds, float degrees) {
 }
 }  // namespace
 
-Home::Home() : legTimes{10, 9, 8, 7, 6, 5}, legTimeIndex(0), titleBusy(true) {}
-
 bool Home::build() {
     if (!Layer::build()) return false;
     run(act::sequence(act::wait(0.2), act::call([] { privateMessage("promo"); })));

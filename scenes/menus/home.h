@@ -13,7 +13,6 @@
 
 class Home : public engine::Layer {
 public:
-    Home();
     bool build() override;
     const char* className() const override { return "Home"; }
     void keyReleased(engine::Key key) override;
@@ -34,31 +33,31 @@ private:
     void buildExitDialog();
     void showExitDialog(bool shown);
 
-    engine::Sprite* backdropFront;
-    engine::Sprite* backdropBack;
-    engine::Sprite* farWaterFront;
-    engine::Sprite* farWaterBack;
-    engine::Sprite* nearWaterFront;
-    engine::Sprite* nearWaterBack;
+    engine::Sprite* backdropFront = nullptr;
+    engine::Sprite* backdropBack = nullptr;
+    engine::Sprite* farWaterFront = nullptr;
+    engine::Sprite* farWaterBack = nullptr;
+    engine::Sprite* nearWaterFront = nullptr;
+    engine::Sprite* nearWaterBack = nullptr;
     // The fish, their bubbles, fishActive, swimHeight and the start positions.
     FishSchool school;
-    int legTimes[6];
-    int legTimeIndex;
+    int legTimes[6] = {10, 9, 8, 7, 6, 5};
+    int legTimeIndex = 0;
 
-    engine::MenuItem* playButton;
-    engine::MenuItem* rateButton;
-    engine::MenuItem* moreGamesButton;
-    engine::MenuItem* titleButton;
-    engine::MenuItem* soundButton;
-    engine::MenuItem* muteButton;
-    bool titleBusy;
+    engine::MenuItem* playButton = nullptr;
+    engine::MenuItem* rateButton = nullptr;
+    engine::MenuItem* moreGamesButton = nullptr;
+    engine::MenuItem* titleButton = nullptr;
+    engine::MenuItem* soundButton = nullptr;
+    engine::MenuItem* muteButton = nullptr;
+    bool titleBusy = true;
 
-    engine::MenuItem* yesButton;
-    engine::MenuItem* noButton;
-    engine::MenuItem* promoIcons[4];
-    engine::Menu* exitMenu;
-    engine::Sprite* exitPanel;
-    engine::Sprite* exitShade;
-    bool dialogOpen;
+    engine::MenuItem* yesButton = nullptr;
+    engine::MenuItem* noButton = nullptr;
+    engine::MenuItem* promoIcons[4]{};
+    engine::Menu* exitMenu = nullptr;
+    engine::Sprite* exitPanel = nullptr;
+    engine::Sprite* exitShade = nullptr;
+    bool dialogOpen = false;
     BackKeyGuard backKey;
 };

@@ -19,8 +19,8 @@ constexpr Vec2 kPageShown{548, 320};
 // sails to (1 to 7) and which level scene that opens. Values 7 to 9 are on page two.
 struct MapRow {
     Vec2 boatAt;
-    int targetStar;
-    int playScene;
+    int targetStar = 0;
+    int playScene = 0;
 };
 constexpr MapRow kMap[10] = {
     {{1028, 300}, 1, 2},     {kStarPoints[0], 2, 3},  {kStarPoints[1], 3, 4}, {kStarPoints[2], 4, 5},

@@ -18,14 +18,14 @@ private:
     bool touchBegan(engine::Vec2 point);
     void placeMarker(engine::Vec2 at);
 
-    engine::Sprite* pageOneBackground;
-    engine::Sprite* pageTwoBackground;
-    engine::Sprite* boatMarker;
-    engine::Sprite* handHint;
-    engine::Sprite* pageOneStars[7];
-    engine::Sprite* pageTwoStars[7];
-    int mapValue;
+    engine::Sprite* pageOneBackground = nullptr;
+    engine::Sprite* pageTwoBackground = nullptr;
+    engine::Sprite* boatMarker = nullptr;
+    engine::Sprite* handHint = nullptr;
+    engine::Sprite* pageOneStars[7]{};
+    engine::Sprite* pageTwoStars[7]{};
+    int mapValue = 0;
     engine::Rect boatArea;
-    bool touchLocked;
+    bool touchLocked = false;
     BackKeyGuard backKey;
 };

@@ -25,16 +25,16 @@ private:
     void touchDesign(int k);
     void landing();
 
-    engine::Sprite* boat;
-    engine::Sprite* boatTrim;
-    engine::Sprite* flyingBoat;
-    engine::Sprite* listButton;
+    engine::Sprite* boat = nullptr;
+    engine::Sprite* boatTrim = nullptr;
+    engine::Sprite* flyingBoat = nullptr;
+    engine::Sprite* listButton = nullptr;
     engine::Rect listButtonArea;
     // Indexed by design k; named designButtons[k + 1].
-    engine::Sprite* designButtons[kMaxDesigns];
-    engine::MenuItem* nextButton;
-    engine::ParticleSystem* coinParticles;
-    engine::Sprite* flyingCoin;
-    engine::ParticleSystem* doneParticles;
+    engine::Sprite* designButtons[kMaxDesigns]{};
+    engine::MenuItem* nextButton = nullptr;
+    engine::ParticleSystem* coinParticles = nullptr;
+    engine::Sprite* flyingCoin = nullptr;
+    engine::ParticleSystem* doneParticles = nullptr;
     Sea sea;
 };

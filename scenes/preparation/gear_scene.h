@@ -28,15 +28,15 @@ private:
     // Shows or hides the designs of the page starting at `start` with their tags.
     void showPage(int start, bool shown);
 
-    const GearCatalogue* gear;
-    int pageStart;
-    engine::Sprite* shownDesign;
-    engine::Sprite* flyingDesign;
-    engine::Sprite* listButton;
-    engine::Sprite* designButtons[kMaxDesigns];
-    engine::MenuItem* nextButton;
-    engine::MenuItem* upButton;
-    engine::MenuItem* downButton;
+    const GearCatalogue* gear = nullptr;
+    int pageStart = 0;
+    engine::Sprite* shownDesign = nullptr;
+    engine::Sprite* flyingDesign = nullptr;
+    engine::Sprite* listButton = nullptr;
+    engine::Sprite* designButtons[kMaxDesigns]{};
+    engine::MenuItem* nextButton = nullptr;
+    engine::MenuItem* upButton = nullptr;
+    engine::MenuItem* downButton = nullptr;
     Sea sea;
 };
 

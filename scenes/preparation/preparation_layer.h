@@ -44,16 +44,16 @@ protected:
     // Stops what runs in the scene before it is left for the home scene.
     virtual void haltForLeaving();
 
-    const DesignCatalogue* catalogue;
-    int designBought[kMaxDesigns];
-    bool listOpen;
-    bool busy;
-    int touchedDesign;
-    int chosenDesign;
+    const DesignCatalogue* catalogue = nullptr;
+    int designBought[kMaxDesigns]{};
+    bool listOpen = false;
+    bool busy = false;
+    int touchedDesign = 0;
+    int chosenDesign = 0;
     BackKeyGuard backKey;
     // Indexed by design k; null for the free designs.
-    engine::Sprite* priceTags[kMaxDesigns];
-    engine::Sprite* coinIcon;
+    engine::Sprite* priceTags[kMaxDesigns]{};
+    engine::Sprite* coinIcon = nullptr;
     StorePopups popups;
     FishSchool school;
 };

@@ -6,8 +6,8 @@
 #include "engine/sprite.h"
 
 struct Sea {
-    engine::Sprite* waterFront;
-    engine::Sprite* waterBack;
+    engine::Sprite* waterFront = nullptr;
+    engine::Sprite* waterBack = nullptr;
 
     // Adds the backdrop (z -1) and the water tiles (z 3) and starts the scroll.
     static Sea build(engine::Node* layer);

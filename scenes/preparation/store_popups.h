@@ -9,13 +9,13 @@
 #include "engine/text_label.h"
 
 struct StorePopups {
-    engine::Sprite* coinStore;
-    engine::MenuItem* buyButton;
-    engine::MenuItem* cancelButton;
-    engine::TextLabel* priceLabel;
-    engine::Sprite* miniStore;
-    engine::MenuItem* videoButton;  // named "storeButtons[0]"
-    engine::MenuItem* closeButton;  // named "storeButtons[1]"
+    engine::Sprite* coinStore = nullptr;
+    engine::MenuItem* buyButton = nullptr;
+    engine::MenuItem* cancelButton = nullptr;
+    engine::TextLabel* priceLabel = nullptr;
+    engine::Sprite* miniStore = nullptr;
+    engine::MenuItem* videoButton = nullptr;  // named "storeButtons[0]"
+    engine::MenuItem* closeButton = nullptr;  // named "storeButtons[1]"
 
     // Builds the coin store, then the mini store, on `layer` at z 500. `buy`
     // serves buy and cancel, `mini` the mini store's two items.

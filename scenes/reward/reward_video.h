@@ -21,5 +21,5 @@ private:
     // step (or a second report in one frame) must not pop the scene below.
     void leave();
 
-    bool leaving;
+    bool leaving = false;
 };

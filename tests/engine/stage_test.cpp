@@ -1,6 +1,9 @@
 // The scene manager: when changes take effect, transitions, push and pop.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "shell/game_link.h"
 #include "support/blank_scene.h"
 
@@ -94,22 +97,36 @@ TEST_F(StageTest, FailedBuildLeavesTheContainerEmpty) {
     EXPECT_TRUE(scene->children().empty());
 }
 
+// A layer with a constructor of its own: C++ leaves the fields that constructor
+// does not set indeterminate, so only the scene-creation rule's fill makes them
+// 0, false and null. The constructor stays out of line, so the fields are read
+// from memory as the allocation left them.
+struct LeftAlone : Layer {
+    __attribute__((noinline)) LeftAlone() : set(7) {}
+    int set;
+    int plain;
+    bool flag;
+    Node* pointer;
+    double real;
+};
+
 TEST_F(StageTest, LayersAreZeroFilledBeforeTheirConstructorRuns) {
-    struct Fields : Layer {
-        int plain;
-        bool flag;
-        Node* pointer;
-    };
-    // Dirty the heap first so an unfilled object would likely show garbage.
-    for (int i = 0; i < 8; ++i) {
-        auto* junk = static_cast<unsigned char*>(::operator new(sizeof(Fields)));
-        std::fill(junk, junk + sizeof(Fields), 0xAB);
-        ::operator delete(junk);
+    // Dirty the heap first, so an unfilled layer would show the junk.
+    std::vector<void*> junk;
+    for (int i = 0; i < 16; ++i) {
+        junk.push_back(::operator new(sizeof(LeftAlone)));
+        std::memset(junk.back(), 0xAB, sizeof(LeftAlone));
     }
-    std::unique_ptr<Fields> f(new Fields());
-    EXPECT_EQ(f->plain, 0);
-    EXPECT_FALSE(f->flag);
-    EXPECT_EQ(f->pointer, nullptr);
+    for (void* p : junk) ::operator delete(p);
+
+    auto scene = makeScene<LeftAlone>();
+    auto* layer = dynamic_cast<LeftAlone*>(scene->layer());
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->set, 7);
+    EXPECT_EQ(layer->plain, 0);
+    EXPECT_FALSE(layer->flag);
+    EXPECT_EQ(layer->pointer, nullptr);
+    EXPECT_EQ(layer->real, 0.0);
 }
 
 }  // namespace

@@ -183,7 +183,7 @@ TEST(Catch, CastingReopensAfterTheCatchReset) {
 }
 
 TEST(Catch, EachLevelFillsTheBarByItsCatchStep) {
-    const float catchStep[9] = {20, 15, 12, 10, 6, 5, 4, 4, 3};
+    const float catchStep[9] = {20, 15, 12, 10, 6, 6, 5.3f, 5.3f, 5.3f};
     for (int n = 1; n <= 9; ++n) {
         LevelFixture f;
         f.openLevel(n);

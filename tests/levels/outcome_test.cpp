@@ -25,8 +25,8 @@ struct LevelRow {
 
 const LevelRow kLevels[] = {
     {1, 50, 2, 20, 5, 0, 1},      {2, 59, 13, 15, 7, 1, 2},      {3, 70, 10.3f, 12, 9, 2, 3},
-    {4, 80, 13.1f, 10, 10, 3, 4}, {5, 90, 11, 6, 17, 4, 5},      {6, 90, 11, 5, 20, 5, 6},
-    {7, 100, 20.8f, 4, 25, 6, 7}, {8, 100, 20.8f, 4, 25, 7, 8},  {9, 100, 20.8f, 3, 34, 8, 0},
+    {4, 80, 13.1f, 10, 10, 3, 4}, {5, 90, 11, 6, 17, 4, 5},      {6, 90, 11, 6, 17, 5, 6},
+    {7, 100, 20.8f, 5.3f, 19, 6, 7}, {8, 100, 20.8f, 5.3f, 19, 7, 8}, {9, 100, 20.8f, 5.3f, 19, 8, 0},
 };
 
 bool levelMapIsBuilt() {
@@ -118,8 +118,7 @@ TEST(Outcome, TimeBarStepsInDoubleAndIsKeptAsFloat) {
 }
 
 TEST(Outcome, TheWinHomeButtonWritesTheSuccessValue) {
-    // Pressed directly: levels 6 to 9 cannot be won inside their time even by a
-    // perfect player, so their success popup is never reached by play.
+    // Pressed directly, without playing to the goal first.
     for (const LevelRow& row : kLevels) {
         LevelFixture f;
         f.openLevel(row.level);
@@ -129,10 +128,9 @@ TEST(Outcome, TheWinHomeButtonWritesTheSuccessValue) {
 }
 
 TEST(Outcome, LevelsAreWonOnTheTickAfterTheGoalIsReached) {
-    // Levels 1 to 5 can be won in their time; the bar rule of level 1 needs 100
-    // exactly, the seconds rule of the others 100 or more (level 2: 105).
+    // The bar rule of level 1 needs 100 exactly, the seconds rule of the others
+    // 100 or more (level 2: 105, levels 7 to 9: 100.7).
     for (const LevelRow& row : kLevels) {
-        if (row.level > 5) break;
         SCOPED_TRACE(row.level);
         LevelFixture f;
         f.openLevel(row.level);

@@ -62,8 +62,10 @@ TEST_F(HouseAdCard, IsReadyOnceCachedAndShowsOverThePausedGameUntilClosed) {
     EXPECT_EQ(engine::stage().front(), engine::stage().overlay());
     EXPECT_EQ(game.sceneClass(), "Play1") << "the game's scene stays beneath";
     EXPECT_FALSE(ads.isAvailable("gameover")) << "used up until cached again";
+    const double gameTime = game.runtime().time();
     game.wait(2.0);
     EXPECT_EQ(node("boat")->rotation(), rockBefore) << "the game is paused while the card shows";
+    EXPECT_EQ(game.runtime().time(), gameTime) << "and its time stands still, as a recording counts it";
 
     game.tap(548, 320);  // not the close button
     game.frames(1);

@@ -19,9 +19,13 @@ namespace {
 TEST(DesktopOptions, ReadsEveryOptionAndRejectsWhatItDoesNotKnow) {
     std::string error;
     auto o = sdl::parseOptions(
-        {"--fullscreen", "--window", "800x600", "--store", "/tmp/x", "--mute", "--ads", "--no-parental-gate"}, error);
+        {"--fullscreen", "--window", "800x600", "--store", "/tmp/x", "--mute", "--ads", "--no-parental-gate", "--record",
+         "/tmp/session.txt", "--seed", "4294967295"},
+        error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->fullscreen && o->mute && o->ads && o->noParentalGate);
+    EXPECT_EQ(o->recordFile, "/tmp/session.txt");
+    EXPECT_EQ(o->seed, 4294967295u);
     EXPECT_EQ(o->windowWidth, 800);
     EXPECT_EQ(o->windowHeight, 600);
     EXPECT_EQ(o->storeFile, "/tmp/x");
@@ -30,6 +34,7 @@ TEST(DesktopOptions, ReadsEveryOptionAndRejectsWhatItDoesNotKnow) {
     EXPECT_EQ(defaults->windowWidth, 1096);
     EXPECT_FALSE(defaults->ads);
     EXPECT_FALSE(defaults->noParentalGate);
+    EXPECT_FALSE(defaults->seed);
 
     struct Bad {
         std::vector<std::string> args;
@@ -37,7 +42,9 @@ TEST(DesktopOptions, ReadsEveryOptionAndRejectsWhatItDoesNotKnow) {
     };
     for (const Bad& b : {Bad{{"--frobnicate"}, "unknown option '--frobnicate'"}, Bad{{"--store"}, "--store needs a value"},
                          Bad{{"--window", "800"}, "--window needs a size"}, Bad{{"--window", "0x600"}, "--window needs a size"},
-                         Bad{{"--window", "80x60x1"}, "--window needs a size"}, Bad{{"play"}, "unknown option 'play'"}}) {
+                         Bad{{"--window", "80x60x1"}, "--window needs a size"}, Bad{{"play"}, "unknown option 'play'"},
+                         Bad{{"--record"}, "--record needs a value"}, Bad{{"--seed", "-1"}, "--seed needs a whole number"},
+                         Bad{{"--seed", "4294967296"}, "--seed needs a whole number"}}) {
         error.clear();
         EXPECT_FALSE(sdl::parseOptions(b.args, error)) << b.args[0];
         EXPECT_NE(error.find(b.says), std::string::npos) << error;

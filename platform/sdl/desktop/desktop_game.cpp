@@ -7,10 +7,12 @@
 #include <string>
 #include <memory>
 #include <optional>
+#include <random>
 
 #include <SDL.h>
 
 #include "engine/application.h"
+#include "engine/random.h"
 #include "engine/runtime.h"
 #include "platform/store/durable_store.h"
 #include "platform/store/memory_store.h"
@@ -20,6 +22,7 @@
 #include "platform/sdl/desktop/mixer_audio.h"
 #include "platform/sdl/desktop/platform_seams.h"
 #include "platform/sdl/desktop/reward_video.h"
+#include "platform/sdl/desktop/session_recorder.h"
 #include "platform/sdl/render/font_cache.h"
 #include "platform/sdl/render/scene_renderer.h"
 #include "platform/sdl/render/sdl_libraries.h"
@@ -90,26 +93,38 @@ public:
         engine::Services services;
         services.audio = options.mute ? nullptr : &audio_;
         services.store = store_.get();
-        gatedUrls_ = game_.guardLinks(urls_);
-        gatedUrls_->setEnabled(settings_.parentalGate && !options.noParentalGate);
-        services.urls = gatedUrls_.get();
+        services.urls = &urls_;
         services.ads = &ads_;
         services.text = &text_;
         services.exit = [this](int status) { exitStatus_ = status; };
+        if (!options.recordFile.empty()) {
+            recording_ = std::make_unique<SessionRecording>(options.recordFile);
+            recording_->wrap(services);
+        }
+        // The gate stands in front of everything else that handles links.
+        gatedUrls_ = game_.guardLinks(*services.urls);
+        gatedUrls_->setEnabled(settings_.parentalGate && !options.noParentalGate);
+        services.urls = gatedUrls_.get();
         runtime_ = std::make_unique<engine::Runtime>(services, assetDir, game_.design);
-        video_ = std::make_unique<RewardVideo>(runtime_->stage(), game_.isRewardScene, game_.reportReward,
-                                               game_.cards);
+        video_ = std::make_unique<RewardVideo>(runtime_->stage(), game_.isRewardScene, [this](const engine::Value& report) {
+            if (report.isMap())
+                if (auto r = report.asMap().find("test_response"); r != report.asMap().end())
+                    record("reward " + r->second.asString());
+            return game_.reportReward(report);
+        }, game_.cards);
         scenes_ = std::make_unique<SceneRenderer>(window.renderer, fonts_, assetDir);
     }
     ~DesktopGame() {
         // Everything holding nodes or textures goes while the runtime still lives.
+        endRecording();
         scenes_.reset();
         video_.reset();
         runtime_.reset();
     }
 
-    // Starts the game; false when it cannot run at all.
-    bool start();
+    // Starts the game with the game's random sequence seeded by `seed`; false
+    // when it cannot run at all.
+    bool start(unsigned seed);
     // One pass of the loop: events, the fixed steps that are due, a picture.
     FramePace frame();
     int exitStatus() const { return exitStatus_.value_or(0); }
@@ -122,6 +137,10 @@ private:
     engine::Vec2 fromWindow(int x, int y) const;
     void pointer(engine::Vec2 p, int phase);
     void draw();
+    // A command for the recording, at the frame the game has reached.
+    void record(const std::string& command);
+    void recordTouch(const char* phase, engine::Vec2 p);
+    void endRecording();
 
     engine::GameLink game_;
     Window& window_;
@@ -133,13 +152,15 @@ private:
     std::unique_ptr<engine::KeyValueStore> store_;
     bool openAudioAfterFirstFrame_ = false;
     DesktopUrls urls_;
-    std::unique_ptr<engine::GuardedUrlOpener> gatedUrls_;
     HouseAds ads_;
+    std::unique_ptr<SessionRecording> recording_;
+    std::unique_ptr<engine::GuardedUrlOpener> gatedUrls_;
     std::unique_ptr<engine::Runtime> runtime_;
     std::unique_ptr<RewardVideo> video_;
     std::unique_ptr<SceneRenderer> scenes_;
 
     std::optional<int> exitStatus_;
+    bool started_ = false;
     bool quit_ = false;
     bool minimized_ = false, focused_ = true, background_ = false;
     bool mouseHeld_ = false;
@@ -155,11 +176,26 @@ engine::Vec2 DesktopGame::fromWindow(int x, int y) const {
     return {x * design.width / std::max(w, 1), design.height * (1 - static_cast<float>(y) / std::max(h, 1))};
 }
 
-// phase: 0 down, 1 move, 2 up.
+// phase: 0 down, 1 move, 2 up. What a card takes is not recorded: it never
+// reaches the game.
 void DesktopGame::pointer(engine::Vec2 p, int phase) {
+    static constexpr const char* kPhases[] = {"down", "move", "up"};
+    if (!runtime_->stage().overlay()) recordTouch(kPhases[phase], p);
     if (phase == 0) runtime_->touchDown(p);
     else if (phase == 1) runtime_->touchMove(p);
     else runtime_->touchUp(p);
+}
+
+void DesktopGame::record(const std::string& command) {
+    if (recording_) recording_->script().input(runtime_->gameFrames(), command);
+}
+
+void DesktopGame::recordTouch(const char* phase, engine::Vec2 p) {
+    if (recording_) recording_->script().touch(runtime_->gameFrames(), phase, p);
+}
+
+void DesktopGame::endRecording() {
+    if (recording_ && started_) recording_->end(*runtime_, *store_, exitStatus_);
 }
 
 void DesktopGame::toggleFullscreen() {
@@ -175,8 +211,10 @@ void DesktopGame::updateBackground() {
     background_ = away;
     engine::Application* app = engine::Application::instance();
     if (away) {
+        record("background");
         if (app) app->enteredBackground();
     } else {
+        record("foreground");
         if (app) app->enteredForeground();
         // Time spent away is not game time.
         last_ = SDL_GetPerformanceCounter();
@@ -210,6 +248,7 @@ void DesktopGame::handle(const SDL_Event& e) {
         break;
     case SDL_KEYUP:
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_AC_BACK) {
+            if (!runtime_->stage().overlay()) record("back");
             runtime_->keyReleased(engine::Key::Back);
         }
         break;
@@ -262,8 +301,17 @@ void DesktopGame::draw() {
     }
 }
 
-bool DesktopGame::start() {
+bool DesktopGame::start(unsigned seed) {
     if (!store_) return false;  // the save path cannot be used; openStore said why
+    if (recording_) {
+        if (!recording_->opened()) {
+            std::fprintf(stderr, "whiskerbay: cannot write the recording\n");
+            return false;
+        }
+        recording_->script().begin(seed, gatedUrls_->isEnabled(), ads_.enabled(), *store_);
+    }
+    engine::seedGameRandom(seed);
+    started_ = true;
     game_.start(nullptr);
     engine::Application::instance()->launched();
     last_ = SDL_GetPerformanceCounter();
@@ -276,7 +324,10 @@ FramePace DesktopGame::frame() {
     if (background_) {
         // Nothing moves in the background; a picture only when asked to redraw.
         while (SDL_PollEvent(&e)) handle(e);
-        if (quit_) return {.finished = true};
+        if (quit_) {
+            endRecording();
+            return {.finished = true};
+        }
         if (background_) {
             if (!minimized_) draw();
             return {.idle = true};
@@ -292,7 +343,10 @@ FramePace DesktopGame::frame() {
         accumulated_ -= engine::kFrameSeconds;
         runtime_->frame();
     }
-    if (stage.ended() || quit_) return {.finished = true};
+    if (stage.ended() || quit_) {
+        endRecording();
+        return {.finished = true};
+    }
     if (background_) return {.idle = true};
     draw();
     return {.secondsToNextTick = window_.vsync ? 0 : engine::kFrameSeconds - accumulated_};
@@ -324,7 +378,8 @@ int runDesktopGame(const DesktopOptions& options, const engine::GameLink& game) 
         return 1;
     }
     auto desktop = std::make_shared<DesktopGame>(options, game, *window, findAssetDir(), storeFile);
-    if (!desktop->start()) return 2;
+    // A seed of its own for every session unless asked for one; a recording keeps it.
+    if (!desktop->start(options.seed ? *options.seed : std::random_device{}())) return 2;
     // The game and its window live as long as its frames do (in the browser,
     // beyond this call).
     driveFrames([desktop, window]() { return desktop->frame(); });

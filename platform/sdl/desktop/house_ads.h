@@ -25,6 +25,7 @@ public:
 
     // Whether a house ad is on the screen or about to be.
     bool showing() const { return showing_; }
+    bool enabled() const { return enabled_; }
 
 private:
     bool enabled_;

@@ -24,6 +24,14 @@ std::optional<DesktopOptions> parseOptions(const std::vector<std::string>& args,
         else if (a == "--store") {
             if (!value(o.storeFile)) return std::nullopt;
             if (o.storeFile.empty()) return error = "--store needs a file name", std::nullopt;
+        } else if (a == "--record") {
+            if (!value(o.recordFile)) return std::nullopt;
+            if (o.recordFile.empty()) return error = "--record needs a file name", std::nullopt;
+        } else if (a == "--seed") {
+            unsigned seed;
+            if (!value(v)) return std::nullopt;
+            if (!engine::parseNumber(v, seed)) return error = "--seed needs a whole number, not '" + v + "'", std::nullopt;
+            o.seed = seed;
         } else if (a == "--window") {
             if (!value(v)) return std::nullopt;
             if (!engine::parseSize(v, o.windowWidth, o.windowHeight))
@@ -42,6 +50,8 @@ std::string usageText() {
            "  --window WxH      window size (default 1096x640)\n"
            "  --store FILE      keep the saved game in FILE instead of the user's data directory\n"
            "  --mute            no sound\n"
+           "  --record FILE     write this session to FILE as a script that ./game sim replays\n"
+           "  --seed N          start the game's random sequence from N (default: a new one each time)\n"
            "  --ads             show the game's own interstitial cards\n"
            "  --no-parental-gate  open links without the grown-up gate first\n"
            "                    (or put parental-gate=0 in desktop-settings beside the save)\n"

@@ -15,6 +15,8 @@ struct DesktopOptions {
     bool ads = false;         // show our own house interstitials
     bool noParentalGate = false;  // links open without the grown-up gate
     std::string storeFile;    // empty: the user's data directory
+    std::string recordFile;   // empty: no recording
+    std::optional<unsigned> seed;  // none: a new seed every session
     int windowWidth = 1096, windowHeight = 640;
 };
 

@@ -1,0 +1,70 @@
+#include "platform/sdl/desktop/session_recorder.h"
+
+#include <array>
+#include <charconv>
+
+#include "platform/headless/session_dump.h"
+
+namespace sdl {
+namespace {
+
+// The shortest text that reads back as the same float.
+std::string number(float v) {
+    std::array<char, 32> text{};
+    auto [end, ec] = std::to_chars(text.data(), text.data() + text.size(), v);
+    return std::string(text.data(), end);
+}
+
+}  // namespace
+
+void SessionRecorder::line(const std::string& text) {
+    out_ << text << '\n';
+    out_.flush();
+}
+
+void SessionRecorder::begin(unsigned seed, bool parentalGate, bool houseAds, const engine::KeyValueStore& store) {
+    line("# A Whisker Bay session recorded by whiskerbay --record; replay it with ./game sim FILE");
+    line("seed " + std::to_string(seed));
+    if (!parentalGate) line("gate off");
+    if (houseAds) line("ads on");
+    for (const auto& [key, value] : store.intValues()) line("set " + key + " " + std::to_string(value));
+    for (const auto& [key, value] : store.boolValues()) line("setbool " + key + " " + (value ? "1" : "0"));
+}
+
+void SessionRecorder::input(std::uint64_t frame, const std::string& command) {
+    if (frame > frame_) line("frames " + std::to_string(frame - frame_));
+    frame_ = frame;
+    line(command);
+}
+
+void SessionRecorder::touch(std::uint64_t frame, const char* phase, engine::Vec2 p) {
+    input(frame, std::string(phase) + " " + number(p.x) + " " + number(p.y));
+}
+
+void SessionRecorder::end(std::uint64_t frame, const std::string& lastDump) {
+    input(frame, "dump");
+    line(kEndedWith + lastDump);
+}
+
+SessionRecording::SessionRecording(const std::filesystem::path& file) : file_(file, std::ios::trunc) {}
+
+void SessionRecording::wrap(engine::Services& services) {
+    log_.audio.forward = services.audio;
+    log_.urls.forward = services.urls;
+    log_.ads.forward = services.ads;
+    services.audio = &log_.audio;
+    services.urls = &log_.urls;
+    services.ads = &log_.ads;
+    services.messageSent = [this, earlier = services.messageSent](const std::string& word) {
+        log_.bridgeWords.push_back(word);
+        if (earlier) earlier(word);
+    };
+}
+
+void SessionRecording::end(engine::Runtime& runtime, engine::KeyValueStore& store, std::optional<int> exitStatus) {
+    if (ended_) return;
+    ended_ = true;
+    script_.end(runtime.gameFrames(), headless::jsonLine(headless::dumpSession(runtime, store, log_, exitStatus)));
+}
+
+}  // namespace sdl

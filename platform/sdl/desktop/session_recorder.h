@@ -1,0 +1,70 @@
+// Writes a desktop session as a simulator script (`whiskerbay --record FILE`):
+// the seed, whether the gate and the house ads are on, the store's starting
+// values, then every touch, back key, background, foreground and reward report
+// at the frame it reached the game, and at the end a `dump` followed by the
+// session's own last state line as a comment. `./game sim FILE` replays it
+// frame for frame and prints that same line. Every line is flushed as it is
+// written, so a crash still leaves a script that replays up to that moment.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "engine/geometry.h"
+#include "engine/runtime.h"
+#include "engine/services.h"
+#include "platform/headless/recording_services.h"
+
+namespace sdl {
+
+class SessionRecorder {
+public:
+    // The comment that carries the session's last state line.
+    static constexpr const char* kEndedWith = "# the session ended with: ";
+
+    explicit SessionRecorder(std::ostream& out) : out_(out) {}
+
+    void begin(unsigned seed, bool parentalGate, bool houseAds, const engine::KeyValueStore& store);
+    // A command ("down X Y", "back", "reward video_watched", ...) that reached
+    // the game when `frame` frames had run.
+    void input(std::uint64_t frame, const std::string& command);
+    void touch(std::uint64_t frame, const char* phase, engine::Vec2 p);
+    void end(std::uint64_t frame, const std::string& lastDump);
+    // False once a line could not be written (the disk is full, say).
+    bool ok() const { return static_cast<bool>(out_); }
+
+private:
+    void line(const std::string& text);
+
+    std::ostream& out_;
+    std::uint64_t frame_ = 0;
+};
+
+// The desktop's --record as a whole: the script file, and the simulator's
+// recording stand-ins put in front of the real services, so the session's
+// last state line is made by the same code as the simulator's `dump`.
+class SessionRecording {
+public:
+    explicit SessionRecording(const std::filesystem::path& file);
+    SessionRecording(const SessionRecording&) = delete;
+    SessionRecording& operator=(const SessionRecording&) = delete;
+
+    bool opened() const { return file_.is_open(); }
+    // Records every call the game makes on these services (and every bridge
+    // word) and hands it on to the service that was there.
+    void wrap(engine::Services& services);
+    SessionRecorder& script() { return script_; }
+    void end(engine::Runtime& runtime, engine::KeyValueStore& store, std::optional<int> exitStatus);
+
+private:
+    std::ofstream file_;
+    SessionRecorder script_{file_};
+    headless::CallLog log_;
+    bool ended_ = false;
+};
+
+}  // namespace sdl

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/picture_layout.h"
+
 namespace engine {
 namespace {
 
@@ -49,6 +51,9 @@ std::optional<Size> jpegSize(std::ifstream& in) {
 }  // namespace
 
 std::optional<Size> readImageSize(const std::filesystem::path& file) {
+    // A picture stored trimmed of its clear margins is laid out at its full size.
+    if (auto layout = readPictureLayout(file))
+        return Size{static_cast<float>(layout->fullWidth), static_cast<float>(layout->fullHeight)};
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     std::vector<unsigned char> head(24);

@@ -13,20 +13,45 @@ import subprocess
 DESIGN_W, DESIGN_H = 1096, 640
 
 
-def image_size(path):
-    """(width, height) of a PNG or JPEG file, read from its header."""
+def picture_layout(data):
+    """(full width, full height, x, y) of a PNG trimmed of its clear margins by
+    the asset pipeline, from its layout chunk: the picture as the game places
+    it, and where the stored pixels sit in it; None for a picture stored whole."""
+    pos = 8
+    while pos + 8 <= len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        if kind in (b"IDAT", b"IEND"):
+            return None
+        if kind == b"wbLA":
+            return struct.unpack(">IIII", data[pos + 8:pos + 24])
+        pos += 12 + length
+    return None
+
+
+def image_frame(path):
+    """((full width, full height), (x, y, stored width, stored height)) of a
+    PNG or JPEG file, read from its header."""
     data = pathlib.Path(path).read_bytes()
     if data[:8] == b"\x89PNG\r\n\x1a\n":
-        return struct.unpack(">II", data[16:24])
+        w, h = struct.unpack(">II", data[16:24])
+        layout = picture_layout(data)
+        if layout:
+            return (layout[0], layout[1]), (layout[2], layout[3], w, h)
+        return (w, h), (0, 0, w, h)
     if data[:2] == b"\xff\xd8":
         i = 2
         while i < len(data):
             marker, length = data[i + 1], struct.unpack(">H", data[i + 2:i + 4])[0]
             if 0xC0 <= marker <= 0xCF and marker not in (0xC4, 0xC8, 0xCC):
                 h, w = struct.unpack(">HH", data[i + 5:i + 9])
-                return w, h
+                return (w, h), (0, 0, w, h)
             i += 2 + length
     raise ValueError(f"{path}: not a PNG or JPEG file")
+
+
+def image_size(path):
+    """(width, height) of a picture as the game places it."""
+    return image_frame(path)[0]
 
 
 class Node:
@@ -38,6 +63,7 @@ class Node:
         self.clip_right = clip_right  # a progress bar: show only this fraction, from the left
         self.children = []
         self.size = (0, 0)
+        self.stored = (0, 0, 0, 0)  # where the file's pixels sit in the picture
 
     def add(self, child, z=None):
         if z is not None:
@@ -57,7 +83,7 @@ class Scene:
         """A node showing the picture; a missing picture is reported and left out."""
         node = Node(image, **kw)
         if (self.assets / image).exists():
-            node.size = image_size(self.assets / image)
+            node.size, node.stored = image_frame(self.assets / image)
         else:
             self.missing.append(image)
             node.image = None
@@ -93,8 +119,9 @@ class Scene:
                 out.append(f'<clipPath id="{cid}"><rect x="0" y="0" width="{w * node.clip_right}" '
                            f'height="{h}"/></clipPath>')
                 clip = f' clip-path="url(#{cid})"'
-            out.append(f'<g{clip}><image transform="{flip}translate(0 {h}) scale(1 -1)" width="{w}" '
-                       f'height="{h}" xlink:href="{href}"/></g>')
+            x, y, sw, sh = node.stored
+            out.append(f'<g{clip}><image transform="{flip}translate(0 {h}) scale(1 -1)" x="{x}" y="{y}" '
+                       f'width="{sw}" height="{sh}" xlink:href="{href}"/></g>')
         for _, child in ordered:
             if child.z >= 0:
                 self._svg(child, out)

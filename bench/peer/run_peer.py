@@ -2,17 +2,23 @@
 """Whole-program benchmarks, printed as one table (after the in-process figures
 of wbbench when --wbbench names its JSON output):
 
-- drawing: wbpeer's level and sprite field at 1096x640 and 1920x1080 with SDL's
-  software and OpenGL renderers;
-- the peer: the same sprite workload in wbpeer and in LOVE 11 (bench/peer/love),
-  run alternately A B A B for each N, with SDL's testsprite2 as the raw-SDL
-  floor and full-window quads as the fill-rate ceiling;
-- start-up to the first presented frame of the real game, and peak resident
-  memory (the game's first seconds, and a simulated play-through).
+- drawing: wbpeer's level and sprite field at 1096x640 and 1920x1080, drawn as
+  the game draws (OpenGL, linear filtering) and with SDL's software renderer;
+- the peer: the same sprite workload in wbpeer and in LOVE 11 (bench/peer/love,
+  written as a flat loop and, second, with tween objects), with SDL's
+  testsprite2 (batching on) and full-window quads for what the machine fills;
+- scene changes: the whole game walked through its scene changes (wbpeer tour),
+  the slowest frame of each against the median frame;
+- start-up to the first presented frame and peak resident memory of the real
+  game next to an empty SDL window (bench/peer/empty_window.c), alternately,
+  and of a simulated play-through.
 
 Every program runs under one Xvfb (1920x1080x24) with Mesa's software OpenGL,
-pinned with taskset to the same cores. Medians throughout; these machines are
-noisy. Run from the worktree root:  python3 bench/peer/run_peer.py [--quick]
+pinned with taskset to the same cores, linear filtering on every side. Each
+section runs --rounds rounds, each round running its programs in an order
+rotated by one from the round before; figures are medians over the rounds of
+each program's median frame. Memory is the child's own peak (/usr/bin/time).
+Run from the worktree root:  python3 bench/peer/run_peer.py [--quick]
 """
 import argparse
 import json
@@ -30,6 +36,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 FRAME_BUDGET_MS = 1000 / 60
 TESTSPRITE = "/usr/libexec/installed-tests/SDL2/testsprite2"
+# Every program samples pictures the way the game does.
+LINEAR = {"SDL_RENDER_SCALE_QUALITY": "linear"}
 
 
 def percentile(values, p):
@@ -46,9 +54,13 @@ class Runner:
         self.args = args
         self.pin = ["taskset", "-c", args.cores]
         self.fixture = os.path.join(HERE, "love")
+        self.env = dict(os.environ, **LINEAR)
 
-    def json_line(self, command, env=None):
-        out = subprocess.run(self.pin + command, capture_output=True, text=True, env=env, timeout=1800)
+    def exe(self, name):
+        return os.path.join(self.args.build, name)
+
+    def json_line(self, command):
+        out = subprocess.run(self.pin + command, capture_output=True, text=True, env=self.env, timeout=1800)
         for line in out.stdout.splitlines():
             if line.startswith("{"):
                 return json.loads(line)
@@ -63,29 +75,64 @@ class Runner:
             return 10, self.args.big_frames
         return 60, self.args.frames
 
-    def ours(self, workload, count=None, renderer="opengl", size="1096x640"):
+    def ours(self, workload, count=None, renderer="opengl", size="1096x640", extra=()):
         warmup, frames = self.frames(count if workload == "sprites" else None, renderer)
-        cmd = [os.path.join(self.args.build, "wbpeer"), workload] + ([str(count)] if count is not None else [])
+        cmd = [self.exe("wbpeer"), workload] + ([str(count)] if count is not None else [])
         cmd += ["--renderer", renderer, "--size", size, "--fixture", self.fixture,
-                "--warmup", str(warmup), "--frames", str(frames)]
+                "--warmup", str(warmup), "--frames", str(frames)] + list(extra)
         return summary(self.json_line(cmd))
 
-    def love(self, count):
+    def love(self, count, style):
         warmup, frames = self.frames(count)
-        return summary(self.json_line(["love", self.fixture, str(count), str(warmup), str(frames)]))
+        return summary(self.json_line(["love", self.fixture, str(count), str(warmup), str(frames), style]))
 
-    def testsprite(self, count, bmp, seconds):
-        """Mean frame time (ms) of testsprite2 with N alpha-blended 64x64 sprites."""
+    def tour(self):
+        return self.json_line([self.exe("wbpeer"), "tour", os.path.join(HERE, "tour.txt"), "--fixture", self.fixture])
+
+    def testsprite(self, count, bmp):
+        """Median frame time (ms) of testsprite2 with N alpha-blended 64x64 sprites, SDL's batching on."""
         cmd = self.pin + [TESTSPRITE, "--renderer", "opengl", "--geometry", "1096x640", "--blend", "blend",
                           str(count), bmp]
-        proc = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+        env = dict(self.env, SDL_RENDER_BATCHING="1")
+        proc = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, env=env,
                                 cwd=os.path.dirname(TESTSPRITE))
-        time.sleep(seconds)
+        time.sleep(self.args.testsprite_seconds)
         proc.terminate()
         output = proc.communicate()[0]
         fps = [float(line.split()[1]) for line in output.splitlines() if "frames per second" in line]
         fps = fps[1:] or fps  # the first second warms up
         return 1000 / statistics.median(fps) if fps else float("nan")
+
+    def peak_rss_mb(self, command, env=None, stdin=None):
+        """The child's own peak resident memory, counted by /usr/bin/time (a small
+        C program, so its fork does not inflate the figure the way a fork of this
+        Python process would)."""
+        with tempfile.NamedTemporaryFile("r") as report:
+            proc = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report.name] + self.pin + command,
+                                  input=stdin, env=env or self.env, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL, text=True, timeout=600)
+            kb = report.read().split()
+        return int(kb[-1]) / 1024 if kb else float("nan")
+
+
+def rotated(items, round_index):
+    k = round_index % len(items)
+    return items[k:] + items[:k]
+
+
+def rounds_of(r, programs):
+    """Runs every (name, thunk) program once per round, rotating the order;
+    returns {name: [result of each round]}."""
+    results = {name: [] for name, _ in programs}
+    for k in range(r.args.rounds):
+        for name, thunk in rotated(programs, k):
+            results[name].append(thunk())
+    return results
+
+
+def med(values):
+    values = [v for v in values if v == v]
+    return statistics.median(values) if values else float("nan")
 
 
 def write_bmp(path):
@@ -148,20 +195,37 @@ def inprocess(path):
                for n, ns, us, a in scaling])
 
 
+def guarded(thunk):
+    try:
+        return thunk()
+    except RuntimeError as e:
+        print(f"  ! {str(e).splitlines()[0]}")
+        return None
+
+
 def drawing(r):
+    cases = []
+    for size in ("1096x640", "1920x1080"):
+        cases.append((f"level 1, catch reeling in|{size}", lambda size=size: r.ours("level", size=size)))
+        cases.append((f"sprite field N=1000|{size}", lambda size=size: r.ours("sprites", 1000, size=size)))
+    results = rounds_of(r, [(name, lambda t=t: guarded(t)) for name, t in cases])
     rows = []
+    for name, runs in results.items():
+        label, size = name.split("|")
+        runs = [x for x in runs if x]
+        if not runs:
+            rows.append([label, size, "opengl", "-", "-", "no result", ""])
+            continue
+        rows.append([label, size, "opengl"] + [ms(med(x[k][i] for x in runs))
+                                              for k, i in (("update", 0), ("draw", 0), ("frame", 0), ("frame", 1))])
     for workload, count in (("level", None), ("sprites", 1000)):
-        for size in ("1096x640", "1920x1080"):
-            for renderer in ("software", "opengl"):
-                label = "level 1, catch reeling in" if workload == "level" else f"sprite field N={count}"
-                try:
-                    s = r.ours(workload, count, renderer, size)
-                except RuntimeError as e:
-                    rows.append([label, size, renderer, "-", "-", str(e).splitlines()[0], ""])
-                    continue
-                rows.append([label, size, renderer, ms(s["update"][0]), ms(s["draw"][0]), ms(s["frame"][0]),
-                             ms(s["frame"][1])])
-    table(f"Drawing under Xvfb (wbpeer; median ms unless p95; {r.args.software_frames} frames with software)",
+        label = "level 1, catch reeling in" if workload == "level" else f"sprite field N={count}"
+        s = guarded(lambda: r.ours(workload, count, "software"))
+        rows.append([label, "1096x640", "software"] +
+                    ([ms(s[k][i]) for k, i in (("update", 0), ("draw", 0), ("frame", 0), ("frame", 1))]
+                     if s else ["-", "-", "no result", ""]))
+    table(f"Drawing under Xvfb (wbpeer, linear filtering; median ms unless p95; OpenGL rows: median of "
+          f"{r.args.rounds} rotated rounds; software: one run of {r.args.software_frames} frames)",
           ["scene", "size", "renderer", "update", "draw", "frame", "frame p95"], rows)
 
 
@@ -169,34 +233,84 @@ def peer(r, counts):
     with tempfile.TemporaryDirectory() as tmp:
         bmp = os.path.join(tmp, "sprite64.bmp")
         write_bmp(bmp)
-        fill0, fillM, quads = r.ours("fill", 0), r.ours("fill", 8), 8
-        per_quad = (fillM["frame"][0] - fill0["frame"][0]) / quads
-        base = fill0["frame"][0]
-        print(f"\nFill-rate ceiling (wbpeer fill M, OpenGL, 1096x640): clear+present {ms(base)} ms, "
-              f"{ms(per_quad)} ms per full-window blended quad")
-        rows, fits = [], {"ours": 0, "love": 0}
+        programs = [("fill", lambda: (r.ours("fill", 0)["frame"][0], r.ours("fill", 8)["frame"][0]))]
         for n in counts:
-            pairs = []
-            for _ in range(r.args.rounds):  # A B A B
-                pairs.append((r.ours("sprites", n), r.love(n)))
-            ratio = lambda key, i: statistics.median(a[key][i] / b[key][i] for a, b in pairs)
-            ours_med = statistics.median(a["frame"][0] for a, _ in pairs)
-            love_med = statistics.median(b["frame"][0] for _, b in pairs)
-            ours_draw = statistics.median(a["draw"][0] for a, _ in pairs)
-            ceiling = base + n * 64 * 64 / (1096 * 640) * per_quad
-            floor = r.testsprite(n, bmp, r.args.testsprite_seconds)
-            if ours_med < FRAME_BUDGET_MS:
-                fits["ours"] = max(fits["ours"], n)
-            if love_med < FRAME_BUDGET_MS:
-                fits["love"] = max(fits["love"], n)
-            rows.append([n, ms(ours_med), ms(love_med), f"{ratio('frame', 0):.2f}", f"{ratio('frame', 1):.2f}",
-                         f"{ratio('update', 0):.3f}", ms(ours_draw), ms(ceiling), f"{ours_draw / ceiling:.2f}",
-                         ms(floor)])
-        table(f"Peer: N sprites 64x64, one texture, alpha, move + turn; OpenGL 1096x640; "
-              f"{r.args.rounds} alternating pairs (ms)",
-              ["N", "ours frame", "LOVE frame", "ratio med", "ratio p95", "update ratio", "ours draw",
-               "fill ceiling", "draw/ceiling", "testsprite2"], rows)
-        print(f"  largest N under 16.7 ms: ours {fits['ours']}, LOVE {fits['love']} (of {counts})")
+            programs += [(("ours", n), lambda n=n: r.ours("sprites", n)),
+                         (("love", n), lambda n=n: r.love(n, "flat")),
+                         (("love-objects", n), lambda n=n: r.love(n, "objects")),
+                         (("testsprite2", n), lambda n=n: r.testsprite(n, bmp))]
+        res = rounds_of(r, programs)
+    quads = 8
+    per_quad = [(m - z) / quads for z, m in res["fill"]]
+    base = med(z for z, _ in res["fill"])
+    print(f"\nFill (wbpeer fill M, OpenGL, 1096x640, linear; each round): clear+present {ms(base)} ms, "
+          f"per full-window blended quad " + ", ".join(ms(q) for q in per_quad) + " ms")
+    rows, fits = [], {"ours": 0, "love": 0}
+    for n in counts:
+        ours, love, objects = res[("ours", n)], res[("love", n)], res[("love-objects", n)]
+        frame = lambda runs, i=0: med(x["frame"][i] for x in runs)
+        ratios = [a["frame"][0] / b["frame"][0] for a, b in zip(ours, love)]
+        ratios95 = [a["frame"][1] / b["frame"][1] for a, b in zip(ours, love)]
+        update_ratio = med(a["update"][0] / b["update"][0] for a, b in zip(ours, love))
+        fill_ms = med(z + n * 64 * 64 / (1096 * 640) * q for (z, _), q in zip(res["fill"], per_quad))
+        ours_draw = med(x["draw"][0] for x in ours)
+        if frame(ours) < FRAME_BUDGET_MS:
+            fits["ours"] = max(fits["ours"], n)
+        if frame(love) < FRAME_BUDGET_MS:
+            fits["love"] = max(fits["love"], n)
+        rows.append([n, ms(frame(ours)), ms(frame(love)), f"{med(ratios):.2f}", f"{med(ratios95):.2f}",
+                     f"{min(ratios):.2f}-{max(ratios):.2f}",
+                     ms(med(x["update"][0] for x in ours)), ms(med(x["update"][0] for x in love)),
+                     f"{update_ratio:.2f}", ms(frame(objects)), ms(med(x["update"][0] for x in objects)),
+                     ms(ours_draw), ms(fill_ms), f"{ours_draw / fill_ms:.2f}", ms(med(res[("testsprite2", n)]))])
+    table(f"Peer: N sprites 64x64, one texture, alpha, move + turn; OpenGL 1096x640, linear; "
+          f"median of {r.args.rounds} rotated rounds (ms)",
+          ["N", "ours frame", "LOVE frame", "ratio", "ratio p95", "ratio range", "ours update", "LOVE update",
+           "update ratio", "LOVE obj frame", "LOVE obj update", "ours draw", "fill", "draw/fill", "testsprite2"],
+          rows)
+    print(f"  LOVE: a flat loop over arrays; LOVE obj: tween objects through metatables, as our engine is built. "
+          f"fill = clear+present + N sprite areas of blended full-window quads")
+    print(f"  largest N under 16.7 ms: ours {fits['ours']}, LOVE {fits['love']} (of {counts})")
+
+
+def scene_changes(data):
+    """[(from, to, worst ms, frames)] for every transition of a tour run: the
+    frames from the transition's start until 30 frames after it ended."""
+    frame, scene, changing = data["frame"], data["scene"], data["changing"]
+    changes, i = [], 0
+    while i < len(frame):
+        if changing[i] != "1":
+            i += 1
+            continue
+        j = i
+        while j < len(frame) and changing[j] == "1":
+            j += 1
+        end = min(len(frame), j + 30)
+        before = scene[i - 1] if i else "(start)"
+        changes.append((before, scene[j - 1], max(frame[i:end]), (i, end)))
+        i = end
+    return changes
+
+
+def changes(r):
+    runs = [r.tour() for _ in range(r.args.rounds)]
+    per_run = [scene_changes(d) for d in runs]
+    medians = []
+    for d, ch in zip(runs, per_run):
+        inside = set()
+        for _, _, _, (a, b) in ch:
+            inside.update(range(a, b))
+        medians.append(med(t for k, t in enumerate(d["frame"]) if k not in inside and k >= 10))
+    first = [d["frame"][0] for d in runs]
+    rows = []
+    for k, (a, b, _, _) in enumerate(per_run[0]):
+        worst = [ch[k][2] for ch in per_run if k < len(ch)]
+        ratio = med(w / m for w, m in zip(worst, medians))
+        rows.append([f"{a} -> {b}", ms(med(worst)), ms(max(worst)), f"{ratio:.2f}"])
+    table(f"Scene changes (wbpeer tour, the game from its splash, OpenGL 1096x640, {r.args.rounds} runs): "
+          f"slowest frame from a transition's start to 30 frames after it",
+          ["change", "slowest ms (median)", "slowest ms (max)", "slowest / median frame"], rows)
+    print(f"  median frame outside changes {ms(med(medians))} ms; first frame of the splash {ms(med(first))} ms")
 
 
 def playthrough_script():
@@ -212,37 +326,41 @@ def playthrough_script():
     return "\n".join(lines) + "\n"
 
 
+def first_frame_ms(r, command, env):
+    start = time.monotonic_ns()
+    out = subprocess.run(r.pin + command, env=env, capture_output=True, text=True, timeout=60)
+    stamp = [int(l.split()[1]) for l in out.stderr.splitlines() if l.startswith("first-frame-ns")]
+    return (stamp[0] - start) / 1e6 if stamp else float("nan")
+
+
 def startup(r):
-    game = os.path.join(r.args.build, "whiskerbay")
     probe = os.path.join(r.args.build, "bench", "libwbfirstframe.so")
-    env = dict(os.environ, LD_PRELOAD=probe, SDL_AUDIODRIVER="dummy")
-    times = []
+    env = dict(r.env, LD_PRELOAD=probe, SDL_AUDIODRIVER="dummy")
+    long_env = dict(env, WB_PROBE_FRAMES="600")
     with tempfile.TemporaryDirectory() as tmp:
-        for i in range(r.args.startups):
-            start = time.monotonic_ns()
-            out = subprocess.run(r.pin + [game, "--store", os.path.join(tmp, f"save{i}")], env=env,
-                                 capture_output=True, text=True, timeout=60)
-            stamp = [int(l.split()[1]) for l in out.stderr.splitlines() if l.startswith("first-frame-ns")]
-            if stamp:
-                times.append((stamp[0] - start) / 1e6)
-        env["WB_PROBE_FRAMES"] = "600"
-        proc = subprocess.Popen(r.pin + [game, "--store", os.path.join(tmp, "save-rss")], env=env,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        _, _, usage = os.wait4(proc.pid, 0)
-        window_rss = usage.ru_maxrss / 1024
-        sim = subprocess.Popen(r.pin + [os.path.join(r.args.build, "whiskerbay-sim"), "-"], stdin=subprocess.PIPE,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, text=True)
-        sim.stdin.write(playthrough_script())
-        sim.stdin.close()
-        _, _, usage = os.wait4(sim.pid, 0)
-        sim_rss = usage.ru_maxrss / 1024
-    print("\nStart-up and memory")
-    if times:
-        print(f"  start to first presented frame (whiskerbay, OpenGL, {len(times)} runs): median "
-              f"{statistics.median(times):.1f} ms, min {min(times):.1f} ms")
-    else:
-        print("  start to first presented frame: the game presented no frame")
-    print(f"  peak resident memory, window, splash to home (600 frames): {window_rss:.1f} MB")
+        game = lambda i: [r.exe("whiskerbay"), "--store", os.path.join(tmp, f"save{i}")]
+        empty = [r.exe("wbemptywindow")]
+        counter = iter(range(10 ** 6))
+        starts = {"game": [], "empty": []}
+        rss = {"game": [], "empty": []}
+        for k in range(r.args.startups):
+            for name in rotated(["game", "empty"], k):
+                cmd = game(next(counter)) if name == "game" else empty
+                starts[name].append(first_frame_ms(r, cmd, env))
+        for k in range(r.args.rounds):
+            for name in rotated(["game", "empty"], k):
+                cmd = game(next(counter)) if name == "game" else empty
+                rss[name].append(r.peak_rss_mb(cmd, env=long_env))
+        sim_rss = r.peak_rss_mb([r.exe("whiskerbay-sim"), "-"], stdin=playthrough_script())
+    g, e = med(starts["game"]), med(starts["empty"])
+    print(f"\nStart-up and memory (game and empty window alternately; {r.args.startups} start-ups, "
+          f"{r.args.rounds} memory runs each)")
+    print(f"  start to first presented frame: game {ms(g)} ms, empty SDL window {ms(e)} ms, ratio {g / e:.2f} "
+          f"(game {ms(min(starts['game']))}-{ms(max(starts['game']))}, "
+          f"empty {ms(min(starts['empty']))}-{ms(max(starts['empty']))})")
+    gm, em = med(rss["game"]), med(rss["empty"])
+    print(f"  peak resident memory over 600 frames (game: splash to title): game {gm:.1f} MB, empty window "
+          f"{em:.1f} MB, difference {gm - em:+.1f} MB")
     print(f"  peak resident memory, simulated play-through (title to level map, all nine levels): {sim_rss:.1f} MB")
 
 
@@ -252,13 +370,14 @@ def main():
     p.add_argument("--wbbench", help="wbbench's JSON output to print first")
     p.add_argument("--cores", default="1-4", help="taskset core list for every program (default 1-4)")
     p.add_argument("--frames", type=int, default=600)
-    p.add_argument("--software-frames", type=int, default=60, help="measured frames with SDL's software renderer")
-    p.add_argument("--rounds", type=int, default=2, help="A B pairs per N (default 2)")
-    p.add_argument("--counts", default="500,1000,1500,2000,5000,10000,100000")
+    p.add_argument("--software-frames", type=int, default=30, help="measured frames with SDL's software renderer")
+    p.add_argument("--rounds", type=int, default=3, help="rotated rounds of every section (default 3)")
+    p.add_argument("--counts", default="500,1000,2000,5000,10000,100000")
     p.add_argument("--big-frames", type=int, default=30, help="measured frames for N above 10000")
     p.add_argument("--testsprite-seconds", type=float, default=6)
     p.add_argument("--startups", type=int, default=7)
-    p.add_argument("--sections", default="drawing,peer,startup", help="which of drawing,peer,startup to run")
+    p.add_argument("--sections", default="drawing,peer,changes,startup",
+                   help="which of drawing,peer,changes,startup to run")
     p.add_argument("--quick", action="store_true", help="fewer frames and sizes, for a smoke run")
     p.add_argument("--inside", action="store_true", help=argparse.SUPPRESS)
     args = p.parse_args()
@@ -272,9 +391,12 @@ def main():
         args.counts, args.testsprite_seconds, args.startups = "1000,10000", 3, 3
     sys.stdout.reconfigure(line_buffering=True)
     r = Runner(args)
-    print(f"Whole-program benchmarks: cores {args.cores}, {args.frames} measured frames after 60 warm-up "
-          f"({args.big_frames} after 10 for N > 10000, {args.software_frames} after 10 with the software renderer), "
-          f"Xvfb 1920x1080x24, LIBGL_ALWAYS_SOFTWARE=1")
+    load = os.getloadavg()
+    print(f"Whole-program benchmarks: cores {args.cores} (taskset), {args.rounds} rotated rounds, "
+          f"{args.frames} measured frames after 60 warm-up ({args.big_frames} after 10 for N > 10000), "
+          f"Xvfb 1920x1080x24, LIBGL_ALWAYS_SOFTWARE=1, linear filtering; "
+          f"machine load average at the start {load[0]:.1f} / {load[1]:.1f} / {load[2]:.1f} "
+          f"({os.cpu_count()} cores)")
     if args.wbbench:
         inprocess(args.wbbench)
     sections = args.sections.split(",")
@@ -282,8 +404,12 @@ def main():
         drawing(r)
     if "peer" in sections:
         peer(r, [int(n) for n in args.counts.split(",")])
+    if "changes" in sections:
+        changes(r)
     if "startup" in sections:
         startup(r)
+    load = os.getloadavg()
+    print(f"\nmachine load average at the end {load[0]:.1f} / {load[1]:.1f} / {load[2]:.1f}")
 
 
 if __name__ == "__main__":

@@ -4,16 +4,28 @@
 //              move and full turn), the same workload as the LOVE fixture;
 //   level      level 1 at its busiest (a catch reeling in, ten fish out);
 //   fill M     M full-window quads of that texture in one geometry call and
-//              no engine at all: the fill-rate ceiling of the machine.
-// Fixed 1/60 s step, vsync off, warm-up frames then measured frames; prints
-// one JSON line with every measured frame's update, draw and whole time in ms.
+//              no engine at all: what the machine fills;
+//   tour FILE  the whole game from its splash, driven by a simulator script
+//              (its `wait` and `frames` lines draw every frame), every frame
+//              measured and tagged with the running scene, so the frames of
+//              each scene change can be told from the others.
+// Fixed 1/60 s step, vsync off, linear filtering (as the game draws) unless
+// --filter nearest, SDL's draw batching on; warm-up frames then measured
+// frames; prints one JSON line with every measured frame's update, draw and
+// whole time in ms, and the process's CPU time (every thread's, the
+// rasteriser's too) per frame. --save writes the last frame as drawn.
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +34,7 @@
 
 #include "engine/number_text.h"
 #include "platform/headless/headless_game.h"
+#include "platform/headless/simulator.h"
 #include "platform/sdl/render/font_cache.h"
 #include "platform/sdl/render/scene_renderer.h"
 #include "platform/sdl/render/sdl_libraries.h"
@@ -37,12 +50,17 @@ struct Options {
     std::string renderer = "opengl";
     int width = 1096, height = 640;
     int warmup = 60, frames = 600;
+    std::string filter = "linear";
+    bool fillSaving = true;  // off: each picture one blended quad over its stored pixels
     std::filesystem::path fixtureDir;  // holds sprite.png
+    std::filesystem::path script;      // tour only
+    std::filesystem::path save;        // where to save the last frame (BMP), if anywhere
 };
 
 constexpr const char* kUsage =
-    "usage: wbpeer (sprites N | level | fill M) [--renderer software|opengl] [--size WxH]\n"
-    "              [--warmup F] [--frames F] --fixture DIR\n";
+    "usage: wbpeer (sprites N | level | fill M | tour SCRIPT) [--renderer software|opengl]\n"
+    "              [--size WxH] [--filter linear|nearest] [--fill-saving on|off] [--warmup F] [--frames F]\n"
+    "              [--save LAST.bmp] --fixture DIR\n";
 
 bool parse(int argc, char** argv, Options& o) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -52,6 +70,9 @@ bool parse(int argc, char** argv, Options& o) {
     if (o.workload == "sprites" || o.workload == "fill") {
         if (i >= args.size()) return false;
         o.count = std::atoi(args[i++].c_str());
+    } else if (o.workload == "tour") {
+        if (i >= args.size()) return false;
+        o.script = args[i++];
     } else if (o.workload != "level") {
         return false;
     }
@@ -63,6 +84,9 @@ bool parse(int argc, char** argv, Options& o) {
         else if (flag == "--warmup") o.warmup = std::atoi(value.c_str());
         else if (flag == "--frames") o.frames = std::atoi(value.c_str());
         else if (flag == "--fixture") o.fixtureDir = value;
+        else if (flag == "--filter" && (value == "linear" || value == "nearest")) o.filter = value;
+        else if (flag == "--fill-saving" && (value == "on" || value == "off")) o.fillSaving = value == "on";
+        else if (flag == "--save") o.save = value;
         else return false;
     }
     return i == args.size() && o.frames > 0 && !o.fixtureDir.empty();
@@ -71,6 +95,23 @@ bool parse(int argc, char** argv, Options& o) {
 double nowMs() {
     using namespace std::chrono;
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+bool saveFrame(SDL_Renderer* renderer, const std::filesystem::path& file) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) return false;
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!frame) return false;
+    const bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, frame->pixels, frame->pitch) == 0 &&
+                    SDL_SaveBMP(frame, file.c_str()) == 0;
+    SDL_FreeSurface(frame);
+    return ok;
 }
 
 void printSeries(const char* name, const std::vector<double>& values, bool last) {
@@ -114,6 +155,38 @@ int fail(const char* what, const char* why) {
     return 1;
 }
 
+void printStrings(const char* name, const std::vector<std::string>& values) {
+    std::printf(",\"%s\":[", name);
+    for (std::size_t i = 0; i < values.size(); ++i) std::printf(i ? ",\"%s\"" : "\"%s\"", values[i].c_str());
+    std::printf("]");
+}
+
+// A simulator script laid out frame by frame: the commands to run before each
+// frame. `wait S` and `frames N` add frames; every other line runs before the
+// next frame.
+bool readTour(const std::filesystem::path& file, std::vector<std::vector<std::string>>& frames) {
+    std::ifstream in(file);
+    if (!in) return false;
+    std::vector<std::string> pending;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string command;
+        if (!(words >> command) || command[0] == '#') continue;
+        double amount = 0;
+        if (command == "wait" || command == "frames") {
+            if (!(words >> amount) || amount < 0) return false;
+            const long count = command == "wait" ? std::lround(amount * 60) : std::lround(amount);
+            for (long k = 0; k < count; ++k) {
+                frames.push_back(std::move(pending));
+                pending.clear();
+            }
+        } else {
+            pending.push_back(line);
+        }
+    }
+    return true;
+}
+
 // Runs the workload on `renderer` and prints its frame times.
 int run(SDL_Renderer* renderer, const Options& o) {
     SDL_RendererInfo info{};
@@ -121,11 +194,12 @@ int run(SDL_Renderer* renderer, const Options& o) {
 
     // The game, headless but for the picture: its services record, time is ours.
     headless::HeadlessGame::Options gameOptions;
-    gameOptions.launch = false;
+    gameOptions.launch = o.workload == "tour";
     if (o.workload == "sprites") gameOptions.assetDir = o.fixtureDir;
     headless::HeadlessGame game(whiskerbayGame(), gameOptions);
     sdl::FontCache fonts(gameOptions.assetDir);
     sdl::SceneRenderer scenes(renderer, fonts, gameOptions.assetDir);
+    scenes.setFillSaving(o.fillSaving);
 
     std::function<void()> update = [&] { game.runtime().frame(); };
     std::function<void()> draw = [&] {
@@ -136,7 +210,25 @@ int run(SDL_Renderer* renderer, const Options& o) {
     int windowFrames = 0;  // frames between restagings; 0 never
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> fillTexture(nullptr, SDL_DestroyTexture);
     std::unique_ptr<FillQuads> quads;
-    if (o.workload == "sprites") {
+    std::vector<std::vector<std::string>> tour;
+    std::ostringstream simulatorOutput;
+    headless::Simulator simulator(game, simulatorOutput, std::cerr);
+    std::vector<std::string> sceneOfFrame, changingOfFrame;
+    int warmup = o.warmup, frames = o.frames;
+    if (o.workload == "tour") {
+        if (!readTour(o.script, tour)) return fail(o.script.c_str(), "cannot read the script");
+        warmup = 0;
+        frames = static_cast<int>(tour.size());
+        update = [&] {
+            for (const std::string& line : tour[sceneOfFrame.size()]) {
+                std::string error;
+                if (!simulator.runLine(line, error)) std::fprintf(stderr, "wbpeer: %s: %s\n", line.c_str(), error.c_str());
+            }
+            game.frames(1);
+            sceneOfFrame.push_back(game.sceneClass());
+            changingOfFrame.push_back(game.runtime().stage().inTransition() ? "1" : "0");
+        };
+    } else if (o.workload == "sprites") {
         bench::openSpriteField(game, o.count, "sprite.png", false);
     } else if (o.workload == "level") {
         restage = [&] { return game.open("Play2") && bench::catchReelingIn(game); };
@@ -150,21 +242,24 @@ int run(SDL_Renderer* renderer, const Options& o) {
         draw = [&] { quads->draw(); };
     }
 
-    std::vector<double> updateMs, drawMs, frameMs;
-    for (int f = 0, left = windowFrames; f < o.warmup + o.frames; ++f, --left) {
+    std::vector<double> updateMs, drawMs, frameMs, cpuMsPerFrame;
+    for (int f = 0, left = windowFrames; f < warmup + frames; ++f, --left) {
         if (windowFrames && left == 0) {
             if (!restage()) return fail("level", "restaging failed");
             left = windowFrames;
         }
         SDL_Event event;
         while (SDL_PollEvent(&event)) {}
-        const double t0 = nowMs();
+        const double t0 = nowMs(), c0 = cpuMs();
         update();
         const double t1 = nowMs();
         draw();
+        if (!o.save.empty() && f + 1 == warmup + frames && !saveFrame(renderer, o.save))
+            return fail(o.save.c_str(), SDL_GetError());
         SDL_RenderPresent(renderer);
-        const double t2 = nowMs();
-        if (f < o.warmup) continue;
+        const double t2 = nowMs(), c2 = cpuMs();
+        if (f < warmup) continue;
+        cpuMsPerFrame.push_back(c2 - c0);
         updateMs.push_back(t1 - t0);
         drawMs.push_back(t2 - t1);
         frameMs.push_back(t2 - t0);
@@ -173,7 +268,12 @@ int run(SDL_Renderer* renderer, const Options& o) {
                 o.workload.c_str(), o.count, info.name ? info.name : "?", o.width, o.height);
     printSeries("update", updateMs, false);
     printSeries("draw", drawMs, false);
-    printSeries("frame", frameMs, true);
+    printSeries("frame", frameMs, false);
+    printSeries("cpu", cpuMsPerFrame, true);
+    if (!sceneOfFrame.empty()) {
+        printStrings("scene", sceneOfFrame);
+        printStrings("changing", changingOfFrame);
+    }
     std::printf("}\n");
     return 0;
 }
@@ -188,6 +288,9 @@ int main(int argc, char** argv) {
     }
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, o.renderer.c_str());
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, o.filter.c_str());
+    // Naming a driver turns SDL's batching off unless it is asked for; the game names none.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     sdl::SdlLibraries libraries(SDL_INIT_VIDEO);
     if (!libraries.ok()) return fail("cannot start SDL", libraries.error().c_str());
     SDL_Window* window = SDL_CreateWindow("wbpeer", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, o.width, o.height,

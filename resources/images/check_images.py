@@ -16,7 +16,7 @@ import catalog
 
 # The previews' scene model reads picture sizes the same way; use its reader.
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
-from art_scene import image_size as size  # noqa: E402
+from art_scene import image_size as size, picture_layout  # noqa: E402
 
 FULL_SCREEN = ["Splash.png", "s1_bg.png", "p1_bg.png", "p12_score.png", "p12_complete.png",
                "c_coin_bg.png", "c_store_bg.png", "e_overlay.png", "e_overlay_black.png",
@@ -55,7 +55,8 @@ def drawn_edges(picture):
 
 
 class Rgba:
-    """An 8-bit RGB or RGBA PNG, decoded."""
+    """An 8-bit RGB or RGBA PNG, decoded; a trimmed one at its full size, clear
+    where its margins were."""
 
     def __init__(self, path):
         data = path.read_bytes()
@@ -92,6 +93,13 @@ class Rgba:
                     line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
             rows.append(line)
             prev = line
+        layout = picture_layout(data)
+        if layout:
+            full_w, full_h, x, y = layout
+            clear = bytearray(bpp)
+            rows = ([clear * full_w] * y + [clear * x + row + clear * (full_w - x - self.w) for row in rows] +
+                    [clear * full_w] * (full_h - y - self.h))
+            self.w, self.h = full_w, full_h
         self.rows = rows
 
     def pixel(self, x, y):

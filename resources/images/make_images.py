@@ -3,7 +3,9 @@
 
 `--list` prints every picture name the catalogue knows; `--build NAME...` fills
 each picture's template, writes the SVG beside the output (for inspection) and
-rasterises it with rsvg-convert (JPEG pictures are encoded from that PNG).
+rasterises it with rsvg-convert (JPEG pictures are encoded from that PNG); with
+`--trim WBTRIM` each PNG is then trimmed of its clear margins by wbtrim, which
+records the full size and how to draw it in the file.
 """
 import argparse
 import pathlib
@@ -13,7 +15,7 @@ import sys
 import catalog
 
 
-def build(name, out_dir, work_dir, rsvg, convert):
+def build(name, out_dir, work_dir, rsvg, convert, trim):
     picture = catalog.picture(name)
     stem = name.rsplit(".", 1)[0]
     svg_path = work_dir / (stem + ".svg")
@@ -22,6 +24,11 @@ def build(name, out_dir, work_dir, rsvg, convert):
     tmp_path = png_path.with_name(png_path.name + ".part")
     subprocess.run([rsvg, "-w", str(picture.width), "-h", str(picture.height),
                     "-f", "png", "-o", str(tmp_path), str(svg_path)], check=True)
+    if trim and name.endswith(".png"):
+        trimmed = png_path.with_name(png_path.name + ".trim")
+        subprocess.run([trim, str(tmp_path), str(trimmed)], check=True)
+        tmp_path.unlink()
+        tmp_path = trimmed
     tmp_path.replace(png_path)
     if name.endswith(".jpg"):
         jpg_tmp = out_dir / (name + ".part.jpg")
@@ -40,6 +47,7 @@ def main():
                         help="where the filled SVG sources go (default: OUT)")
     parser.add_argument("--rsvg", default="rsvg-convert")
     parser.add_argument("--convert", default="convert")
+    parser.add_argument("--trim", default=None, help="wbtrim, to trim each PNG (default: stored whole)")
     args = parser.parse_args()
     if args.list:
         for name in catalog.names():
@@ -49,7 +57,7 @@ def main():
     args.out.mkdir(parents=True, exist_ok=True)
     work.mkdir(parents=True, exist_ok=True)
     for name in args.build:
-        build(name, args.out, work, args.rsvg, args.convert)
+        build(name, args.out, work, args.rsvg, args.convert, args.trim)
     return 0
 
 

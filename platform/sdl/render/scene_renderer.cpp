@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <string>
 
 #include "engine/runtime.h"
 #include "engine/scene.h"
@@ -19,6 +20,11 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontCache& fonts, std::file
     : renderer_(renderer), textures_(renderer, fonts, std::move(assetDir)), list_(engine::designSize().height) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    // Textures are made with the filtering the hint asks for; SDL reads it the same way.
+    const char* quality = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+    const std::string q = quality ? quality : "";
+    filter_ = q == "1" || q == "linear" ? SDL_ScaleModeLinear : q == "2" || q == "best" ? SDL_ScaleModeBest
+                                                                                       : SDL_ScaleModeNearest;
 }
 
 SceneRenderer::~SceneRenderer() { targetsLost(); }
@@ -51,16 +57,21 @@ void SceneRenderer::scaleVertices(const engine::Vertex* vertices, int vertexCoun
     }
 }
 
-void SceneRenderer::submit(const int* indices, int indexCount, SDL_Texture* texture, engine::Blend blend) {
-    if (indexCount <= 0) return;
-    SDL_BlendMode mode = blend == engine::Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    if (texture) SDL_SetTextureBlendMode(texture, mode);
-    else SDL_SetRenderDrawBlendMode(renderer_, mode);
-    if (software_) splitForSoftware(texture, indices, indexCount);
-    else SDL_RenderGeometry(renderer_, texture, scaled_.data(), static_cast<int>(scaled_.size()), indices, indexCount);
+SDL_BlendMode SceneRenderer::blendMode(engine::Blend blend) {
+    return blend == engine::Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-void SceneRenderer::splitForSoftware(SDL_Texture* texture, const int* indices, int indexCount) {
+void SceneRenderer::submit(const std::vector<SDL_Vertex>& vertices, const int* indices, int indexCount,
+                           SDL_Texture* texture, SDL_BlendMode mode) {
+    if (indexCount <= 0) return;
+    if (texture) SDL_SetTextureBlendMode(texture, mode);
+    else SDL_SetRenderDrawBlendMode(renderer_, mode);
+    if (software_) splitForSoftware(vertices, texture, indices, indexCount);
+    else SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices, indexCount);
+}
+
+void SceneRenderer::splitForSoftware(const std::vector<SDL_Vertex>& vertices, SDL_Texture* texture,
+                                     const int* indices, int indexCount) {
     // Twice the pixel area times the texture's larger side must stay well
     // below 2^29; plain colour counts as a side of 256.
     int tw = 256, th = 256;
@@ -102,42 +113,101 @@ void SceneRenderer::splitForSoftware(SDL_Texture* texture, const int* indices, i
         }
     };
     for (int i = 0; i + 2 < indexCount; i += 3)
-        split(split, scaled_[indices[i]], scaled_[indices[i + 1]], scaled_[indices[i + 2]]);
+        split(split, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
     SDL_RenderGeometry(renderer_, texture, pieces_.data(), static_cast<int>(pieces_.size()), nullptr, 0);
 }
 
 namespace {
 
-// Shrinks one quad of the draw list (four vertices from `q`: bottom-left,
-// bottom-right, top-right, top-left, with an axis-aligned texture rectangle) to
-// the part of its texture inside `box`, keeping the picture where it was.
-void cropQuad(SDL_Vertex* q, const UvBox& box) {
-    const float ua = q[0].tex_coord.x, ub = q[1].tex_coord.x, va = q[0].tex_coord.y, vd = q[3].tex_coord.y;
-    if (ua == ub || va == vd) return;
-    auto clip = [](float from, float to, float lo, float hi, float& newFrom, float& newTo) {
-        float a = std::max(std::min(from, to), lo), b = std::min(std::max(from, to), hi);
-        if (a > b) a = b;
-        newFrom = from <= to ? a : b;
-        newTo = from <= to ? b : a;
-    };
-    float ua2, ub2, va2, vd2;
-    clip(ua, ub, box.u0, box.u1, ua2, ub2);
-    clip(va, vd, box.v0, box.v1, va2, vd2);
-    const SDL_FPoint origin = q[0].position;
-    const SDL_FPoint alongU{q[1].position.x - origin.x, q[1].position.y - origin.y};
-    const SDL_FPoint alongV{q[3].position.x - origin.x, q[3].position.y - origin.y};
-    auto at = [&](float u, float v) {
-        float fu = (u - ua) / (ub - ua), fv = (v - va) / (vd - va);
-        return SDL_FPoint{origin.x + fu * alongU.x + fv * alongV.x, origin.y + fu * alongU.y + fv * alongV.y};
-    };
-    const float us[4] = {ua2, ub2, ub2, ua2}, vs[4] = {va2, va2, vd2, vd2};
-    for (int i = 0; i < 4; ++i) {
-        q[i].position = at(us[i], vs[i]);
-        q[i].tex_coord = {us[i], vs[i]};
+// Pictures drawn at most this many times in one batch are drawn part by part;
+// more, as outlines.
+constexpr int kMostSeparateCopies = 8;
+
+// Whether any two of the batch's quads (every six indices are one quad of
+// four consecutive vertices) overlap on screen.
+bool copiesOverlap(const std::vector<SDL_Vertex>& v, const int* indices, int quads) {
+    std::vector<SDL_FRect> boxes;
+    for (int q = 0; q < quads; ++q) {
+        const SDL_Vertex* c = &v[indices[6 * q]];
+        float x0 = c[0].position.x, x1 = x0, y0 = c[0].position.y, y1 = y0;
+        for (int k = 1; k < 4; ++k) {
+            x0 = std::min(x0, c[k].position.x);
+            x1 = std::max(x1, c[k].position.x);
+            y0 = std::min(y0, c[k].position.y);
+            y1 = std::max(y1, c[k].position.y);
+        }
+        for (const SDL_FRect& b : boxes)
+            if (x0 < b.x + b.w && b.x < x1 && y0 < b.y + b.h && b.y < y1) return true;
+        boxes.push_back({x0, y0, x1 - x0, y1 - y0});
     }
+    return false;
 }
 
+bool near(float a, float b) { return std::abs(a - b) < 1e-3f; }
+
 }  // namespace
+
+bool onePixelPerTexel(const SDL_Vertex* q, int texelsAcross, int texelsDown) {
+    if (!near(q[1].position.y, q[0].position.y) || !near(q[3].position.x, q[0].position.x)) return false;
+    const float du = (q[1].tex_coord.x - q[0].tex_coord.x) * static_cast<float>(texelsAcross);
+    const float dv = (q[3].tex_coord.y - q[0].tex_coord.y) * static_cast<float>(texelsDown);
+    const float dx = q[1].position.x - q[0].position.x, dy = q[3].position.y - q[0].position.y;
+    if (du == 0 || dv == 0 || !near(std::abs(dx), std::abs(du)) || !near(std::abs(dy), std::abs(dv))) return false;
+    // Output x = x0 + s (texel - u0): pixel centres fall on texel centres when
+    // x0 - s u0 is a whole number.
+    const float x = q[0].position.x - (dx * du > 0 ? 1 : -1) * q[0].tex_coord.x * static_cast<float>(texelsAcross);
+    const float y = q[0].position.y - (dy * dv > 0 ? 1 : -1) * q[0].tex_coord.y * static_cast<float>(texelsDown);
+    return near(x, std::round(x)) && near(y, std::round(y));
+}
+
+void SceneRenderer::useFilter(SDL_Texture* texture, SDL_ScaleMode mode) {
+    SDL_ScaleMode current;
+    if (!texture || SDL_GetTextureScaleMode(texture, &current) != 0 || current == mode) return;
+    // Draws already queued must still sample the way they were queued to.
+    SDL_RenderFlush(renderer_);
+    SDL_SetTextureScaleMode(texture, mode);
+}
+
+void SceneRenderer::submitMesh(SDL_Texture* texture, engine::Blend blend) {
+    submit(mesh_.opaque.vertices, mesh_.opaque.indices.data(), static_cast<int>(mesh_.opaque.indices.size()), texture,
+           SDL_BLENDMODE_NONE);
+    submit(mesh_.blended.vertices, mesh_.blended.indices.data(), static_cast<int>(mesh_.blended.indices.size()),
+           texture, blendMode(blend));
+    mesh_.clear();
+}
+
+void SceneRenderer::drawPicture(const int* indices, int indexCount, SDL_Texture* texture, engine::Blend blend,
+                                const engine::PictureLayout& layout) {
+    const int quads = indexCount / 6;
+    if (fillSaving_ && filter_ != SDL_ScaleModeNearest) {
+        bool exact = true;
+        for (int q = 0; q < quads && exact; ++q)
+            exact = onePixelPerTexel(&scaled_[indices[6 * q]], layout.fullWidth, layout.fullHeight);
+        useFilter(texture, exact ? SDL_ScaleModeNearest : filter_);
+    }
+    mesh_.clear();
+    // SDL's software rasteriser rounds texture coordinates per triangle, so
+    // there pictures are drawn in one piece, which it maps most closely.
+    const bool onePiece = !fillSaving_ || software_;
+    if (onePiece || quads > kMostSeparateCopies) {
+        // Many copies (a sprite field) go in one call, in order, blended: their outlines.
+        for (int q = 0; q < quads; ++q) {
+            const SDL_Vertex* quad = &scaled_[indices[6 * q]];
+            onePiece ? mesh_.addBox(quad, layout) : mesh_.addOutline(quad, layout);
+        }
+        submitMesh(texture, blend);
+        return;
+    }
+    // A copy's opaque parts go first, without blending; copies that overlap
+    // are drawn one after another so the later stays on top.
+    const bool overlap = copiesOverlap(scaled_, indices, quads);
+    for (int q = 0; q < quads; ++q) {
+        const SDL_Vertex* quad = &scaled_[indices[6 * q]];
+        mesh_.addParts(quad, layout, blend == engine::Blend::Alpha && quad[0].color.a == 255);
+        if (overlap) submitMesh(texture, blend);
+    }
+    submitMesh(texture, blend);
+}
 
 void SceneRenderer::drawList(const engine::DrawList& list) {
     const auto& v = list.vertices();
@@ -147,17 +217,16 @@ void SceneRenderer::drawList(const engine::DrawList& list) {
         SDL_Texture* texture = textures_.get(b.texture);
         // A picture that could not be made draws nothing rather than a solid block.
         if (!texture && b.texture && b.texture->kind != engine::Texture::Kind::Solid) continue;
-        if (UvBox box = textures_.visiblePart(b.texture); !box.whole()) {
-            // Every six indices of a batch are one quad of four consecutive vertices.
-            for (int i = b.firstIndex; i + 5 < b.firstIndex + b.indexCount; i += 6) cropQuad(&scaled_[idx[i]], box);
-        }
-        submit(idx.data() + b.firstIndex, b.indexCount, texture, b.blend);
+        if (const engine::PictureLayout* layout = textures_.layout(b.texture))
+            drawPicture(idx.data() + b.firstIndex, b.indexCount, texture, b.blend, *layout);
+        else
+            submit(scaled_, idx.data() + b.firstIndex, b.indexCount, texture, blendMode(b.blend));
     }
 }
 
 void SceneRenderer::drawMesh(const Mesh& mesh, SDL_Texture* texture) {
     scaleVertices(mesh.vertices.data(), static_cast<int>(mesh.vertices.size()));
-    submit(mesh.indices.data(), static_cast<int>(mesh.indices.size()), texture, engine::Blend::Alpha);
+    submit(scaled_, mesh.indices.data(), static_cast<int>(mesh.indices.size()), texture, SDL_BLENDMODE_BLEND);
 }
 
 void SceneRenderer::drawScene(const engine::Scene* scene) {

@@ -15,10 +15,18 @@
 #include "engine/draw_list.h"
 #include "engine/node.h"
 #include "engine/stage.h"
+#include "platform/sdl/render/picture_mesh.h"
 #include "platform/sdl/render/texture_bank.h"
 #include "platform/sdl/render/transition_mesh.h"
 
 namespace sdl {
+
+// Whether a quad (bottom-left, bottom-right, top-right, top-left, in output
+// pixels) shows a picture of that many texels at one output pixel per texel,
+// axis-aligned, with pixel centres on texel centres: there nearest sampling
+// draws exactly what linear filtering draws, at a fraction of a software
+// rasteriser's cost.
+bool onePixelPerTexel(const SDL_Vertex* quad, int texelsAcross, int texelsDown);
 
 class SceneRenderer {
 public:
@@ -30,6 +38,10 @@ public:
     // Clears the output and draws the stage's picture over all of it: the
     // running scene or the transition, and over them the overlay on top.
     void drawStage(const engine::Stage& stage);
+    // Off: every picture is drawn as one blended quad over its stored pixels
+    // with the textures' own filtering: no parts, outlines or nearest sampling
+    // (the benchmarks compare the two).
+    void setFillSaving(bool on) { fillSaving_ = on; }
     // Ends the frame (releases textures no longer drawn). Does not present.
     void finishFrame() { textures_.endFrame(); }
 
@@ -45,13 +57,24 @@ private:
     void drawMesh(const Mesh& mesh, SDL_Texture* texture);
     // Scales design-unit vertices to output pixels into scaled_, once per list or mesh.
     void scaleVertices(const engine::Vertex* vertices, int vertexCount);
-    // Draws triangles of scaled_ picked by `indices`.
-    void submit(const int* indices, int indexCount, SDL_Texture* texture, engine::Blend blend);
+    static SDL_BlendMode blendMode(engine::Blend blend);
+    // Draws the triangles of `vertices` picked by `indices`.
+    void submit(const std::vector<SDL_Vertex>& vertices, const int* indices, int indexCount, SDL_Texture* texture,
+                SDL_BlendMode mode);
+    // Samples `texture` with `mode` from now on.
+    void useFilter(SDL_Texture* texture, SDL_ScaleMode mode);
+    // Draws and empties mesh_.
+    void submitMesh(SDL_Texture* texture, engine::Blend blend);
+    // Draws one batch's quads of a picture (vertices in scaled_) through its
+    // layout, sampling nearest where that is exact.
+    void drawPicture(const int* indices, int indexCount, SDL_Texture* texture, engine::Blend blend,
+                     const engine::PictureLayout& layout);
     // Renders the scene into render target `slot` (sized to the output) and returns it.
     SDL_Texture* sceneTexture(int slot, const engine::Scene* scene);
     // Splits triangles too big for SDL's software rasteriser (its arithmetic
     // overflows on large textured triangles) into pieces it draws correctly.
-    void splitForSoftware(SDL_Texture* texture, const int* indices, int indexCount);
+    void splitForSoftware(const std::vector<SDL_Vertex>& vertices, SDL_Texture* texture, const int* indices,
+                          int indexCount);
     void drawTransition(const engine::Stage& stage);
 
     SDL_Renderer* renderer_;
@@ -59,6 +82,9 @@ private:
     engine::DrawList list_;
     std::vector<SDL_Vertex> scaled_;
     std::vector<SDL_Vertex> pieces_;
+    PictureMesh mesh_;
+    bool fillSaving_ = true;
+    SDL_ScaleMode filter_ = SDL_ScaleModeNearest;  // the textures' own filtering
     bool software_ = false;
     std::array<SDL_Texture*, 2> targets_{};
     int targetW_ = 0, targetH_ = 0;

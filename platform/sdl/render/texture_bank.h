@@ -3,26 +3,23 @@
 // with SDL_ttf (the vertex colour tints it) and rebuilt when its version changes.
 // An entry remembers what it was made from, so a new engine texture that reuses
 // the address of a destroyed one never shows the old picture; text textures
-// not drawn for a while are released.
+// not drawn for a while are released. A picture keeps its layout: how its
+// stored (trimmed) pixels sit in the full picture and which parts to draw.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
 #include <SDL.h>
 
+#include "engine/picture_layout.h"
 #include "engine/texture.h"
 #include "platform/sdl/render/font_cache.h"
 
 namespace sdl {
-
-// A rectangle of texture coordinates (0..1, v = 0 at the top).
-struct UvBox {
-    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-    bool whole() const { return u0 <= 0 && v0 <= 0 && u1 >= 1 && v1 >= 1; }
-};
 
 class TextureBank {
 public:
@@ -34,11 +31,10 @@ public:
     // The texture to draw with; null for solid colour and for pictures that
     // cannot be made (a missing image was already warned about by the engine).
     SDL_Texture* get(const engine::Texture* texture);
-    // The part of a picture that is not fully transparent (the whole picture
-    // for text and for pictures not loaded yet). Drawing only that part spares
-    // a software rasteriser the clear pixels of the full-screen frame and
-    // water pictures.
-    UvBox visiblePart(const engine::Texture* texture) const;
+    // The layout of a loaded picture: the one its file records, or for a file
+    // without one the whole picture as one part, opaque when it has no alpha
+    // channel. Null for text, solid colour and pictures not loaded.
+    const engine::PictureLayout* layout(const engine::Texture* texture) const;
     // Forgets every texture (the device lost them); they are rebuilt on use.
     void forgetAll();
     // Ends one drawn frame: releases text textures unused for a few seconds.
@@ -54,10 +50,10 @@ private:
         int fontSize = 0;
         std::uint64_t version = 0;
         std::uint64_t lastUsedFrame = 0;
-        UvBox visible;
+        std::optional<engine::PictureLayout> layout;
     };
     static bool matches(const Entry& e, const engine::Texture& t);
-    SDL_Texture* make(const engine::Texture& t, UvBox& visible);
+    SDL_Texture* make(const engine::Texture& t, std::optional<engine::PictureLayout>& layout);
 
     SDL_Renderer* renderer_;
     FontCache& fonts_;

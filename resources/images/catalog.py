@@ -877,8 +877,9 @@ def home_pictures(table):
     sea = water(1096, 640, 500, 7, 200, "splash", front=sea_floor(1096, 640, 44, [(90, 120, "#3fbf5a", 1),
                                                                                   (980, 140, "#2fa64e", -1)]))
     table["Splash.png"] = canvas(1096, 640, sky_part,
-                                 cat_drawing("translate(406 230) scale(0.9)", CAT_FACE),
-                                 boat_icon(1, 356, 410, 0.9), sea, title(508, 130, 120),
+                                 # The red boat rides high enough for its hull to show, as everywhere else.
+                                 cat_drawing("translate(420 204) scale(0.8)", CAT_FACE),
+                                 boat_icon(1, 366, 352, 0.86), sea, title(508, 130, 120),
                                  fish_at(170, 560, "p12_fish_1.png"), fish_at(880, 540, "p12_fish_3.png"),
                                  fish_at(760, 600, "p12_fish_6.png"))
 

@@ -73,16 +73,8 @@ WB_REPLACES_LIBC int open(const char* path, int flags, ...) {
     return watch(real(path, flags, mode));
 }
 
-WB_REPLACES_LIBC int open64(const char* path, int flags, ...) {
-    mode_t mode = 0;
-    if (flags & (O_CREAT | O_TMPFILE)) {
-        va_list args;
-        va_start(args, flags);
-        mode = va_arg(args, mode_t);
-        va_end(args);
-    }
-    return open(path, flags, mode);
-}
+// The same function under its large-file name.
+WB_REPLACES_LIBC int open64(const char* path, int flags, ...) __attribute__((alias("open")));
 
 WB_REPLACES_LIBC ssize_t write(int fd, const void* bytes, size_t size) {
     static auto real = next<ssize_t (*)(int, const void*, size_t)>("write");

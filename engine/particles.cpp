@@ -41,6 +41,7 @@ bool setField(ParticleDefinition& d, const std::string& key, double v) {
         {"finishParticleSize", &ParticleDefinition::endSize},
         {"rotatePerSecond", &ParticleDefinition::spin},
         {"rotatePerSecondVariance", &ParticleDefinition::spinVariance},
+        {"surfaceHeight", &ParticleDefinition::surfaceHeight},
     };
     if (auto it = scalars.find(key); it != scalars.end()) {
         d.*(it->second) = f;
@@ -145,6 +146,7 @@ float ParticleSystem::vary(float base, float variance) {
 void ParticleSystem::emitOne() {
     Particle p{};
     Vec2 origin = sceneTransform().apply({0, 0});
+    if (origin.y >= def_.surfaceHeight) return;
     p.pos = {vary(origin.x, def_.sourceVariance.x), vary(origin.y, def_.sourceVariance.y)};
     float angle = vary(def_.angle, def_.angleVariance) * std::numbers::pi_v<float> / 180.0f;
     float speed = vary(def_.speed, def_.speedVariance);
@@ -175,7 +177,7 @@ void ParticleSystem::tick(double dtSeconds) {
     for (std::size_t i = 0; i < particles_.size();) {
         Particle& p = particles_[i];
         p.age += dt;
-        if (p.age >= p.life) {
+        if (p.age >= p.life || p.pos.y >= def_.surfaceHeight) {
             p = particles_.back();
             particles_.pop_back();
             continue;

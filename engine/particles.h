@@ -44,6 +44,9 @@ struct ParticleDefinition {
     float startColor[4] = {1, 1, 1, 1};
     float startColorVariance[4] = {0, 0, 0, 0};
     float endColor[4] = {1, 1, 1, 0};
+    // Height (scene y) of a water surface the particles live under: none starts
+    // above it and one that rises to it is gone, as a bubble pops.
+    float surfaceHeight = kParticleValueLimit;
     Blend blend = Blend::Alpha;
 };
 

@@ -148,8 +148,9 @@ def buttons(table):
     with_pressed(table, "h_rate", "star", "#ffbd1f", 120)
     with_pressed(table, "h_moreGames", "games", "#b45cf0", 120)
     with_pressed(table, "c_btn_next", "next", "#4fcb2f", 190, icon_scale=1.7)
-    with_pressed(table, "e_btn_yes", "check", "#4fcb2f", 140)
-    with_pressed(table, "e_btn_no", "cross", "#ff5147", 140)
+    # Quit is a quiet door going out; staying is the big inviting green play.
+    with_pressed(table, "e_btn_yes", "door", "#9a8fb5", 140)
+    with_pressed(table, "e_btn_no", "play", "#4fcb2f", 140, icon_scale=1.25)
     with_pressed(table, "c_coin_buy", "check", "#4fcb2f", 104)
     with_pressed(table, "c_btn_store_3", "cross", "#ff5147", 84)
     table["c_coin_cancel.png"] = button("cross", "#ff5147", 104)
@@ -876,8 +877,9 @@ def home_pictures(table):
     sea = water(1096, 640, 500, 7, 200, "splash", front=sea_floor(1096, 640, 44, [(90, 120, "#3fbf5a", 1),
                                                                                   (980, 140, "#2fa64e", -1)]))
     table["Splash.png"] = canvas(1096, 640, sky_part,
-                                 cat_drawing("translate(406 230) scale(0.9)", CAT_FACE),
-                                 boat_icon(1, 356, 410, 0.9), sea, title(508, 130, 120),
+                                 # The red boat rides high enough for its hull to show, as everywhere else.
+                                 cat_drawing("translate(420 204) scale(0.8)", CAT_FACE),
+                                 boat_icon(1, 366, 352, 0.86), sea, title(508, 130, 120),
                                  fish_at(170, 560, "p12_fish_1.png"), fish_at(880, 540, "p12_fish_3.png"),
                                  fish_at(760, 600, "p12_fish_6.png"))
 
@@ -910,6 +912,40 @@ def big_star(x, y, scale, colour="#ffd23a"):
             f'stroke="{PALETTE["ink"]}" stroke-width="{6 / scale:.2f}" stroke-linejoin="round"/>')
 
 
+def sparkles(places):
+    """Four-pointed white sparkles (x, y, radius)."""
+    return "".join(f'<path d="M {x},{y - r} Q {x},{y} {x + r},{y} Q {x},{y} {x},{y + r} Q {x},{y} {x - r},{y} '
+                   f'Q {x},{y} {x},{y - r} Z" fill="#ffffff" stroke="{PALETTE["ink"]}" stroke-width="2"/>'
+                   for x, y, r in places)
+
+
+def trophy(x, y):
+    ink, gold, dark = PALETTE["ink"], PALETTE["gold"], PALETTE["gold_dark"]
+    return (f'<g transform="translate({x} {y}) scale(0.85)">'
+            f'<path d="M -26,-24 Q -46,-24 -42,-6 Q -38,8 -18,10 M 26,-24 Q 46,-24 42,-6 Q 38,8 18,10" fill="none" '
+            f'stroke="{ink}" stroke-width="12" stroke-linecap="round"/>'
+            f'<path d="M -26,-24 Q -46,-24 -42,-6 Q -38,8 -18,10 M 26,-24 Q 46,-24 42,-6 Q 38,8 18,10" fill="none" '
+            f'stroke="{gold}" stroke-width="5" stroke-linecap="round"/>'
+            f'<path d="M -30,-32 H 30 Q 30,14 0,20 Q -30,14 -30,-32 Z" fill="{gold}" stroke="{ink}" stroke-width="6" stroke-linejoin="round"/>'
+            f'<path d="M -18,-24 Q -18,4 -4,10" fill="none" stroke="#fff6b0" stroke-width="6" stroke-linecap="round"/>'
+            f'<path d="M -8,20 H 8 V 32 H -8 Z" fill="{dark}" stroke="{ink}" stroke-width="5"/>'
+            f'<rect x="-22" y="32" width="44" height="12" rx="4" fill="{dark}" stroke="{ink}" stroke-width="5"/>'
+            f'{shape("star", 0, -8, "#ffffff", 0.9, 2)}</g>')
+
+
+def banner_fish(x, y, flip):
+    facing = "scale(-1 1)" if flip else ""
+    return (f'<g transform="translate({x} {y}) {facing}">{shape("fish", 0, 0, "#ff9a2e", 1.8, 1.6)}'
+            f'<circle cx="-10" cy="-1" r="2.2" fill="{PALETTE["ink"]}"/></g>')
+
+
+def sleepy_fish(x, y):
+    ink = PALETTE["ink"]
+    return (f'<g transform="translate({x} {y})">{shape("fish", 0, 0, "#9fc8ff", 3.0, 1.2)}'
+            f'<path d="M -22,-3 q 5,5 10,0" fill="none" stroke="{ink}" stroke-width="3" stroke-linecap="round"/>'
+            f'<path d="M -26,8 q 4,-2 8,0" fill="none" stroke="{ink}" stroke-width="2.5" stroke-linecap="round"/></g>')
+
+
 def alarm_clock(x, y):
     ink = PALETTE["ink"]
     return (f'<g transform="translate({x} {y})">'
@@ -924,11 +960,17 @@ def alarm_clock(x, y):
 def popups(table):
     ink = PALETTE["ink"]
     # Result popups: full screen, the two buttons at (468, 280) and (628, 280) of the picture.
+    # The banners say the outcome without words: a trophy with sparkles and
+    # caught fish for a win, a sleepy fish for time running out.
     table["p12_complete.png"] = canvas(1096, 640, panel(318, 110, 460, 370, "#ffb62e", "win"),
-                                       ribbon(548, 86, 300, "#4fcb2f"),
+                                       ribbon(548, 86, 300, "#4fcb2f"), banner_fish(456, 111, False),
+                                       banner_fish(640, 111, True), sparkles([(500, 96, 9), (598, 128, 8), (604, 90, 6)]),
+                                       trophy(548, 94),
                                        big_star(440, 215, 4.6), big_star(548, 195, 6.2), big_star(656, 215, 4.6))
     table["p12_score.png"] = canvas(1096, 640, panel(318, 110, 460, 370, "#7fb8ff", "lose"),
-                                    ribbon(548, 86, 300, "#ff5147"), alarm_clock(548, 222))
+                                    ribbon(548, 86, 300, "#ff5147"), sleepy_fish(530, 112),
+                                    label("z", 604, 112, 24, stroke=6), label("z", 624, 98, 30, stroke=7),
+                                    alarm_clock(548, 222))
     # Coin store: price text at (198, 196), buy at (118, 70), cancel at (248, 70)
     # of the picture. The panel frames them wholly on screen: a locked design
     # card opening, its price on a coin pill, and the two buttons on its foot.
@@ -962,35 +1004,55 @@ def popups(table):
     table["c_btn_store_1_p.png"] = button(None, "#4fcb2f", 330, 190, radius=40, icon_part=video, icon_scale=1.0,
                                           pressed=True)
     # Exit dialog: the panel is drawn at (550, 320), so picture x = screen x - 2.
-    door = (f'<g transform="translate(513 125)"><rect x="-34" y="-50" width="68" height="100" rx="8" fill="#c9772e" stroke="{ink}" stroke-width="6"/>'
-            f'<circle cx="18" cy="4" r="6" fill="{PALETTE["gold"]}" stroke="{ink}" stroke-width="3"/>'
-            f'<path d="M -8,0 H 56 M 40,-16 L 58,0 L 40,16" fill="none" stroke="{ink}" stroke-width="16" stroke-linecap="round" stroke-linejoin="round"/>'
-            f'<path d="M -8,0 H 56 M 40,-16 L 58,0 L 40,16" fill="none" stroke="#ffffff" stroke-width="7" stroke-linecap="round" stroke-linejoin="round"/></g>')
-    table["e_overlay.png"] = canvas(1096, 640, panel(236, 40, 564, 570, "#ffb62e", "exit"), door)
+    # Quit and stay sit at SVG y 125, the game icons at 280 and 440: the panel
+    # frames them evenly, with the cat between the two buttons asking.
+    cat_asks = cat_drawing("translate(458 60) scale(0.36)", CAT_FACE)
+    question = label("?", 574, 110, 52, colour="#ffffff", stroke=12)
+    table["e_overlay.png"] = canvas(1096, 640, panel(236, 14, 564, 532, "#ffb62e", "exit"), cat_asks, question)
     table["e_overlay_black.png"] = canvas(1096, 640, '<rect width="1096" height="640" fill="#000000"/>')
 
 
-PROMOS = [
-    ("#ff5d7a", '<path d="M 0,-40 C 22,-20 22,14 14,30 H -14 C -22,14 -22,-20 0,-40 Z" fill="#ffffff" stroke="{ink}" stroke-width="5"/>'
-                '<circle cy="-6" r="9" fill="#7fe3ff" stroke="{ink}" stroke-width="4"/>'
-                '<path d="M -14,18 L -28,36 L -12,30 Z M 14,18 L 28,36 L 12,30 Z" fill="#ffd23a" stroke="{ink}" stroke-width="4" stroke-linejoin="round"/>'
-                '<path d="M -8,32 L 0,48 L 8,32 Z" fill="#ff9a2e"/>'),
-    ("#3aa7ff", '<path d="M -40,10 V -4 Q -36,-12 -24,-12 L -14,-28 H 16 L 28,-12 Q 40,-10 40,0 V 10 Z" fill="#ff5147" stroke="{ink}" stroke-width="5" stroke-linejoin="round"/>'
-                '<path d="M -10,-24 H 12 L 20,-12 H -16 Z" fill="#bff3ff" stroke="{ink}" stroke-width="3"/>'
-                '<circle cx="-22" cy="12" r="11" fill="#3b2b4f" stroke="#ffffff" stroke-width="3"/><circle cx="22" cy="12" r="11" fill="#3b2b4f" stroke="#ffffff" stroke-width="3"/>'),
-    ("#4fcb2f", '<ellipse cy="-10" rx="26" ry="32" fill="#ff5d7a" stroke="{ink}" stroke-width="5"/>'
-                '<path d="M 0,22 Q 8,34 -2,46" fill="none" stroke="{ink}" stroke-width="3"/>'
-                '<ellipse cx="-9" cy="-22" rx="6" ry="9" fill="#ffffff" opacity="0.7"/>'),
-    ("#b45cf0", '<circle r="34" fill="#ffffff" stroke="{ink}" stroke-width="5"/>'
-                '<path d="M 0,-34 V 34 M -34,0 H 34" stroke="#ff5147" stroke-width="6"/>'
-                '<path d="M -24,-24 Q 0,0 -24,24 M 24,-24 Q 0,0 24,24" fill="none" stroke="#3aa7ff" stroke-width="6"/>'),
+# The house's other games, as little game icons: each a scene of its own with
+# its toy in front and a play badge in the corner. Art is in icon space, the
+# face running from -60 to 60.
+PROMO_SCENES = [
+    '<rect x="-60" y="-60" width="120" height="120" fill="#2f2a7a"/>'
+    + "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#ffffff" opacity="0.85"/>'
+              for x, y, r in ((-40, -36, 2.5), (-22, 18, 2), (34, -30, 3), (40, 12, 2), (-44, 34, 2))),
+    '<rect x="-60" y="-60" width="120" height="120" fill="#8fe0ff"/>'
+    '<rect x="-60" y="18" width="120" height="42" fill="#6b6f80"/>'
+    '<path d="M -50,38 H -30 M -10,38 H 10 M 30,38 H 50" stroke="#ffffff" stroke-width="4"/>',
+    '<rect x="-60" y="-60" width="120" height="120" fill="#aeeaff"/>'
+    '<path d="M -52,30 q 8,-14 22,-6 q 12,-10 22,4 Z M 20,-30 q 8,-12 20,-5 q 10,-6 16,4 Z" fill="#ffffff"/>',
+    '<rect x="-60" y="-60" width="120" height="120" fill="#9fe3ff"/>'
+    '<path d="M -60,20 Q 0,6 60,20 V 60 H -60 Z" fill="#5fcf6a"/>',
 ]
+PROMO_TOYS = [
+    '<g transform="rotate(30) translate(0 -4)"><path d="M 0,-40 C 22,-20 22,14 14,30 H -14 C -22,14 -22,-20 0,-40 Z" fill="#ffffff" stroke="{ink}" stroke-width="5"/>'
+    '<circle cy="-6" r="9" fill="#7fe3ff" stroke="{ink}" stroke-width="4"/>'
+    '<path d="M -14,18 L -28,36 L -12,30 Z M 14,18 L 28,36 L 12,30 Z" fill="#ffd23a" stroke="{ink}" stroke-width="4" stroke-linejoin="round"/>'
+    '<path d="M -8,32 L 0,50 L 8,32 Z" fill="#ff9a2e" stroke="{ink}" stroke-width="3"/></g>',
+    '<g transform="translate(0 4)"><path d="M -44,10 V -4 Q -40,-12 -28,-12 L -16,-30 H 16 L 28,-12 Q 44,-10 44,0 V 10 Z" fill="#ff5147" stroke="{ink}" stroke-width="5" stroke-linejoin="round"/>'
+    '<path d="M -12,-25 H 12 L 20,-13 H -18 Z" fill="#bff3ff" stroke="{ink}" stroke-width="3"/>'
+    '<circle cx="-24" cy="12" r="11" fill="#3b2b4f" stroke="#ffffff" stroke-width="3"/><circle cx="24" cy="12" r="11" fill="#3b2b4f" stroke="#ffffff" stroke-width="3"/></g>',
+    '<ellipse cy="-12" rx="26" ry="31" fill="#ff5d7a" stroke="{ink}" stroke-width="5"/>'
+    '<path d="M -5,19 L 5,19 L 0,13 Z" fill="#ff5d7a" stroke="{ink}" stroke-width="3"/>'
+    '<path d="M 0,20 Q 8,32 -2,48" fill="none" stroke="{ink}" stroke-width="3"/>'
+    '<ellipse cx="-9" cy="-24" rx="6" ry="9" fill="#ffffff" opacity="0.7"/>',
+    '<g transform="translate(0 -6)"><circle r="32" fill="#ff9a2e" stroke="{ink}" stroke-width="5"/>'
+    '<path d="M 0,-32 V 32 M -32,0 H 32" stroke="{ink}" stroke-width="4"/>'
+    '<path d="M -22,-23 Q 0,0 -22,23 M 22,-23 Q 0,0 22,23" fill="none" stroke="{ink}" stroke-width="4"/></g>',
+]
+PLAY_BADGE = ('<circle cx="36" cy="36" r="17" fill="#ffffff" stroke="{ink}" stroke-width="4"/>'
+              '<path d="M 30,27 L 45,36 L 30,45 Z" fill="#4fcb2f" stroke="{ink}" stroke-width="3" stroke-linejoin="round"/>')
+PROMOS = [("#7a5cf0", PROMO_SCENES[0] + PROMO_TOYS[0]), ("#3aa7ff", PROMO_SCENES[1] + PROMO_TOYS[1]),
+          ("#4fcb2f", PROMO_SCENES[2] + PROMO_TOYS[2]), ("#ff9a2e", PROMO_SCENES[3] + PROMO_TOYS[3])]
 
 
 def promos(table):
     for k, (colour, art) in enumerate(PROMOS, start=1):
         table[f"sh_moreGames{k}.png"] = button(None, colour, 120, radius=30, icon_scale=1.0,
-                                               icon_part=art.format(ink=PALETTE["ink"]))
+                                               icon_part=(art + PLAY_BADGE).format(ink=PALETTE["ink"]))
 
 
 # ---------------------------------------------------------------- the grown-up gate

@@ -3,7 +3,7 @@
 
 Usage: make_sound.py RECIPES NAME OUT.mp3
 
-Tones are synthesised with sox, spoken words with espeak-ng, the background
+Tones are synthesised with sox, spoken words with festival's HTS voice, the background
 tune with sox from the notes in its tune file; every sound is normalised to
 the peak level of its recipe and encoded with lame.
 """
@@ -65,13 +65,19 @@ def make_speech(args, out, tmp):
     if len(args) < 3:
         raise RecipeError("speak needs VOICE PITCH WORDS...")
     voice, pitch, text = args[0], args[1], " ".join(args[2:])
-    raw = tmp / "speech.wav"
-    run(["espeak-ng", "-v", voice, "-p", pitch, "-s", 160, "-w", raw, text])
-    # Trim the silence espeak-ng leaves around the words, lift the voice a
-    # little and keep a few milliseconds of air at both ends.
+    if not re.fullmatch(r"[a-z0-9_]+", voice):
+        raise RecipeError(f"'{voice}' is not a festival voice name")
+    if not re.fullmatch(r"[+-]?[0-9]+", pitch):
+        raise RecipeError(f"pitch '{pitch}' is not a whole number of cents")
+    words, raw = tmp / "words.txt", tmp / "speech.wav"
+    words.write_text(text + "\n", encoding="utf-8")
+    run(["text2wave", "-eval", f"(voice_{voice})", "-o", raw, words])
+    # Trim the silence around the words, lift the voice by PITCH cents for a
+    # bright, young sound, slow it a touch for small listeners, and keep a few
+    # milliseconds of air at both ends.
     trim = ["silence", 1, "0.01", "0.3%"]
     run(["sox", raw, "-r", RATE, "-c", 1, *WORK_FORMAT, out, *trim, "reverse", *trim, "reverse",
-         "pitch", 150, "treble", "+3", "pad", "0.02", "0.05"])
+         "pitch", pitch, "tempo", "-s", "0.94", "treble", "+2", "pad", "0.02", "0.05"])
 
 
 def note_frequency(note):

@@ -200,7 +200,8 @@ PARTICLE_KEYS = {
     "number": {"maxParticles", "emissionRate", "duration", "particleLifespan", "particleLifespanVariance",
                "speed", "speedVariance", "angle", "angleVariance", "gravityx", "gravityy",
                "sourcePositionVariancex", "sourcePositionVariancey", "startParticleSize",
-               "startParticleSizeVariance", "finishParticleSize", "rotatePerSecond", "rotatePerSecondVariance"}
+               "startParticleSizeVariance", "finishParticleSize", "rotatePerSecond", "rotatePerSecondVariance",
+               "surfaceHeight"}
     | {f"{part}{channel}" for part in ("startColor", "startColorVariance", "finishColor")
        for channel in ("Red", "Green", "Blue", "Alpha")},
 }

@@ -46,6 +46,7 @@ TEST(ParticleDefinition, KeepsNumbersInTheirRanges) {
         {"finishParticleSize", "-5", &ParticleDefinition::endSize, 0},
         {"startParticleSizeVariance", "-2", &ParticleDefinition::startSizeVariance, 0},
         {"duration", "-1", &ParticleDefinition::duration, -1},
+        {"surfaceHeight", "360", &ParticleDefinition::surfaceHeight, 360},
     };
     for (const Case& c : cases) {
         auto d = parseParticleDefinition(definition(entry(c.key, c.number)));

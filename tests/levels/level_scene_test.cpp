@@ -80,6 +80,32 @@ TEST(LevelScene, DesignNumbersOutsideTheirListsDrawTheFreeDesign) {
     }
 }
 
+TEST(LevelScene, BubblesRiseOnlyUnderTheWater) {
+    // The fish's bubble emitters ride with them, placed well off the fish until
+    // a fish first turns; wherever an emitter stands above the water line the
+    // bubble definition starts no bubble there, and bubbles pop at the line.
+    constexpr float kWaterLine = 360;
+    LevelFixture f;
+    f.openLevel(1);
+    int aboveSeen = 0, bubblingBelow = 0;
+    for (int step = 0; step < 40; ++step) {
+        f.game.wait(0.25);
+        for (int i = 0; i < 10; ++i) {
+            auto* bubbles = dynamic_cast<engine::ParticleSystem*>(f.node("fishBubbles[" + std::to_string(i) + "]"));
+            ASSERT_NE(bubbles, nullptr);
+            const float y = bubbles->sceneTransform().apply({0, 0}).y;
+            if (y >= kWaterLine) {
+                ++aboveSeen;
+                EXPECT_EQ(bubbles->liveParticles(), 0u) << "fish " << i << " bubbles in the sky at y " << y;
+            } else if (bubbles->liveParticles() > 0) {
+                ++bubblingBelow;
+            }
+        }
+    }
+    EXPECT_GT(aboveSeen, 0) << "no emitter ever stood above the water: the test saw nothing";
+    EXPECT_GT(bubblingBelow, 0) << "no fish ever bubbled";
+}
+
 TEST(LevelScene, PopupsWaitHiddenAboveTheScreen) {
     LevelFixture f;
     f.openLevel(1);

@@ -74,9 +74,9 @@ class Runner:
         """(warm-up, measured) frames: fewer where a frame takes a large part of a second."""
         if renderer == "software":
             return 10, self.args.software_frames
-        if count is not None and count > 10000:
+        if count is not None and count > 2000:
             return 10, self.args.big_frames
-        return 60, self.args.frames
+        return 30, self.args.frames
 
     def ours(self, workload, count=None, renderer="opengl", size="1096x640", extra=()):
         warmup, frames = self.frames(count if workload == "sprites" else None, renderer)
@@ -409,11 +409,11 @@ def main():
     p.add_argument("--build", default=os.path.join(ROOT, "build"))
     p.add_argument("--wbbench", help="wbbench's JSON output to print first")
     p.add_argument("--cores", default="1-4", help="taskset core list for every program (default 1-4)")
-    p.add_argument("--frames", type=int, default=600)
+    p.add_argument("--frames", type=int, default=300)
     p.add_argument("--software-frames", type=int, default=30, help="measured frames with SDL's software renderer")
     p.add_argument("--rounds", type=int, default=3, help="rotated rounds of every section (default 3)")
-    p.add_argument("--counts", default="500,1000,2000,5000,10000,100000")
-    p.add_argument("--big-frames", type=int, default=30, help="measured frames for N above 10000")
+    p.add_argument("--counts", default="500,1000,2000,5000,10000")
+    p.add_argument("--big-frames", type=int, default=60, help="measured frames for N above 2000")
     p.add_argument("--testsprite-seconds", type=float, default=6)
     p.add_argument("--startups", type=int, default=7)
     p.add_argument("--sections", default="drawing,peer,changes,startup",
@@ -427,13 +427,13 @@ def main():
         cmd = ["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", sys.executable] + sys.argv + ["--inside"]
         sys.exit(subprocess.call(cmd, env=env))
     if args.quick:
-        args.frames, args.software_frames, args.big_frames = 120, 10, 10
-        args.counts, args.testsprite_seconds, args.startups = "1000,10000", 3, 3
+        args.frames, args.software_frames, args.big_frames, args.rounds = 60, 5, 10, 1
+        args.counts, args.testsprite_seconds, args.startups = "1000", 6, 2
     sys.stdout.reconfigure(line_buffering=True)
     r = Runner(args)
     load = os.getloadavg()
     print(f"Whole-program benchmarks: cores {args.cores} (taskset), {args.rounds} rotated rounds, "
-          f"{args.frames} measured frames after 60 warm-up ({args.big_frames} after 10 for N > 10000), "
+          f"{args.frames} measured frames after 30 warm-up ({args.big_frames} after 10 for N > 2000), "
           f"Xvfb 1920x1080x24, LIBGL_ALWAYS_SOFTWARE=1, linear filtering; "
           f"machine load average at the start {load[0]:.1f} / {load[1]:.1f} / {load[2]:.1f} "
           f"({os.cpu_count()} cores)")

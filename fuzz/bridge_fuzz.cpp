@@ -25,6 +25,7 @@ headless::HeadlessGame& game() {
     static headless::HeadlessGame* instance = [] {
         headless::HeadlessGame::Options options;
         options.launch = false;
+        options.parentalGate = false;  // links open at once: the words' own work (the gate has its own tests)
         return new headless::HeadlessGame(whiskerbayGame(), options);
     }();
     return *instance;

@@ -121,18 +121,29 @@ TEST(DesktopPaths, AnEmptyDataHomeCountsAsUnset) {
     else unsetenv("HOME");
 }
 
+// Cards of a made-up game; only the backdrop is drawn.
+sdl::CardArt testCards() {
+    sdl::CardArt art;
+    art.font = "t_font.ttf";
+    art.backdrop = "t_backdrop.png";
+    art.adTitle = "Test Game";
+    art.videoFish = {"t_fish_1.png", "t_fish_2.png"};
+    return art;
+}
+
 class DesktopCards : public testing_support::PictureFixture {
 protected:
     void SetUp() override {
-        writePng("c_store_bg.png", 64, 32, [](int, int) { return testing_support::kBlue; });
+        writePng(cards.backdrop, 64, 32, [](int, int) { return testing_support::kBlue; });
         Layer* layer = nullptr;
         stage().runFirst(emptyScene(layer));
     }
     static constexpr Vec2 kClose = sdl::Card::kClosePosition;
+    const sdl::CardArt cards = testCards();
 };
 
 TEST_F(DesktopCards, HouseAdsAreNeverAvailableUnlessSwitchedOn) {
-    sdl::HouseAds off(false);
+    sdl::HouseAds off(false, cards);
     off.cache("home");
     EXPECT_FALSE(off.isAvailable("home"));
     off.show("home");
@@ -140,7 +151,7 @@ TEST_F(DesktopCards, HouseAdsAreNeverAvailableUnlessSwitchedOn) {
 }
 
 TEST_F(DesktopCards, AHouseAdIsReadyOnceCachedAndShowsUntilClosed) {
-    sdl::HouseAds ads(true);
+    sdl::HouseAds ads(true, cards);
     EXPECT_FALSE(ads.isAvailable("gameover"));
     ads.show("gameover");  // not cached: nothing
     EXPECT_FALSE(ads.showing());
@@ -162,8 +173,8 @@ TEST_F(DesktopCards, AHouseAdIsReadyOnceCachedAndShowsUntilClosed) {
 }
 
 TEST_F(DesktopCards, WithoutItsArtTheHouseAdIsNeverReady) {
-    std::filesystem::remove(assets / "c_store_bg.png");
-    sdl::HouseAds ads(true);
+    std::filesystem::remove(assets / cards.backdrop);
+    sdl::HouseAds ads(true, cards);
     ads.cache("home");
     EXPECT_FALSE(ads.isAvailable("home"));
 }
@@ -176,7 +187,7 @@ protected:
     std::unique_ptr<sdl::RewardVideo> video;
     void SetUp() override {
         DesktopCards::SetUp();
-        video = std::make_unique<sdl::RewardVideo>(stage(), &holdsLayer<RewardLayer>, [this](const Value& v) {
+        video = std::make_unique<sdl::RewardVideo>(stage(), cards, &holdsLayer<RewardLayer>, [this](const Value& v) {
             reports.push_back(v.isMap() ? v.asMap().at("test_response").asString() : "<not a map>");
             return true;
         });

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/node.h"
 #include "engine/sprite.h"
@@ -25,21 +26,35 @@ public:
     virtual const engine::Node* picture() const = 0;
 };
 
-// A card built from the game's art over a dark backdrop: the store background
+// The game's pictures, font and words the desktop's cards are made of. The
+// program that puts a game on the desktop names them (apps/).
+struct CardArt {
+    std::string font;                  // every text on a card
+    std::string backdrop;              // stretched over the design; the house ad needs it
+    std::string closePicture;          // drawn over the close button
+    std::string adTitle, adLine;       // the house ad's words
+    std::string adHero;                // the house ad's bobbing picture
+    std::string adFishLeft, adFishRight;
+    std::string videoTitle;
+    std::vector<std::string> videoFish;  // the rewarded video's parade, one row each
+    std::string videoCoin;
+};
+
+// A card built from the game's art over a dark backdrop: the backdrop picture
 // stretched over the design, a title, and a close button at the top right
 // (which can be hit even when its picture is missing).
 class Card {
 public:
-    explicit Card(const std::string& title);
+    Card(const CardArt& art, const std::string& title);
     engine::Node& root() { return *root_; }
     bool hitsClose(engine::Vec2 p) const;
     engine::TextLabel* addLabel(const std::string& text, int size, engine::Vec2 at);
     engine::Sprite* addPicture(const std::string& image, engine::Vec2 at);
 
-    static constexpr const char* kFont = "f_MarkerFelt.ttf";
     static constexpr engine::Vec2 kClosePosition{1040, 584};
 
 private:
+    std::string font_;
     std::unique_ptr<engine::Node> root_;
 };
 

@@ -79,7 +79,7 @@ public:
 
 class DesktopGame {
 public:
-    DesktopGame(const DesktopOptions& options, engine::GameLink game, Window& window,
+    DesktopGame(const DesktopOptions& options, engine::GameLink game, const CardArt& cards, Window& window,
                 const std::filesystem::path& assetDir, const std::filesystem::path& storeFile)
         : game_(std::move(game)),
           window_(window),
@@ -88,7 +88,7 @@ public:
           text_(fonts_),
           audio_(assetDir),
           store_(openStore(storeFile, !options.storeFile.empty())),
-          ads_(options.ads) {
+          ads_(options.ads, cards) {
         settings_ = loadSettings(settingsFile_);
         openAudioAfterFirstFrame_ = !options.mute;
         engine::Services services;
@@ -107,7 +107,7 @@ public:
         gatedUrls_->setEnabled(settings_.parentalGate && !options.noParentalGate);
         services.urls = gatedUrls_.get();
         runtime_ = std::make_unique<engine::Runtime>(services, assetDir, game_.design);
-        video_ = std::make_unique<RewardVideo>(runtime_->stage(), game_.isRewardScene, [this](const engine::Value& report) {
+        video_ = std::make_unique<RewardVideo>(runtime_->stage(), cards, game_.isRewardScene, [this](const engine::Value& report) {
             if (report.isMap())
                 if (auto r = report.asMap().find("test_response"); r != report.asMap().end())
                     record("reward " + r->second.asString());
@@ -375,7 +375,7 @@ FramePace DesktopGame::frame() {
 
 }  // namespace
 
-int runDesktopGame(const DesktopOptions& options, const engine::GameLink& game) {
+int runDesktopGame(const DesktopOptions& options, const engine::GameLink& game, const CardArt& cards) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SdlLibraries libraries(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -398,7 +398,7 @@ int runDesktopGame(const DesktopOptions& options, const engine::GameLink& game) 
         noDisplay(SDL_GetError());
         return 1;
     }
-    auto desktop = std::make_shared<DesktopGame>(options, game, *window, findAssetDir(), storeFile);
+    auto desktop = std::make_shared<DesktopGame>(options, game, cards, *window, findAssetDir(), storeFile);
     // A seed of its own for every session unless asked for one; a recording keeps it.
     if (!desktop->start(options.seed ? *options.seed : std::random_device{}())) return 2;
     // The game and its window live as long as its frames do (in the browser,

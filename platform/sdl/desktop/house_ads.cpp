@@ -9,16 +9,16 @@ namespace sdl {
 
 void HouseAds::cache(const std::string& placement) {
     // The card's art ships with the game, so it is "loaded" at once.
-    if (enabled_ && engine::runtime().textures().image("c_store_bg.png")->size.width > 0) ready_.insert(placement);
+    if (enabled_ && engine::runtime().textures().image(art_.backdrop)->size.width > 0) ready_.insert(placement);
 }
 
 void HouseAds::show(const std::string& placement) {
     if (!enabled_ || showing() || !ready_.erase(placement)) return;
-    card_ = std::make_unique<Card>("Whisker Bay");
-    card_->addLabel("The cat is going fishing. Come along!", 40, {548, 470});
-    boat_ = card_->addPicture("h_boat.png", {548, 280});
-    card_->addPicture("h_fish_1.png", {250, 150});
-    card_->addPicture("h_fish_2.png", {850, 150})->setFlipX(true);
+    card_ = std::make_unique<Card>(art_, art_.adTitle);
+    card_->addLabel(art_.adLine, 40, {548, 470});
+    boat_ = card_->addPicture(art_.adHero, {548, 280});
+    card_->addPicture(art_.adFishLeft, {250, 150});
+    card_->addPicture(art_.adFishRight, {850, 150})->setFlipX(true);
     shownFor_ = 0;
 }
 

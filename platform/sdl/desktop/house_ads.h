@@ -17,7 +17,7 @@ namespace sdl {
 
 class HouseAds final : public engine::AdPlugin, public Overlay {
 public:
-    explicit HouseAds(bool enabled) : enabled_(enabled) {}
+    HouseAds(bool enabled, CardArt art) : enabled_(enabled), art_(std::move(art)) {}
 
     void initialise() override {}
     void cache(const std::string& placement) override;
@@ -33,6 +33,7 @@ public:
 
 private:
     bool enabled_;
+    CardArt art_;
     std::set<std::string> ready_;
     std::unique_ptr<Card> card_;
     engine::Node* boat_ = nullptr;

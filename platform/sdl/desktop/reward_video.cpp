@@ -7,12 +7,8 @@
 #include "engine/scene.h"
 
 namespace sdl {
-namespace {
-constexpr const char* kFishImages[] = {"h_fish_1.png", "h_fish_2.png", "p12_fish_3.png", "p12_fish_6.png"};
-}
-
-RewardVideo::RewardVideo(engine::Stage& stage, IsRewardScene isRewardScene, Deliver deliver)
-    : stage_(stage), isRewardScene_(std::move(isRewardScene)), deliver_(std::move(deliver)) {
+RewardVideo::RewardVideo(engine::Stage& stage, CardArt art, IsRewardScene isRewardScene, Deliver deliver)
+    : stage_(stage), art_(std::move(art)), isRewardScene_(std::move(isRewardScene)), deliver_(std::move(deliver)) {
     stage_.onPushed = [this](engine::Scene& scene) {
         if (isRewardScene_(scene)) start();
     };
@@ -22,13 +18,13 @@ RewardVideo::~RewardVideo() { stage_.onPushed = nullptr; }
 
 void RewardVideo::start() {
     if (showing()) return;
-    card_ = std::make_unique<Card>("Fish parade");
+    card_ = std::make_unique<Card>(art_, art_.videoTitle);
     countdown_ = card_->addLabel("", 44, {548, 90});
     countdown_->setName("countdown");
-    coin_ = card_->addPicture("c_coin.png", {548, 460});
+    coin_ = card_->addPicture(art_.videoCoin, {548, 460});
     fish_.clear();
     int row = 0;
-    for (const char* image : kFishImages) fish_.push_back(card_->addPicture(image, {0, 170 + 70.0f * row++}));
+    for (const std::string& image : art_.videoFish) fish_.push_back(card_->addPicture(image, {0, 170 + 70.0f * row++}));
     played_ = 0;
     advance(0);
 }

@@ -25,7 +25,7 @@ public:
 
     // Watches `stage` for scenes that `isRewardScene` accepts; reports the
     // outcome through `deliver`.
-    RewardVideo(engine::Stage& stage, IsRewardScene isRewardScene, Deliver deliver);
+    RewardVideo(engine::Stage& stage, CardArt art, IsRewardScene isRewardScene, Deliver deliver);
     ~RewardVideo() override;
     RewardVideo(const RewardVideo&) = delete;
     RewardVideo& operator=(const RewardVideo&) = delete;
@@ -42,6 +42,7 @@ private:
     void finish(const char* response);
 
     engine::Stage& stage_;
+    CardArt art_;
     IsRewardScene isRewardScene_;
     Deliver deliver_;
     std::unique_ptr<Card> card_;

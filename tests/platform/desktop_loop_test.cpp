@@ -238,7 +238,7 @@ TEST(DesktopLoop, MouseFingersKeysAndWindowEventsReachTheGameAsOneStream) {
     options.windowWidth = 548;
     options.windowHeight = 320;
 
-    EXPECT_EQ(sdl::runDesktopGame(options, probeGame(), sdl::CardArt{}), 0);
+    EXPECT_EQ(sdl::runDesktopGame(options, probeGame()), 0);
     probe.reset();
     std::filesystem::remove_all(dir);
 

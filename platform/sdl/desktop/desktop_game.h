@@ -6,14 +6,12 @@
 #pragma once
 
 #include "engine/game_link.h"
-#include "platform/sdl/desktop/card.h"
 #include "platform/sdl/desktop/options.h"
 
 namespace sdl {
 
-// Plays `game` until the window is closed or the game ends itself, its house
-// ads and rewarded video drawn from `cards`; returns the process exit status
-// (1 and a message on stderr when there is no display).
-int runDesktopGame(const DesktopOptions& options, const engine::GameLink& game, const CardArt& cards);
+// Plays `game` until the window is closed or the game ends itself; returns the
+// process exit status (1 and a message on stderr when there is no display).
+int runDesktopGame(const DesktopOptions& options, const engine::GameLink& game);
 
 }  // namespace sdl

@@ -26,7 +26,7 @@ std::filesystem::path findAssetDir() {
         SDL_free(p);
     }
     std::error_code ec;
-    for (auto candidate : {base / ".." / "share" / "whiskerbay" / "assets", base / "assets"})
+    for (auto candidate : {base / ".." / "share" / "games" / "whiskerbay" / "assets", base / "assets"})
         if (std::filesystem::is_directory(candidate, ec)) return candidate.lexically_normal();
     return base / "assets";
 }

@@ -6,7 +6,7 @@
 namespace sdl {
 
 // WB_ASSET_DIR when set; else the installed layout beside the executable
-// (../share/whiskerbay/assets), else the build tree's (assets next to it).
+// (../share/games/whiskerbay/assets), else the build tree's (assets next to it).
 std::filesystem::path findAssetDir();
 // The save file in the user's data directory (SDL_GetPrefPath for the game);
 // empty when there is no such directory.

@@ -33,10 +33,12 @@ public:
 
 using ActionPtr = std::unique_ptr<Action>;
 
-// Factories for every action the game uses. Relative actions and their absolute
-// twins relate the SFML way: moveBy(d, v) moves like moveTo(d, position() + v),
-// except that moveBy applies increments, so several relative actions on one node
-// add up, while the later of two absolute actions on one property wins.
+// Factories for every action the game uses. A relative action (moveBy,
+// rotateBy) adds, each frame, the part of its offset that the frame's progress
+// covers, so several running on one node add up and the node may move under it
+// from elsewhere meanwhile. An absolute action (moveTo, rotateTo, ...) reads the
+// start value when it begins and sets the property outright each frame, so of
+// two running on one property the one started later wins (it steps later).
 namespace act {
 
 ActionPtr moveTo(double seconds, Vec2 target);

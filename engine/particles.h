@@ -75,8 +75,8 @@ protected:
 private:
     struct Particle {
         Vec2 pos, velocity;
-        float age, life, size, deltaSize, rotation, spin;
-        float color[4], deltaColor[4];
+        float age = 0, life = 0, size = 0, deltaSize = 0, rotation = 0, spin = 0;
+        float color[4]{}, deltaColor[4]{};
     };
     void emitOne();
     float vary(float base, float variance);

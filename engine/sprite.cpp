@@ -1,6 +1,8 @@
 // Sprites and the shared textured-rectangle drawing used by every picture node.
 #include "engine/sprite.h"
 
+#include <cmath>
+
 #include "engine/draw_list.h"
 #include "engine/runtime.h"
 
@@ -29,7 +31,7 @@ void drawTexturedRect(DrawList& out, const Texture* texture, const Affine& toSce
         uvMin.x = 1;
         uvMax.x = 1 - uMax;
     }
-    auto alpha = static_cast<std::uint8_t>(opacity * 255.0f + 0.5f);
+    auto alpha = static_cast<std::uint8_t>(std::lround(opacity * 255.0f));
     out.addQuad(texture, Blend::Alpha, corners, uvMin, uvMax, color, alpha);
 }
 

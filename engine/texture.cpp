@@ -1,7 +1,9 @@
 // The texture cache and image-size reading from PNG and JPEG headers; the core
-// needs sizes (layout and hit tests) but never pixels.
+// needs sizes (layout and hit tests) but never pixels. It also tells every
+// backend alike when a picture is cut short and cannot be drawn whole.
 #include "engine/texture.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -48,7 +50,42 @@ std::optional<Size> jpegSize(std::ifstream& in) {
     return std::nullopt;
 }
 
+// A PNG's chunks, each whole, up to its end chunk.
+bool pngWhole(std::ifstream& in, std::uintmax_t fileSize) {
+    std::uintmax_t offset = 8;
+    unsigned char chunk[8];
+    in.seekg(static_cast<std::streamoff>(offset));
+    while (in.read(reinterpret_cast<char*>(chunk), sizeof chunk)) {
+        offset += 12 + static_cast<std::uintmax_t>(bigEndian(chunk, 4));  // length, type, data, checksum
+        if (offset > fileSize) return false;
+        if (std::equal(chunk + 4, chunk + 8, "IEND")) return true;
+        in.seekg(static_cast<std::streamoff>(offset));
+    }
+    return false;
+}
+
+// A JPEG ends with its end-of-image marker.
+bool jpegWhole(std::ifstream& in, std::uintmax_t fileSize) {
+    if (fileSize < 4) return false;
+    unsigned char end[2];
+    in.seekg(static_cast<std::streamoff>(fileSize - 2));
+    return in.read(reinterpret_cast<char*>(end), 2) && end[0] == 0xFF && end[1] == 0xD9;
+}
+
 }  // namespace
+
+bool imageIsWhole(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    std::ifstream in(file, std::ios::binary);
+    if (error || !in) return false;
+    unsigned char head[2] = {0, 0};
+    in.read(reinterpret_cast<char*>(head), 2);
+    in.clear();
+    if (head[0] == 0x89 && head[1] == 'P') return pngWhole(in, size);
+    if (head[0] == 0xFF && head[1] == 0xD8) return jpegWhole(in, size);
+    return true;
+}
 
 std::optional<Size> readImageSize(const std::filesystem::path& file) {
     // A picture stored trimmed of its clear margins is laid out at its full size.
@@ -78,6 +115,9 @@ const Texture* TextureCache::image(const std::string& name) {
     t->file = name;
     if (auto size = readImageSize(assetDir_ / name)) {
         t->size = *size;
+        if (!imageIsWhole(assetDir_ / name))
+            std::fprintf(stderr, "warning: image '%s' in %s is cut short; it cannot be drawn whole\n", name.c_str(),
+                         assetDir_.string().c_str());
     } else {
         std::fprintf(stderr, "warning: image '%s' is missing or unreadable in %s\n", name.c_str(),
                      assetDir_.string().c_str());

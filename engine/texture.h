@@ -27,6 +27,10 @@ struct Texture {
 
 // Reads width and height from a PNG or JPEG file header.
 std::optional<Size> readImageSize(const std::filesystem::path& file);
+// Whether a PNG holds every chunk up to its end chunk, or a JPEG ends with its
+// end marker: a picture cut short (a broken download, a full disk) does not.
+// Other files are not judged (true).
+bool imageIsWhole(const std::filesystem::path& file);
 
 // Loads each image once; later requests for the same name reuse it.
 class TextureCache {

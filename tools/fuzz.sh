@@ -15,8 +15,11 @@ seconds="${1:-60}"
 targets=(store particles sim_script bridge reward)
 dir=build-fuzz
 
+# The compilers are chosen when the folder is made; the options apply on every run.
 if [[ ! -f "$dir/build.ninja" ]]; then
   cmake -S . -B "$dir" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DWB_FUZZ=ON >&2
+else
+  cmake -S . -B "$dir" -DWB_FUZZ=ON >&2
 fi
 cmake --build "$dir" --target fuzz_targets >&2
 

@@ -3,7 +3,7 @@
  * presented, and ends the process once WB_PROBE_FRAMES frames (default 1) have
  * been presented, so start-up and resident memory can be measured from outside
  * without changing the game. */
-#define _GNU_SOURCE
+#define _GNU_SOURCE  // NOLINT(bugprone-reserved-identifier): asks glibc for RTLD_NEXT
 #include <dlfcn.h>
 #include <stdio.h>
 #include <stdlib.h>

@@ -10,9 +10,11 @@
 namespace headless {
 namespace {
 
-// The longest wait a script may ask for (some 30 000 years of game time); its
-// frame count still fits the 64-bit count that HeadlessGame::wait runs.
-constexpr double kLongestWait = 1e12;
+// The longest stretch of game time one command may ask for: 100 hours, the
+// longest run the monkey makes, which the simulator plays in about a minute.
+// Anything longer could never finish in a run anyone waits for.
+constexpr double kLongestWait = 100 * 3600;
+constexpr int kMostFrames = 100 * 3600 * 60;
 
 std::vector<std::string> words(const std::string& line) {
     std::string text = line.substr(0, line.find('#'));
@@ -51,12 +53,13 @@ bool Simulator::runLine(const std::string& line, std::string& error) {
         double s;
         if (!need(1)) return false;
         if (!engine::parseNumber(w[1], s) || s < 0 || s > kLongestWait)
-            return error = "'wait' needs a number of seconds from 0 to 1e12", false;
+            return error = "'wait' needs a number of seconds from 0 to 360000 (100 hours)", false;
         game_.wait(s);
     } else if (cmd == "frames") {
         int n;
         if (!need(1)) return false;
-        if (!engine::parseNumber(w[1], n) || n < 0) return error = "'frames' needs a whole number >= 0", false;
+        if (!engine::parseNumber(w[1], n) || n < 0 || n > kMostFrames)
+            return error = "'frames' needs a whole number from 0 to 21600000 (100 hours)", false;
         game_.frames(n);
     } else if (cmd == "tap" || cmd == "down" || cmd == "move" || cmd == "up") {
         if (!point(x, y)) return false;

@@ -1,6 +1,6 @@
 // The simulator's script language: one command a line, JSON lines out.
 //
-//   wait S (0 to 1e12) | frames N | tap X Y | down X Y | move X Y | up X Y | back
+//   wait S (0 to 360000: 100 hours) | frames N (0 to 21600000) | tap X Y | down X Y | move X Y | up X Y | back
 //   background | foreground | reward TEXT|-|nomap | set KEY INT | setbool KEY 0|1
 //   open CLASS | dump | node NAME | shot FILE.png | gate pass|fail|on|off
 //   seed N | ads on|off

@@ -31,7 +31,7 @@ public:
     int readFile(const std::string& path, std::string& content, std::size_t limit) override {
         // The kind is checked before opening, so that a FIFO or a device is
         // never opened at all, and again on what was opened.
-        struct stat info;
+        struct stat info {};
         if (::stat(path.c_str(), &info) != 0) return lastError();
         if (int error = regularWithin(info, limit)) return error;
         int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);

@@ -14,16 +14,16 @@ enum class ClockRule {
 };
 
 struct LevelParams {
-    int number;             // 1 to 9, the level's place on the map
-    const char* className;  // "Play2" to "Play10"
-    ClockRule clockRule;
-    int secondsLeft;        // initial seconds of play (unused by the bar rule)
-    double timeStep;        // drop of the time bar per clock tick, in percent
-    float catchStep;        // percent of the goal one catch adds
-    std::array<int, 12> swimTimes;  // swim-leg durations in seconds
-    int failureValue;       // written to "level" by the failure popup's home button
-    int successValue;       // written to "level" by the success popup's home button
-    float boatRockTime;     // each half of the boat's endless rock
+    int number = 0;                   // 1 to 9, the level's place on the map
+    const char* className = nullptr;  // "Play2" to "Play10"
+    ClockRule clockRule{};
+    int secondsLeft = 0;            // initial seconds of play (unused by the bar rule)
+    double timeStep = 0;            // drop of the time bar per clock tick, in percent
+    float catchStep = 0;            // percent of the goal one catch adds
+    std::array<int, 12> swimTimes{};  // swim-leg durations in seconds
+    int failureValue = 0;           // written to "level" by the failure popup's home button
+    int successValue = 0;           // written to "level" by the success popup's home button
+    float boatRockTime = 0;         // each half of the boat's endless rock
     engine::Vec2 reelRestOffset;  // reel circle when built, from the rod tip
     engine::Vec2 reelCastOffset;  // reel circle after the cast's swing, from the rod tip
     engine::Vec2 linePullBack;    // where the cast's swing first pulls the line, from the rod tip

@@ -24,12 +24,12 @@ struct DesignCatalogue {
 // The rod and hook scenes' extra data: where the chosen design is shown and
 // where the scene leads.
 struct GearCatalogue {
-    DesignCatalogue designs;
-    const char* shownName;    // node showing the chosen design
-    const char* flyingName;   // node flying from the list to the display
-    engine::Vec2 flyingStart; // where the flying node waits before its first flight
-    const char* nextScene;
-    bool choiceResetOnListOpen;  // opening the list stores design 0 as the choice
+    DesignCatalogue designs{};
+    const char* shownName = nullptr;   // node showing the chosen design
+    const char* flyingName = nullptr;  // node flying from the list to the display
+    engine::Vec2 flyingStart;          // where the flying node waits before its first flight
+    const char* nextScene = nullptr;
+    bool choiceResetOnListOpen = false;  // opening the list stores design 0 as the choice
 };
 
 extern const DesignCatalogue boatCatalogue;

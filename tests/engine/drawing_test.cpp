@@ -7,7 +7,9 @@
 #include "engine/draw_list.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
+#include "platform/headless/headless_game.h"
 #include "support/blank_scene.h"
+#include "support/temp_directory.h"
 
 using namespace engine;
 using testing_support::BlankScene;
@@ -104,6 +106,28 @@ TEST(ImageSize, ReadFromPngAndJpegHeaders) {
     EXPECT_EQ(readImageSize(dir / "b.jpg"), (Size{1095, 640}));
     EXPECT_FALSE(readImageSize(dir / "c.png"));
     EXPECT_FALSE(readImageSize(dir / "missing.png"));
+}
+
+// A shipped PNG and the shipped JPEG, whole and cut in half: the cut copy is
+// named in a warning when the cache first loads it, whichever backend draws.
+TEST(ImageSize, APictureCutShortIsNamedInAWarning) {
+    test::TempDirectory dir;
+    for (const char* name : {"c_coin.png", "h_bg.jpg"}) {
+        const std::string whole = test::TempDirectory::read((headless::defaultAssetDir() / name).string()).value();
+        test::TempDirectory::write(dir.file(std::string("whole-") + name), whole);
+        test::TempDirectory::write(dir.file(std::string("cut-") + name), whole.substr(0, whole.size() / 2));
+        EXPECT_TRUE(imageIsWhole(dir.file(std::string("whole-") + name))) << name;
+        EXPECT_FALSE(imageIsWhole(dir.file(std::string("cut-") + name))) << name;
+
+        TextureCache cache(dir.path());
+        ::testing::internal::CaptureStderr();
+        const Texture* cut = cache.image(std::string("cut-") + name);
+        cache.image(std::string("whole-") + name);
+        const std::string warnings = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(warnings, "warning: image 'cut-" + std::string(name) + "' in " + dir.path().string() +
+                                " is cut short; it cannot be drawn whole\n");
+        EXPECT_GT(cut->size.width, 0) << "its size is still known for layout";
+    }
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ struct Counting : Layer {
         return Layer::build();
     }
     const char* className() const override { return "Counting"; }
-    int ticks;
+    int ticks = 0;
 };
 
 struct Failing : Layer {
@@ -102,6 +102,7 @@ TEST_F(StageTest, FailedBuildLeavesTheContainerEmpty) {
 // 0, false and null. The constructor stays out of line, so the fields are read
 // from memory as the allocation left them.
 struct LeftAlone : Layer {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): left to the fill on purpose
     __attribute__((noinline)) LeftAlone() : set(7) {}
     int set;
     int plain;

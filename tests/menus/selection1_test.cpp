@@ -35,12 +35,12 @@ public:
 class Selection1Test : public ::testing::Test, public MapDriver {};
 
 struct MapCase {
-    int level;
+    int level = 0;
     Vec2 boat;
-    bool pageTwo;  // page two at (548, 320) with its stars, at once or after the slide
-    bool slides;
+    bool pageTwo = false;  // page two at (548, 320) with its stars, at once or after the slide
+    bool slides = false;
     Vec2 target;
-    const char* opens;
+    const char* opens = nullptr;
 };
 
 const MapCase kCases[] = {

@@ -45,11 +45,11 @@ TEST_F(RewardVideoTest, TheWaitStandsStillInTheBackground) {
 
 TEST(RewardReports, EachKindOfReportIsHandledAsItSays) {
     struct Row {
-        const char* what;
+        const char* what = nullptr;
         Value data;
-        bool pops;
-        bool credits;
-        const char* watched;  // "true", "false" or "unset"
+        bool pops = false;
+        bool credits = false;
+        const char* watched = nullptr;  // "true", "false" or "unset"
     };
     const Row rows[] = {
         {"watched", report("video_watched"), true, true, "true"},

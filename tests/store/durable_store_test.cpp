@@ -55,9 +55,9 @@ TEST_F(DurableStoreFiles, UnreadableSaveIsKeptAsideNeverOverwritten) {
     std::string newer = good;
     newer.replace(newer.find("\"version\": 1"), 12, "\"version\": 9");
     struct Case {
-        const char* name;
+        const char* name = nullptr;
         std::optional<std::string> content;  // none: the save file is missing
-        const char* problem;
+        const char* problem = nullptr;
     };
     const Case cases[] = {
         {"empty", "", "empty file"},

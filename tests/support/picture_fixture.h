@@ -54,7 +54,7 @@ protected:
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 SDL_Color c = paint(x, y);
-                reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x] =
+                reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch)[x] =
                     SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a);
             }
         ASSERT_EQ(IMG_SavePNG(s, (assets / name).string().c_str()), 0) << IMG_GetError();

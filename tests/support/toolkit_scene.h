@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -22,9 +23,12 @@
 
 namespace testing_support {
 
-// Writes just enough of a PNG (signature and IHDR) for its size to be read.
+// Writes the chunks of a PNG without its pixels (signature, IHDR, IEND): enough
+// for its size to be read and for the file to count as whole.
 inline void writePngHeader(const std::filesystem::path& file, std::uint32_t width, std::uint32_t height) {
-    unsigned char head[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    unsigned char head[45] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    const unsigned char end[8] = {0, 0, 0, 0, 'I', 'E', 'N', 'D'};
+    std::copy(end, end + 8, head + 33);
     for (int i = 0; i < 4; ++i) {
         head[16 + i] = static_cast<unsigned char>(width >> (24 - 8 * i));
         head[20 + i] = static_cast<unsigned char>(height >> (24 - 8 * i));

@@ -1,6 +1,7 @@
 // Off-screen stage pictures (software or windowless accelerated) and PNG output.
 #include "platform/sdl/render/software_canvas.h"
 
+#include <cstddef>
 #include <cstdio>
 
 #include <SDL_image.h>
@@ -18,7 +19,7 @@ void Canvas::drawStage(const engine::Stage& stage) {
 
 SDL_Color Canvas::pixel(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
-    const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+    const auto* row = static_cast<const Uint8*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
     Uint32 value = reinterpret_cast<const Uint32*>(row)[x];
     SDL_Color c;
     SDL_GetRGBA(value, surface_->format, &c.r, &c.g, &c.b, &c.a);

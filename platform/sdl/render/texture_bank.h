@@ -44,7 +44,7 @@ public:
 private:
     struct Entry {
         SDL_Texture* sdl = nullptr;
-        engine::Texture::Kind kind;
+        engine::Texture::Kind kind{};
         std::string file;
         std::string text;
         int fontSize = 0;

@@ -27,7 +27,7 @@ void Mesh::addQuad(const engine::Vertex corners[4]) {
 }
 
 Mesh blackCover(float opacity) {
-    auto a = static_cast<std::uint8_t>(std::clamp(opacity, 0.0f, 1.0f) * 255.0f + 0.5f);
+    auto a = static_cast<std::uint8_t>(std::lround(std::clamp(opacity, 0.0f, 1.0f) * 255.0f));
     Mesh m;
     engine::Vertex q[4] = {at(0, 0, 0, a), at(width(), 0, 0, a), at(width(), height(), 0, a), at(0, height(), 0, a)};
     m.addQuad(q);
@@ -104,7 +104,7 @@ Mesh pageCurl(double progress) {
     };
 
     std::vector<Curled> grid;
-    grid.reserve((columns + 1) * (rows + 1));
+    grid.reserve(static_cast<std::size_t>(columns + 1) * static_cast<std::size_t>(rows + 1));
     for (int r = 0; r <= rows; ++r)
         for (int c = 0; c <= columns; ++c) grid.push_back(curl(width() * c / columns, height() * r / rows));
 

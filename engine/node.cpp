@@ -37,6 +37,7 @@ void Node::attach(std::unique_ptr<Node> child, int z) {
     child->parent_ = this;
     child->z_ = z;
     child->addOrder_ = nextAddOrder++;
+    countSchedules(child->schedulesBelow_);
     // Keep children sorted by (z, order of adding): insert after every child of equal or lower z.
     auto at = std::upper_bound(children_.begin(), children_.end(), z,
                                [](int value, const std::unique_ptr<Node>& n) { return value < n->z_; });
@@ -49,6 +50,7 @@ std::unique_ptr<Node> Node::detach(Node* child) {
     std::unique_ptr<Node> owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
+    countSchedules(-owned->schedulesBelow_);
     return owned;
 }
 
@@ -149,10 +151,16 @@ void Node::schedule(double intervalSeconds, std::function<void(float)> callback)
     std::uint64_t frame = Runtime::exists() ? Runtime::current().frameNumber() : 0;
     schedules_.push_back(std::make_unique<Schedule>(Schedule{std::move(callback), std::max<std::uint64_t>(1, frames),
                                                              0, frame, static_cast<float>(intervalSeconds)}));
+    countSchedules(1);
+}
+
+void Node::countSchedules(std::int64_t change) {
+    for (Node* n = this; n; n = n->parent_) n->schedulesBelow_ += change;
 }
 
 void Node::unscheduleAll() {
     ++scheduleGeneration_;
+    countSchedules(-static_cast<std::int64_t>(schedules_.size()));
     if (firing_) {
         for (auto& s : schedules_) retiredSchedules_.push_back(std::move(s));
     }
@@ -197,6 +205,7 @@ void Node::advanceActions(std::uint64_t frame, double dt) {
 }
 
 void Node::fireSchedules(std::uint64_t frame) {
+    if (schedulesBelow_ == 0) return;  // nothing scheduled in this subtree
     if (!schedules_.empty()) {
         firing_ = true;
         std::uint32_t generation = scheduleGeneration_;

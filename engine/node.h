@@ -114,7 +114,8 @@ public:
     // ---- engine internals -------------------------------------------------
     // Advances this subtree's actions (and per-frame hooks) for frame number `frame`.
     void advanceActions(std::uint64_t frame, double dt);
-    // Fires this subtree's interval callbacks that are due in frame `frame`.
+    // Fires this subtree's interval callbacks that are due in frame `frame`;
+    // subtrees without any are not visited.
     void fireSchedules(std::uint64_t frame);
     // Appends this subtree's pictures to the draw list.
     void draw(DrawList& out, const Affine& parentToScene, float parentOpacity) const;
@@ -141,6 +142,8 @@ protected:
 
 private:
     void attach(std::unique_ptr<Node> child, int z);
+    // Adds `change` to the schedule count of this node and its ancestors.
+    void countSchedules(std::int64_t change);
     std::unique_ptr<Node> detach(Node* child);
 
     struct RunningAction {
@@ -178,6 +181,7 @@ private:
     std::uint32_t stopGeneration_ = 0;
     std::vector<std::unique_ptr<Schedule>> schedules_;
     std::uint32_t scheduleGeneration_ = 0;
+    std::int64_t schedulesBelow_ = 0;  // interval callbacks of this subtree, so a frame skips subtrees without any
     std::vector<std::unique_ptr<Schedule>> retiredSchedules_;
     bool firing_ = false;
     std::unique_ptr<TouchHandler> touch_;

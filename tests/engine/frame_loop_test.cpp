@@ -44,6 +44,33 @@ TEST_F(FrameLoop, CallbackMayUnscheduleEverything) {
     EXPECT_EQ(calls, 1);
 }
 
+// A frame visits only the subtrees that hold callbacks; a node's callbacks go
+// with it when it is moved, added later or taken out of the tree.
+TEST_F(FrameLoop, CallbacksFollowTheirNodeThroughTheTree) {
+    int deep = 0, added = 0;
+    Node* parent = layer->addChild(Node::make());
+    Node* child = parent->addChild(Node::make());
+    child->schedule(0.1, [&](float) { ++deep; });
+    auto later = Node::make();
+    later->schedule(0.1, [&](float) { ++added; });
+    game.wait(0.1);
+    EXPECT_EQ(deep, 1);
+    child->setZOrder(5);
+    Node* laterNode = parent->addChild(std::move(later));
+    game.wait(0.1);
+    EXPECT_EQ(deep, 2);
+    EXPECT_EQ(added, 1);
+    child->unscheduleAll();
+    game.wait(0.1);
+    EXPECT_EQ(deep, 2);
+    EXPECT_EQ(added, 2);
+    laterNode->removeFromParent();
+    child->schedule(0.1, [&](float) { ++deep; });
+    game.wait(0.1);
+    EXPECT_EQ(deep, 3);
+    EXPECT_EQ(added, 2);
+}
+
 TEST_F(FrameLoop, BackgroundFreezesGameTimeAndEverythingResumesWhereItStood) {
     Node* n = layer->addChild(Node::make());
     n->run(act::moveTo(1, {60, 0}));

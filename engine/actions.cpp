@@ -15,41 +15,42 @@ namespace {
 // 0.2 s step ending on the 12th frame instead of the 13th.
 constexpr double kTimeEpsilon = 1e-9;
 
+// The stepping rule, shared by every tween; `Kind` supplies begin (read the
+// start values) and apply (set the property at a progress from 0 to 1), called
+// without a second virtual dispatch.
+template <class Kind>
 class Tween : public Action {
 public:
-    explicit Tween(double seconds) : duration_(seconds > 0 ? seconds : 0) {}
-    void start(Node& target) override {
+    explicit Tween(double seconds) : duration_(seconds > 0 ? seconds : 0), rate_(seconds > 0 ? 1 / seconds : 0) {}
+    void start(Node& target) final {
         elapsed_ = 0;
-        begin(target);
+        static_cast<Kind*>(this)->begin(target);
     }
-    bool step(Node& target, double& dt) override {
+    bool step(Node& target, double& dt) final {
         double need = duration_ - elapsed_;
         if (dt + kTimeEpsilon >= need) {
             dt = std::max(0.0, dt - need);
             elapsed_ = duration_;
-            apply(target, 1.0f);
+            static_cast<Kind*>(this)->apply(target, 1.0f);
             return true;
         }
         elapsed_ += dt;
         dt = 0;
-        apply(target, static_cast<float>(elapsed_ / duration_));
+        static_cast<Kind*>(this)->apply(target, static_cast<float>(elapsed_ * rate_));
         return false;
     }
 
-protected:
-    virtual void begin(Node& target) = 0;
-    virtual void apply(Node& target, float progress) = 0;
-
 private:
     double duration_;
+    double rate_;  // 1 / duration_: a frame's progress is a product, not a division
     double elapsed_ = 0;
 };
 
-class MoveTo final : public Tween {
+class MoveTo final : public Tween<MoveTo> {
 public:
     MoveTo(double s, Vec2 to) : Tween(s), to_(to) {}
-    void begin(Node& n) override { from_ = n.position(); }
-    void apply(Node& n, float p) override {
+    void begin(Node& n) { from_ = n.position(); }
+    void apply(Node& n, float p) {
         n.setPosition(p >= 1 ? to_ : Vec2{from_.x + (to_.x - from_.x) * p, from_.y + (to_.y - from_.y) * p});
     }
 
@@ -60,11 +61,11 @@ private:
 // A relative tween: each frame adds the part of `by` that the frame's progress
 // covers, so several running on one node add up.
 template <class T, T (Node::*Get)() const, void (Node::*Set)(T)>
-class TweenBy final : public Tween {
+class TweenBy final : public Tween<TweenBy<T, Get, Set>> {
 public:
-    TweenBy(double s, T by) : Tween(s), by_(by) {}
-    void begin(Node&) override { done_ = 0; }
-    void apply(Node& n, float p) override {
+    TweenBy(double s, T by) : Tween<TweenBy>(s), by_(by) {}
+    void begin(Node&) { done_ = 0; }
+    void apply(Node& n, float p) {
         float dp = p - done_;
         done_ = p;
         (n.*Set)((n.*Get)() + by_ * dp);
@@ -78,31 +79,30 @@ private:
 using MoveBy = TweenBy<Vec2, &Node::position, &Node::setPosition>;
 using RotateBy = TweenBy<float, &Node::rotation, &Node::setRotation>;
 
-class RotateTo final : public Tween {
+class RotateTo final : public Tween<RotateTo> {
 public:
     RotateTo(double s, float to) : Tween(s), to_(to) {}
-    void begin(Node& n) override {
+    void begin(Node& n) {
         from_ = n.rotation();
         float diff = std::fmod(to_ - from_, 360.0f);
         if (diff > 180) diff -= 360;
         if (diff < -180) diff += 360;
         diff_ = diff;
     }
-    void apply(Node& n, float p) override { n.setRotation(p >= 1 ? to_ : from_ + diff_ * p); }
+    void apply(Node& n, float p) { n.setRotation(p >= 1 ? to_ : from_ + diff_ * p); }
 
 private:
     float to_, from_ = 0, diff_ = 0;
 };
 
-
-class ScaleTo final : public Tween {
+class ScaleTo final : public Tween<ScaleTo> {
 public:
     ScaleTo(double s, float sx, float sy) : Tween(s), toX_(sx), toY_(sy) {}
-    void begin(Node& n) override {
+    void begin(Node& n) {
         fromX_ = n.scaleX();
         fromY_ = n.scaleY();
     }
-    void apply(Node& n, float p) override {
+    void apply(Node& n, float p) {
         n.setScaleX(p >= 1 ? toX_ : fromX_ + (toX_ - fromX_) * p);
         n.setScaleY(p >= 1 ? toY_ : fromY_ + (toY_ - fromY_) * p);
     }
@@ -111,11 +111,11 @@ private:
     float toX_, toY_, fromX_ = 1, fromY_ = 1;
 };
 
-class TintTo final : public Tween {
+class TintTo final : public Tween<TintTo> {
 public:
     TintTo(double s, Color3 to) : Tween(s), to_(to) {}
-    void begin(Node& n) override { from_ = n.color(); }
-    void apply(Node& n, float p) override {
+    void begin(Node& n) { from_ = n.color(); }
+    void apply(Node& n, float p) {
         auto mix = [p](std::uint8_t a, std::uint8_t b) {
             return static_cast<std::uint8_t>(std::lround(a + (static_cast<float>(b) - a) * p));
         };
@@ -126,11 +126,11 @@ private:
     Color3 to_, from_;
 };
 
-class FadeTo final : public Tween {
+class FadeTo final : public Tween<FadeTo> {
 public:
     FadeTo(double s, std::uint8_t to) : Tween(s), to_(to) {}
-    void begin(Node& n) override { from_ = n.opacity(); }
-    void apply(Node& n, float p) override {
+    void begin(Node& n) { from_ = n.opacity(); }
+    void apply(Node& n, float p) {
         n.setOpacity(static_cast<std::uint8_t>(std::lround(from_ + (static_cast<float>(to_) - from_) * p)));
     }
 
@@ -138,11 +138,11 @@ private:
     std::uint8_t to_, from_ = 255;
 };
 
-class Wait final : public Tween {
+class Wait final : public Tween<Wait> {
 public:
-    using Tween::Tween;
-    void begin(Node&) override {}
-    void apply(Node&, float) override {}
+    using Tween<Wait>::Tween;
+    void begin(Node&) {}
+    void apply(Node&, float) {}
 };
 
 class Call final : public Action {

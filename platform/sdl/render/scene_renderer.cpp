@@ -293,13 +293,11 @@ void SceneRenderer::drawStage(const engine::Stage& stage) {
     measureOutput();
     if (stage.inTransition() && stage.transition()) drawTransition(stage);
     else drawScene(stage.running());
-}
-
-void SceneRenderer::drawOverlay(const engine::Node& root) {
-    measureOutput();
-    list_.clear();
-    root.draw(list_, engine::Affine{}, 1.0f);
-    drawList(list_);
+    if (const engine::Scene* overlay = stage.overlay()) {
+        list_.clear();
+        overlay->draw(list_, engine::Affine{}, 1.0f);
+        drawList(list_);
+    }
 }
 
 }  // namespace sdl

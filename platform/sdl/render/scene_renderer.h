@@ -1,5 +1,6 @@
 // Draws the engine's stage onto an SDL_Renderer: the running scene, or the
-// transition under way (fade through black, tiled fade, page turn), with the
+// transition under way (fade through black, tiled fade, page turn), and the
+// overlay on top (the desktop's full-screen cards), with the
 // 1096 x 640 design stretched over the whole output in x and y independently,
 // at the output's real pixel size. Used by the desktop window and by the
 // software-rendered screenshots, so both show the same picture.
@@ -34,10 +35,9 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Clears the output and draws the stage's picture over all of it.
+    // Clears the output and draws the stage's picture over all of it: the
+    // running scene or the transition, and over them the overlay on top.
     void drawStage(const engine::Stage& stage);
-    // Draws a tree of nodes in design space over what is there (full-screen cards).
-    void drawOverlay(const engine::Node& root);
     // Off: every picture is drawn as one blended quad over its stored pixels
     // with the textures' own filtering: no parts, outlines or nearest sampling
     // (the benchmarks compare the two).

@@ -332,7 +332,6 @@ bool DesktopGame::start(unsigned seed) {
 
 void DesktopGame::capture() {
     scenes_->drawStage(runtime_->stage());
-    if (Overlay* o = overlay()) scenes_->drawOverlay(*o->picture());
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(window_.renderer, &w, &h);
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);

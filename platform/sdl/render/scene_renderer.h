@@ -16,6 +16,7 @@
 #include "engine/node.h"
 #include "engine/stage.h"
 #include "platform/sdl/render/picture_mesh.h"
+#include "platform/sdl/render/shader_warm_up.h"
 #include "platform/sdl/render/texture_bank.h"
 #include "platform/sdl/render/transition_mesh.h"
 
@@ -76,10 +77,16 @@ private:
     void splitForSoftware(const std::vector<SDL_Vertex>& vertices, SDL_Texture* texture, const int* indices,
                           int indexCount);
     void drawTransition(const engine::Stage& stage);
+    // Under a transition, loads the incoming scene's textures a few at a time
+    // before the scene shows, so its first frames do not stall on them.
+    void preloadIncoming(const engine::Stage& stage);
 
     SDL_Renderer* renderer_;
     TextureBank textures_;
     engine::DrawList list_;
+    engine::DrawList incomingList_;
+    const engine::Scene* preloaded_ = nullptr;  // the incoming scene whose textures are all loaded
+    ShaderWarmUp warmUp_;
     std::vector<SDL_Vertex> scaled_;
     std::vector<SDL_Vertex> pieces_;
     PictureMesh mesh_;

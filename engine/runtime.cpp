@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
-#include <variant>
+
+#include "engine/value.h"
 
 namespace engine {
 namespace {
@@ -18,26 +19,22 @@ class SilentAudio final : public AudioService {
     void stopAllEffects() override {}
 };
 
-// Integers and booleans in memory, read back by the rule every store follows:
-// an integer read of a boolean gives 0 or 1, a boolean read of an integer gives
-// "not zero".
+// Integers and booleans in memory, read back by the values' one rule.
 class ScratchStore final : public KeyValueStore {
 public:
     int getInt(const std::string& key, int fallback) override {
         auto found = values_.find(key);
-        if (found == values_.end()) return fallback;
-        return std::visit([](auto v) { return static_cast<int>(v); }, found->second);
+        return found == values_.end() ? fallback : found->second.asInt();
     }
     void setInt(const std::string& key, int value) override { values_[key] = value; }
     bool getBool(const std::string& key, bool fallback) override {
         auto found = values_.find(key);
-        if (found == values_.end()) return fallback;
-        return std::visit([](auto v) { return v != 0; }, found->second);
+        return found == values_.end() ? fallback : found->second.asBool();
     }
     void setBool(const std::string& key, bool value) override { values_[key] = value; }
 
 private:
-    std::map<std::string, std::variant<int, bool>> values_;
+    ValueMap values_;
 };
 }  // namespace
 
@@ -65,15 +62,19 @@ void Runtime::frame() {
     if (!loopRunning_) return;
     ++frameNumber_;
     stage_.frame(frameNumber_, kFrameSeconds);
+    if (!stage_.overlay()) ++gameFrames_;
 }
 
-bool Runtime::acceptsInput() const { return !stage_.inTransition() && stage_.running() != nullptr; }
+// An overlay takes input even over a transition, which is paused beneath it.
+bool Runtime::acceptsInput() const {
+    return stage_.overlay() || (!stage_.inTransition() && stage_.running() != nullptr);
+}
 
 void Runtime::touchDown(Vec2 p) {
     touchOwners_.clear();
     if (!acceptsInput()) return;
     std::vector<Node*> targets;
-    touchScene_ = stage_.running();
+    touchScene_ = stage_.front();
     touchScene_->collectTouchTargets(targets);
     for (Node* n : targets) {
         TouchHandler* h = n->touchHandler();
@@ -86,7 +87,7 @@ void Runtime::touchDown(Vec2 p) {
 }
 
 void Runtime::touchMove(Vec2 p) {
-    if (!acceptsInput() || stage_.running() != touchScene_) return;
+    if (!acceptsInput() || stage_.front() != touchScene_) return;
     auto owners = touchOwners_;
     for (Node* n : owners)
         if (std::find(touchOwners_.begin(), touchOwners_.end(), n) != touchOwners_.end())
@@ -96,7 +97,7 @@ void Runtime::touchMove(Vec2 p) {
 void Runtime::touchUp(Vec2 p) {
     auto owners = std::move(touchOwners_);
     touchOwners_.clear();
-    if (!acceptsInput() || stage_.running() != touchScene_) return;
+    if (!acceptsInput() || stage_.front() != touchScene_) return;
     touchOwners_ = owners;  // kept while the handlers run so destruction is noticed
     for (Node* n : owners)
         if (std::find(touchOwners_.begin(), touchOwners_.end(), n) != touchOwners_.end())
@@ -106,7 +107,7 @@ void Runtime::touchUp(Vec2 p) {
 
 void Runtime::keyReleased(Key key) {
     if (!acceptsInput()) return;
-    Scene* scene = stage_.running();
+    Scene* scene = stage_.front();
     for (auto& c : scene->children())
         if (auto* layer = dynamic_cast<Layer*>(c.get()); layer && layer->keysEnabled()) layer->keyReleased(key);
 }

@@ -2,7 +2,7 @@
 #include "platform/sdl/desktop/desktop_game.h"
 
 #include <algorithm>
-#include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -11,6 +11,7 @@
 #include <random>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "engine/application.h"
 #include "engine/random.h"
@@ -88,9 +89,13 @@ public:
           text_(fonts_),
           audio_(assetDir),
           store_(openStore(storeFile, !options.storeFile.empty())),
-          ads_(options.ads) {
+          ads_(options.ads, game_.cards) {
         settings_ = loadSettings(settingsFile_);
         openAudioAfterFirstFrame_ = !options.mute;
+        if (options.captureSeconds) {
+            captureFrame_ = static_cast<std::uint64_t>(std::llround(*options.captureSeconds / engine::kFrameSeconds));
+            captureFile_ = options.captureFile;
+        }
         engine::Services services;
         services.audio = options.mute ? nullptr : &audio_;
         services.store = store_.get();
@@ -112,7 +117,7 @@ public:
                 if (auto r = report.asMap().find("test_response"); r != report.asMap().end())
                     record("reward " + r->second.asString());
             return game_.reportReward(report);
-        });
+        }, game_.cards);
         scenes_ = std::make_unique<SceneRenderer>(window.renderer, fonts_, assetDir);
     }
     ~DesktopGame() {
@@ -120,7 +125,6 @@ public:
         endRecording();
         scenes_.reset();
         video_.reset();
-        ads_.back();
         runtime_.reset();
     }
 
@@ -132,11 +136,6 @@ public:
     int exitStatus() const { return exitStatus_.value_or(0); }
 
 private:
-    Overlay* overlay() {
-        for (Overlay* o : std::array<Overlay*, 2>{&ads_, video_.get()})
-            if (o->showing()) return o;
-        return nullptr;
-    }
     void handle(const SDL_Event& e);
     void windowEvent(const SDL_WindowEvent& e);
     void updateBackground();
@@ -144,6 +143,9 @@ private:
     engine::Vec2 fromWindow(int x, int y) const;
     void pointer(engine::Vec2 p, int phase);
     void draw();
+    bool captureDue() const { return captureFrame_ && runtime_->frameNumber() >= *captureFrame_; }
+    // Draws the frame and saves what the window shows to the capture file.
+    void capture();
     // A command for the recording, at the frame the game has reached.
     void record(const std::string& command);
     void recordTouch(const char* phase, engine::Vec2 p);
@@ -169,6 +171,9 @@ private:
     std::optional<int> exitStatus_;
     bool started_ = false;
     bool quit_ = false;
+    // --capture: the frame whose picture is saved, and where.
+    std::optional<std::uint64_t> captureFrame_;
+    std::string captureFile_;
     bool minimized_ = false, focused_ = true, background_ = false;
     bool mouseHeld_ = false;
     std::optional<SDL_FingerID> finger_;
@@ -183,30 +188,22 @@ engine::Vec2 DesktopGame::fromWindow(int x, int y) const {
     return {x * design.width / std::max(w, 1), design.height * (1 - static_cast<float>(y) / std::max(h, 1))};
 }
 
-// phase: 0 down, 1 move, 2 up. While a card shows, the press goes to the card.
+// phase: 0 down, 1 move, 2 up. What a card takes is not recorded: it never
+// reaches the game.
 void DesktopGame::pointer(engine::Vec2 p, int phase) {
-    if (Overlay* o = overlay()) {
-        if (phase == 2) o->tap(p);
-        return;
-    }
-    if (phase == 0) {
-        recordTouch("down", p);
-        runtime_->touchDown(p);
-    } else if (phase == 1) {
-        recordTouch("move", p);
-        runtime_->touchMove(p);
-    } else {
-        recordTouch("up", p);
-        runtime_->touchUp(p);
-    }
+    static constexpr const char* kPhases[] = {"down", "move", "up"};
+    if (!runtime_->stage().overlay()) recordTouch(kPhases[phase], p);
+    if (phase == 0) runtime_->touchDown(p);
+    else if (phase == 1) runtime_->touchMove(p);
+    else runtime_->touchUp(p);
 }
 
 void DesktopGame::record(const std::string& command) {
-    if (recording_) recording_->script().input(runtime_->frameNumber(), command);
+    if (recording_) recording_->script().input(runtime_->gameFrames(), command);
 }
 
 void DesktopGame::recordTouch(const char* phase, engine::Vec2 p) {
-    if (recording_) recording_->script().touch(runtime_->frameNumber(), phase, p);
+    if (recording_) recording_->script().touch(runtime_->gameFrames(), phase, p);
 }
 
 void DesktopGame::endRecording() {
@@ -264,12 +261,8 @@ void DesktopGame::handle(const SDL_Event& e) {
         break;
     case SDL_KEYUP:
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_AC_BACK) {
-            if (Overlay* o = overlay()) {
-                o->back();
-            } else {
-                record("back");
-                runtime_->keyReleased(engine::Key::Back);
-            }
+            if (!runtime_->stage().overlay()) record("back");
+            runtime_->keyReleased(engine::Key::Back);
         }
         break;
     // A touch screen also produces mouse events; those come from the finger stream.
@@ -310,7 +303,6 @@ void DesktopGame::handle(const SDL_Event& e) {
 
 void DesktopGame::draw() {
     scenes_->drawStage(runtime_->stage());
-    if (Overlay* o = overlay()) scenes_->drawOverlay(*o->picture());
     SDL_RenderPresent(window_.renderer);
     scenes_->finishFrame();
     // Opening the audio device takes tens of milliseconds; the first picture
@@ -339,6 +331,20 @@ bool DesktopGame::start(unsigned seed) {
     return true;
 }
 
+void DesktopGame::capture() {
+    scenes_->drawStage(runtime_->stage());
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(window_.renderer, &w, &h);
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool saved = picture &&
+                 SDL_RenderReadPixels(window_.renderer, nullptr, picture->format->format, picture->pixels, picture->pitch) == 0 &&
+                 IMG_SavePNG(picture, captureFile_.c_str()) == 0;
+    if (!saved) std::fprintf(stderr, "whiskerbay: cannot capture the window to '%s': %s\n", captureFile_.c_str(), SDL_GetError());
+    if (picture) SDL_FreeSurface(picture);
+    exitStatus_ = saved ? 0 : 1;
+    SDL_RenderPresent(window_.renderer);
+}
+
 FramePace DesktopGame::frame() {
     engine::Stage& stage = runtime_->stage();
     SDL_Event e;
@@ -360,16 +366,20 @@ FramePace DesktopGame::frame() {
     // A long stall (a dragged window, a debugger) is not made up all at once.
     accumulated_ += std::min(static_cast<double>(now - last_) / SDL_GetPerformanceFrequency(), 0.25);
     last_ = now;
-    while (accumulated_ >= engine::kFrameSeconds && !stage.ended() && !quit_) {
+    while (accumulated_ >= engine::kFrameSeconds && !stage.ended() && !quit_ && !captureDue()) {
         accumulated_ -= engine::kFrameSeconds;
-        if (Overlay* o = overlay()) o->advance(engine::kFrameSeconds);
-        else runtime_->frame();
+        runtime_->frame();
     }
     if (stage.ended() || quit_) {
         endRecording();
         return {.finished = true};
     }
     if (background_) return {.idle = true};
+    if (captureDue()) {
+        capture();
+        endRecording();
+        return {.finished = true};
+    }
     draw();
     return {.secondsToNextTick = window_.vsync ? 0 : engine::kFrameSeconds - accumulated_};
 }

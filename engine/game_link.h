@@ -3,6 +3,7 @@
 // together, so no platform depends on the game's code.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,25 @@
 #include "engine/value.h"
 
 namespace engine {
+
+// What the platform's own full-screen cards show (a house interstitial, a
+// rewarded "video"): the game's pictures, font and words, so a card looks like
+// the game it stands in. The platform lays them out and animates them.
+struct CardArt {
+    std::string font;         // every text on a card
+    std::string backdrop;     // stretched over the whole design
+    std::string closeButton;  // drawn on the close button
+    struct HouseAd {
+        std::string title, line;
+        std::string boat;                // bobs in the middle
+        std::array<std::string, 2> fish;  // below it, left and right
+    } houseAd;
+    struct Video {
+        std::string title;
+        std::array<std::string, 4> fish;  // swim across, one row each
+        std::string coin;                 // spins above them
+    } video;
+};
 
 struct GameLink {
     // The size of the game's design area (the Runtime is created with it).
@@ -32,6 +52,8 @@ struct GameLink {
     // link out of the game, the platform's own ones included, goes through the
     // opener this returns (which keeps a reference to `platform`).
     std::function<std::unique_ptr<GuardedUrlOpener>(UrlOpener& platform)> guardLinks;
+    // The art of the platform's own cards.
+    CardArt cards;
 };
 
 }  // namespace engine

@@ -65,15 +65,19 @@ void Runtime::frame() {
     if (!loopRunning_) return;
     ++frameNumber_;
     stage_.frame(frameNumber_, kFrameSeconds);
+    if (!stage_.overlay()) ++gameFrames_;
 }
 
-bool Runtime::acceptsInput() const { return !stage_.inTransition() && stage_.running() != nullptr; }
+// An overlay takes input even over a transition, which is paused beneath it.
+bool Runtime::acceptsInput() const {
+    return stage_.overlay() || (!stage_.inTransition() && stage_.running() != nullptr);
+}
 
 void Runtime::touchDown(Vec2 p) {
     touchOwners_.clear();
     if (!acceptsInput()) return;
     std::vector<Node*> targets;
-    touchScene_ = stage_.running();
+    touchScene_ = stage_.front();
     touchScene_->collectTouchTargets(targets);
     for (Node* n : targets) {
         TouchHandler* h = n->touchHandler();
@@ -86,7 +90,7 @@ void Runtime::touchDown(Vec2 p) {
 }
 
 void Runtime::touchMove(Vec2 p) {
-    if (!acceptsInput() || stage_.running() != touchScene_) return;
+    if (!acceptsInput() || stage_.front() != touchScene_) return;
     auto owners = touchOwners_;
     for (Node* n : owners)
         if (std::find(touchOwners_.begin(), touchOwners_.end(), n) != touchOwners_.end())
@@ -96,7 +100,7 @@ void Runtime::touchMove(Vec2 p) {
 void Runtime::touchUp(Vec2 p) {
     auto owners = std::move(touchOwners_);
     touchOwners_.clear();
-    if (!acceptsInput() || stage_.running() != touchScene_) return;
+    if (!acceptsInput() || stage_.front() != touchScene_) return;
     touchOwners_ = owners;  // kept while the handlers run so destruction is noticed
     for (Node* n : owners)
         if (std::find(touchOwners_.begin(), touchOwners_.end(), n) != touchOwners_.end())
@@ -106,7 +110,7 @@ void Runtime::touchUp(Vec2 p) {
 
 void Runtime::keyReleased(Key key) {
     if (!acceptsInput()) return;
-    Scene* scene = stage_.running();
+    Scene* scene = stage_.front();
     for (auto& c : scene->children())
         if (auto* layer = dynamic_cast<Layer*>(c.get()); layer && layer->keysEnabled()) layer->keyReleased(key);
 }

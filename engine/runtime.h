@@ -41,8 +41,10 @@ public:
     // One fixed 1/60 s step, when the loop runs; does nothing while it is stopped.
     void frame();
     std::uint64_t frameNumber() const { return frameNumber_; }
-    // Game time: frames run times 1/60 s.
-    double time() const { return frameNumber_ * kFrameSeconds; }
+    // The frames in which the game ran: all but those an overlay took.
+    std::uint64_t gameFrames() const { return gameFrames_; }
+    // Game time: the frames the game ran times 1/60 s.
+    double time() const { return gameFrames_ * kFrameSeconds; }
     // The frame loop (stopped while the app is in the background).
     void stopLoop() { loopRunning_ = false; }
     void startLoop() { loopRunning_ = true; }
@@ -67,6 +69,7 @@ private:
     TextureCache textures_;
     Stage stage_;
     std::uint64_t frameNumber_ = 0;
+    std::uint64_t gameFrames_ = 0;
     bool loopRunning_ = true;
     bool statisticsShown_ = false;
     bool acceptsInput() const;

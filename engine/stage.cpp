@@ -11,6 +11,7 @@ Stage::~Stage() {
     // Scenes go before the stage; their nodes may still ask the runtime about touches.
     transition_.reset();
     pending_.clear();
+    while (!overlays_.empty()) overlays_.pop_back();
     while (!stack_.empty()) stack_.pop_back();
 }
 
@@ -29,6 +30,12 @@ void Stage::push(std::unique_ptr<Scene> scene) {
 }
 
 void Stage::pop() { pending_.push_back({Change::Kind::Pop, nullptr, {}}); }
+
+void Stage::pushOverlay(std::unique_ptr<Scene> scene) {
+    if (scene) pending_.push_back({Change::Kind::PushOverlay, std::move(scene), {}});
+}
+
+void Stage::popOverlay() { pending_.push_back({Change::Kind::PopOverlay, nullptr, {}}); }
 
 Scene* Stage::running() const { return stack_.empty() ? nullptr : stack_.back().get(); }
 
@@ -72,22 +79,37 @@ void Stage::apply(Change change) {
             ended_ = true;
         }
         break;
+    case Change::Kind::PushOverlay: overlays_.push_back(std::move(change.scene)); break;
+    case Change::Kind::PopOverlay:
+        if (!overlays_.empty()) overlays_.pop_back();
+        break;
     }
 }
 
 void Stage::frame(std::uint64_t frameNumber, double dt) {
     // Changes requested during the previous frame take effect now. Applying one
     // may not request another, but a scene built earlier could have; take them
-    // all in order.
-    std::vector<Change> changes;
+    // all in order. Overlays come and go first; the game's changes then wait,
+    // in order, while an overlay shows, as the game they change is paused.
+    std::vector<Change> changes, waiting;
     changes.swap(pending_);
-    for (auto& c : changes) apply(std::move(c));
+    for (auto& c : changes)
+        if (c.forOverlays()) apply(std::move(c));
+    for (auto& c : changes) {
+        if (c.forOverlays()) continue;
+        if (overlays_.empty()) apply(std::move(c));
+        else waiting.push_back(std::move(c));
+    }
+    if (!waiting.empty()) {
+        for (auto& c : pending_) waiting.push_back(std::move(c));
+        pending_ = std::move(waiting);
+    }
 
-    if (Scene* top = running()) {
+    if (Scene* top = front()) {
         top->advanceActions(frameNumber, dt);
         top->fireSchedules(frameNumber);
     }
-    if (transition_) {
+    if (transition_ && overlays_.empty()) {
         transition_->elapsed += dt;
         if (transition_->elapsed + 1e-9 >= transition_->how.seconds) finishTransition();
     }

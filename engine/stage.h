@@ -1,6 +1,11 @@
 // The scene manager: exactly one running scene, replaced at once or through a
 // transition, plus a stack for scenes pushed over it.
 //
+// Above the game's scenes the platform may show scenes of its own (the
+// desktop's house ad and rewarded video): overlays. While one shows it is the
+// front scene, which alone takes time and input; the game's scenes are paused
+// beneath it, and changes the game asks for wait until the last overlay is gone.
+//
 // Requests made during a frame take effect at the start of the next frame.
 // During a transition the incoming scene is already built and running (it is the
 // running scene); the outgoing one is drawn but frozen, and released when the
@@ -37,12 +42,18 @@ public:
     void replace(std::unique_ptr<Scene> scene, Transition how = Transition::none());
     void push(std::unique_ptr<Scene> scene);
     void pop();
+    void pushOverlay(std::unique_ptr<Scene> scene);
+    void popOverlay();
     // Asks the engine to end; the platform stops its loop when it sees this.
     void end() { ended_ = true; }
     bool ended() const { return ended_; }
 
-    // The scene on top (the incoming one during a transition); null before start.
+    // The game's scene on top (the incoming one during a transition); null before start.
     Scene* running() const;
+    // The overlay on top, or null when none shows.
+    Scene* overlay() const { return overlays_.empty() ? nullptr : overlays_.back().get(); }
+    // The scene that takes time and input: the top overlay, else the running scene.
+    Scene* front() const { return overlay() ? overlay() : running(); }
     std::vector<Scene*> stack() const;
     bool inTransition() const { return transition_.has_value(); }
     // The transition under way, its progress 0..1 and the scene it leaves.
@@ -50,8 +61,9 @@ public:
     double transitionProgress() const;
     Scene* outgoing() const { return transition_ ? transition_->outgoing.get() : nullptr; }
 
-    // One fixed step: applies pending changes, advances the running scene's
-    // actions, then fires its interval callbacks, then finishes a transition.
+    // One fixed step: applies pending changes, advances the front scene's
+    // actions, then fires its interval callbacks, then (with no overlay
+    // showing) finishes a transition.
     void frame(std::uint64_t frameNumber, double dt);
 
     // Called with each scene right after it is pushed (the rewarded-video
@@ -60,7 +72,8 @@ public:
 
 private:
     struct Change {
-        enum class Kind { Replace, Push, Pop } kind;
+        enum class Kind { Replace, Push, Pop, PushOverlay, PopOverlay } kind;
+        bool forOverlays() const { return kind == Kind::PushOverlay || kind == Kind::PopOverlay; }
         std::unique_ptr<Scene> scene;
         Transition how;
     };
@@ -73,6 +86,7 @@ private:
     void finishTransition();
 
     std::vector<std::unique_ptr<Scene>> stack_;
+    std::vector<std::unique_ptr<Scene>> overlays_;
     std::vector<Change> pending_;
     std::optional<Running> transition_;
     bool ended_ = false;

@@ -53,7 +53,7 @@ bool ParentalGate::build() {
     if (!Layer::build()) return false;
     setTouchHandler({[this](Vec2 p) { return touchBegan(p); }, [](Vec2) {}, [](Vec2) {}, true});
     setKeysEnabled(true);
-    sequence = drawOrder(runtime().frameNumber());
+    sequence = drawOrder(runtime().gameFrames());
 
     addPicture(this, "g_bg.png", "gateBackdrop", {548, 320}, 0);
     tileRow = addChild(Node::make(), 1);

@@ -23,7 +23,7 @@ mkdir -p "$shots"
 "$build/whiskerbay-shot" --at 4.5 "$shots/title.png" >&2
 printf 'wait 3\nopen Play1\n' > "$shots/boat.txt"
 "$build/whiskerbay-shot" --script "$shots/boat.txt" --at 2.5 "$shots/boat.png" >&2
-printf 'open Play2\nwait 1\ntap 700 200\n' > "$shots/level.txt"
+printf 'open Play2\nwait 7\ntap 700 200\n' > "$shots/level.txt"
 "$build/whiskerbay-shot" --script "$shots/level.txt" --at 1.3 "$shots/level.png" >&2
 rm "$shots"/*.txt
 

@@ -46,7 +46,8 @@ def percentile(values, p):
 
 
 def summary(run):
-    return {k: (statistics.median(run[k]), percentile(run[k], 95)) for k in ("update", "draw", "frame")}
+    keys = [k for k in ("update", "draw", "frame", "cpu") if k in run]
+    return {k: (statistics.median(run[k]), percentile(run[k], 95)) for k in keys}
 
 
 class Runner:
@@ -54,6 +55,8 @@ class Runner:
         self.args = args
         self.pin = ["taskset", "-c", args.cores]
         self.fixture = os.path.join(HERE, "love")
+        # The same sprite through our asset pipeline (trimmed, with its mesh).
+        self.our_fixture = os.path.join(args.build, "bench", "fixture")
         self.env = dict(os.environ, **LINEAR)
 
     def exe(self, name):
@@ -71,14 +74,14 @@ class Runner:
         """(warm-up, measured) frames: fewer where a frame takes a large part of a second."""
         if renderer == "software":
             return 10, self.args.software_frames
-        if count is not None and count > 10000:
+        if count is not None and count > 2000:
             return 10, self.args.big_frames
-        return 60, self.args.frames
+        return 30, self.args.frames
 
     def ours(self, workload, count=None, renderer="opengl", size="1096x640", extra=()):
         warmup, frames = self.frames(count if workload == "sprites" else None, renderer)
         cmd = [self.exe("wbpeer"), workload] + ([str(count)] if count is not None else [])
-        cmd += ["--renderer", renderer, "--size", size, "--fixture", self.fixture,
+        cmd += ["--renderer", renderer, "--size", size, "--fixture", self.our_fixture,
                 "--warmup", str(warmup), "--frames", str(frames)] + list(extra)
         return summary(self.json_line(cmd))
 
@@ -203,30 +206,64 @@ def guarded(thunk):
         return None
 
 
+def bmp_pixels(path):
+    """The pixel bytes of a 32-bit BMP as SDL saves it."""
+    with open(path, "rb") as f:
+        data = f.read()
+    return data[struct.unpack("<I", data[10:14])[0]:]
+
+
+def same_picture(r, size):
+    """(differing pixels, largest channel difference) between a level frame
+    drawn with the fill saving and the same frame drawn as before it."""
+    with tempfile.TemporaryDirectory() as tmp:
+        frames = []
+        for saving in ("on", "off"):
+            path = os.path.join(tmp, f"{saving}.bmp")
+            r.json_line([r.exe("wbpeer"), "level", "--size", size, "--fixture", r.our_fixture, "--warmup", "50",
+                         "--frames", "1", "--fill-saving", saving, "--save", path])
+            frames.append(bmp_pixels(path))
+    a, b = frames
+    differ = [i for i in range(0, min(len(a), len(b)), 4) if a[i:i + 4] != b[i:i + 4]]
+    worst = max((max(abs(a[i + k] - b[i + k]) for k in range(3)) for i in differ), default=0)
+    return len(differ), worst
+
+
 def drawing(r):
     cases = []
     for size in ("1096x640", "1920x1080"):
-        cases.append((f"level 1, catch reeling in|{size}", lambda size=size: r.ours("level", size=size)))
-        cases.append((f"sprite field N=1000|{size}", lambda size=size: r.ours("sprites", 1000, size=size)))
+        for saving in ("on", "off"):
+            extra = ["--fill-saving", saving]
+            cases.append((f"level 1, catch reeling in|{size}|{saving}",
+                          lambda size=size, extra=extra: r.ours("level", size=size, extra=extra)))
+            cases.append((f"sprite field N=1000|{size}|{saving}",
+                          lambda size=size, extra=extra: r.ours("sprites", 1000, size=size, extra=extra)))
     results = rounds_of(r, [(name, lambda t=t: guarded(t)) for name, t in cases])
     rows = []
+    keys = (("update", 0), ("draw", 0), ("frame", 0), ("frame", 1), ("cpu", 0))
     for name, runs in results.items():
-        label, size = name.split("|")
+        label, size, saving = name.split("|")
         runs = [x for x in runs if x]
         if not runs:
-            rows.append([label, size, "opengl", "-", "-", "no result", ""])
+            rows.append([label, size, saving, "-", "-", "no result", "", ""])
             continue
-        rows.append([label, size, "opengl"] + [ms(med(x[k][i] for x in runs))
-                                              for k, i in (("update", 0), ("draw", 0), ("frame", 0), ("frame", 1))])
+        rows.append([label, size, saving] + [ms(med(x[k][i] for x in runs)) for k, i in keys])
     for workload, count in (("level", None), ("sprites", 1000)):
         label = "level 1, catch reeling in" if workload == "level" else f"sprite field N={count}"
         s = guarded(lambda: r.ours(workload, count, "software"))
         rows.append([label, "1096x640", "software"] +
-                    ([ms(s[k][i]) for k, i in (("update", 0), ("draw", 0), ("frame", 0), ("frame", 1))]
-                     if s else ["-", "-", "no result", ""]))
+                    ([ms(s[k][i]) for k, i in keys] if s else ["-", "-", "no result", "", ""]))
     table(f"Drawing under Xvfb (wbpeer, linear filtering; median ms unless p95; OpenGL rows: median of "
-          f"{r.args.rounds} rotated rounds; software: one run of {r.args.software_frames} frames)",
-          ["scene", "size", "renderer", "update", "draw", "frame", "frame p95"], rows)
+          f"{r.args.rounds} rotated rounds, fill saving on and off (as before it); last row: SDL's software "
+          f"renderer, one run of {r.args.software_frames} frames)",
+          ["scene", "size", "fill saving", "update", "draw", "frame", "frame p95", "CPU/frame"], rows)
+    print("  CPU/frame: the process's CPU time per frame over all its threads (the rasteriser's four too); "
+          "it moves less than wall time when other work shares the machine")
+    for size in ("1096x640", "1920x1080"):
+        found = guarded(lambda: same_picture(r, size))
+        if found:
+            print(f"  level frame at {size}, fill saving on against off: {found[0]} pixels differ, "
+                  f"by at most {found[1]} in a channel")
 
 
 def peer(r, counts):
@@ -237,7 +274,7 @@ def peer(r, counts):
         for n in counts:
             programs += [(("ours", n), lambda n=n: r.ours("sprites", n)),
                          (("love", n), lambda n=n: r.love(n, "flat")),
-                         (("love-objects", n), lambda n=n: r.love(n, "objects")),
+                         (("love-objects", n), lambda n=n: r.love(n, "objects") if n <= 10000 else None),
                          (("testsprite2", n), lambda n=n: r.testsprite(n, bmp))]
         res = rounds_of(r, programs)
     quads = 8
@@ -261,12 +298,15 @@ def peer(r, counts):
         rows.append([n, ms(frame(ours)), ms(frame(love)), f"{med(ratios):.2f}", f"{med(ratios95):.2f}",
                      f"{min(ratios):.2f}-{max(ratios):.2f}",
                      ms(med(x["update"][0] for x in ours)), ms(med(x["update"][0] for x in love)),
-                     f"{update_ratio:.2f}", ms(frame(objects)), ms(med(x["update"][0] for x in objects)),
-                     ms(ours_draw), ms(fill_ms), f"{ours_draw / fill_ms:.2f}", ms(med(res[("testsprite2", n)]))])
+                     f"{update_ratio:.2f}"] +
+                    ([ms(frame(objects)), ms(med(x["update"][0] for x in objects))] if all(objects) else ["-", "-"]) +
+                    [ms(ours_draw), ms(med(x["cpu"][0] for x in ours)), ms(fill_ms), f"{ours_draw / fill_ms:.2f}",
+                     ms(med(res[("testsprite2", n)]))])
     table(f"Peer: N sprites 64x64, one texture, alpha, move + turn; OpenGL 1096x640, linear; "
           f"median of {r.args.rounds} rotated rounds (ms)",
           ["N", "ours frame", "LOVE frame", "ratio", "ratio p95", "ratio range", "ours update", "LOVE update",
-           "update ratio", "LOVE obj frame", "LOVE obj update", "ours draw", "fill", "draw/fill", "testsprite2"],
+           "update ratio", "LOVE obj frame", "LOVE obj update", "ours draw", "ours CPU", "fill", "draw/fill",
+           "testsprite2"],
           rows)
     print(f"  LOVE: a flat loop over arrays; LOVE obj: tween objects through metatables, as our engine is built. "
           f"fill = clear+present + N sprite areas of blended full-window quads")
@@ -369,11 +409,11 @@ def main():
     p.add_argument("--build", default=os.path.join(ROOT, "build"))
     p.add_argument("--wbbench", help="wbbench's JSON output to print first")
     p.add_argument("--cores", default="1-4", help="taskset core list for every program (default 1-4)")
-    p.add_argument("--frames", type=int, default=600)
+    p.add_argument("--frames", type=int, default=300)
     p.add_argument("--software-frames", type=int, default=30, help="measured frames with SDL's software renderer")
     p.add_argument("--rounds", type=int, default=3, help="rotated rounds of every section (default 3)")
-    p.add_argument("--counts", default="500,1000,2000,5000,10000,100000")
-    p.add_argument("--big-frames", type=int, default=30, help="measured frames for N above 10000")
+    p.add_argument("--counts", default="500,1000,2000,5000,10000")
+    p.add_argument("--big-frames", type=int, default=60, help="measured frames for N above 2000")
     p.add_argument("--testsprite-seconds", type=float, default=6)
     p.add_argument("--startups", type=int, default=7)
     p.add_argument("--sections", default="drawing,peer,changes,startup",
@@ -387,13 +427,13 @@ def main():
         cmd = ["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", sys.executable] + sys.argv + ["--inside"]
         sys.exit(subprocess.call(cmd, env=env))
     if args.quick:
-        args.frames, args.software_frames, args.big_frames = 120, 10, 10
-        args.counts, args.testsprite_seconds, args.startups = "1000,10000", 3, 3
+        args.frames, args.software_frames, args.big_frames, args.rounds = 60, 5, 10, 1
+        args.counts, args.testsprite_seconds, args.startups = "1000", 6, 2
     sys.stdout.reconfigure(line_buffering=True)
     r = Runner(args)
     load = os.getloadavg()
     print(f"Whole-program benchmarks: cores {args.cores} (taskset), {args.rounds} rotated rounds, "
-          f"{args.frames} measured frames after 60 warm-up ({args.big_frames} after 10 for N > 10000), "
+          f"{args.frames} measured frames after 30 warm-up ({args.big_frames} after 10 for N > 2000), "
           f"Xvfb 1920x1080x24, LIBGL_ALWAYS_SOFTWARE=1, linear filtering; "
           f"machine load average at the start {load[0]:.1f} / {load[1]:.1f} / {load[2]:.1f} "
           f"({os.cpu_count()} cores)")

@@ -8,7 +8,6 @@
 
 #include "engine/menu.h"
 #include "levels/level_fixture.h"
-#include "shell/scene_registry.h"
 
 using namespace levels_test;
 
@@ -28,12 +27,6 @@ const LevelRow kLevels[] = {
     {4, 80, 13.1f, 10, 10, 3, 4}, {5, 90, 11, 6, 17, 4, 5},      {6, 90, 11, 6, 17, 5, 6},
     {7, 100, 20.8f, 5.3f, 19, 6, 7}, {8, 100, 20.8f, 5.3f, 19, 7, 8}, {9, 100, 20.8f, 5.3f, 19, 8, 0},
 };
-
-bool levelMapIsBuilt() {
-    for (const std::string& name : registeredSceneNames())
-        if (name == "Selection1") return true;
-    return false;
-}
 
 // Runs up to and including the next clock tick (heard as the sea sound) and
 // returns the sounds of that frame.
@@ -91,10 +84,8 @@ TEST(Outcome, EachLevelFailsOnItsLastTickAndItsHomeButtonWritesTheFailureValue) 
         EXPECT_EQ(f.count("m_failure.mp3"), 0) << "later ticks decide nothing more";
         EXPECT_EQ(f.game.audio().sounds.end()[-2], "<stop all>");
         EXPECT_EQ(f.game.audio().sounds.back(), "m_click.mp3");
-        if (levelMapIsBuilt()) {
-            f.game.wait(0.1);
-            EXPECT_EQ(f.game.sceneClass(), "Selection1");
-        }
+        f.game.wait(0.1);
+        EXPECT_EQ(f.game.sceneClass(), "Selection1");
     }
 }
 

@@ -1,6 +1,6 @@
 // The desktop backend's own behaviour that needs no window: the command line,
-// store links on the desktop, the house interstitial, the rewarded "video" and
-// the remembered full-screen choice.
+// store links on the desktop and the remembered settings (the house
+// interstitial and the rewarded "video" are in desktop_cards_test.cpp).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,16 +9,10 @@
 
 #include <sys/stat.h>
 
-#include "engine/runtime.h"
 #include "platform/sdl/desktop/desktop_paths.h"
 #include "platform/sdl/desktop/desktop_urls.h"
-#include "platform/sdl/desktop/house_ads.h"
 #include "platform/sdl/desktop/options.h"
-#include "platform/sdl/desktop/reward_video.h"
-#include "support/picture_fixture.h"
 #include "support/temp_directory.h"
-
-using namespace engine;
 
 namespace {
 
@@ -119,113 +113,6 @@ TEST(DesktopPaths, AnEmptyDataHomeCountsAsUnset) {
     EXPECT_EQ(sdl::defaultStoreFile(), home.path() / ".local/share/whiskerbay/store");
     if (oldHome) setenv("HOME", savedHome.c_str(), 1);
     else unsetenv("HOME");
-}
-
-class DesktopCards : public testing_support::PictureFixture {
-protected:
-    void SetUp() override {
-        writePng("c_store_bg.png", 64, 32, [](int, int) { return testing_support::kBlue; });
-        Layer* layer = nullptr;
-        stage().runFirst(emptyScene(layer));
-    }
-    static constexpr Vec2 kClose = sdl::Card::kClosePosition;
-};
-
-TEST_F(DesktopCards, HouseAdsAreNeverAvailableUnlessSwitchedOn) {
-    sdl::HouseAds off(false);
-    off.cache("home");
-    EXPECT_FALSE(off.isAvailable("home"));
-    off.show("home");
-    EXPECT_FALSE(off.showing());
-}
-
-TEST_F(DesktopCards, AHouseAdIsReadyOnceCachedAndShowsUntilClosed) {
-    sdl::HouseAds ads(true);
-    EXPECT_FALSE(ads.isAvailable("gameover"));
-    ads.show("gameover");  // not cached: nothing
-    EXPECT_FALSE(ads.showing());
-    ads.cache("gameover");
-    EXPECT_TRUE(ads.isAvailable("gameover"));
-    EXPECT_FALSE(ads.isAvailable("home"));
-    ads.show("gameover");
-    ASSERT_TRUE(ads.showing());
-    EXPECT_FALSE(ads.isAvailable("gameover"));  // used up until cached again
-    ads.advance(2.0);
-    ads.tap({548, 320});  // not the close button
-    EXPECT_TRUE(ads.showing());
-    ads.tap(kClose);
-    EXPECT_FALSE(ads.showing());
-    ads.cache("home");
-    ads.show("home");
-    ads.back();
-    EXPECT_FALSE(ads.showing());
-}
-
-TEST_F(DesktopCards, WithoutItsArtTheHouseAdIsNeverReady) {
-    std::filesystem::remove(assets / "c_store_bg.png");
-    sdl::HouseAds ads(true);
-    ads.cache("home");
-    EXPECT_FALSE(ads.isAvailable("home"));
-}
-
-class RewardLayer : public Layer {};
-
-class RewardVideoService : public DesktopCards {
-protected:
-    std::vector<std::string> reports;
-    std::unique_ptr<sdl::RewardVideo> video;
-    void SetUp() override {
-        DesktopCards::SetUp();
-        video = std::make_unique<sdl::RewardVideo>(stage(), &holdsLayer<RewardLayer>, [this](const Value& v) {
-            reports.push_back(v.isMap() ? v.asMap().at("test_response").asString() : "<not a map>");
-            return true;
-        });
-    }
-    void pushReward() {
-        stage().push(makeScene<RewardLayer>());
-        game->frames(1);
-    }
-};
-
-TEST_F(RewardVideoService, PlaysWhenTheRewardSceneIsPushedAndReportsAWatchedVideoAtTheEnd) {
-    pushReward();
-    ASSERT_TRUE(video->showing());
-    video->advance(sdl::RewardVideo::kSeconds - 0.1);
-    EXPECT_TRUE(video->showing());
-    EXPECT_TRUE(reports.empty());
-    video->advance(0.2);
-    EXPECT_FALSE(video->showing());
-    EXPECT_EQ(reports, std::vector<std::string>{"video_watched"});
-    video->advance(10);  // nothing more is reported
-    EXPECT_EQ(reports.size(), 1u);
-}
-
-TEST_F(RewardVideoService, ClosingEarlyReportsAClosedVideo) {
-    for (bool byBackKey : {false, true}) {
-        reports.clear();
-        pushReward();
-        video->advance(1.0);
-        if (byBackKey) video->back();
-        else video->tap(kClose);
-        EXPECT_FALSE(video->showing());
-        EXPECT_EQ(reports, std::vector<std::string>{"video_closed"});
-    }
-}
-
-TEST_F(RewardVideoService, OtherScenesPushedPlayNothing) {
-    Layer* l = nullptr;
-    stage().push(emptyScene(l));
-    game->frames(1);
-    EXPECT_FALSE(video->showing());
-}
-
-TEST_F(RewardVideoService, TheCountdownShowsTheWholeSecondsLeft) {
-    pushReward();
-    auto* countdown = dynamic_cast<const TextLabel*>(const_cast<Node*>(video->picture())->findByName("countdown"));
-    ASSERT_NE(countdown, nullptr);
-    EXPECT_EQ(countdown->text(), "Reward in 6");
-    video->advance(2.5);
-    EXPECT_EQ(countdown->text(), "Reward in 4");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "bridge/private_message.h"
 #include "bridge/store_links.h"
 #include "platform/headless/simulator.h"
 #include "shell/game_link.h"
@@ -67,6 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"open Nowhere\n", "script:1: no scene class 'Nowhere'"},
                       BadLine{"node nobody\n", "script:1: no node named 'nobody'"},
                       BadLine{"gate open\n", "script:1: 'gate' needs pass, fail, on or off"},
+                      BadLine{"seed -1\n", "script:1: 'seed' needs a whole number"},
+                      BadLine{"seed 4294967296\n", "script:1: 'seed' needs a whole number"},
+                      BadLine{"ads maybe\n", "script:1: 'ads' needs on or off"},
                       BadLine{"wait 3\ngate pass\n", "script:2: no parental gate is showing"}));
 
 // The title's rate button: the gate shows, nothing opens; `gate fail` closes it
@@ -110,6 +114,29 @@ TEST(Simulator, TextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
     SimRun r = simulate("set co\xffin 3\ndump\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("\"co\xef\xbf\xbdin\":3"), std::string::npos) << r.out;
+}
+
+// `ads on` plays the house ads' rules: a cached placement is ready, and
+// showing it uses it up until it is cached again.
+TEST(Simulator, AdsOnMakesCachedPlacementsReadyUntilShown) {
+    headless::HeadlessGame game(whiskerbayGame(), headless::HeadlessGame::Options{});
+    std::ostringstream out, err;
+    headless::Simulator sim(game, out, err);
+    std::string error;
+    ASSERT_TRUE(sim.runLine("ads on", error)) << error;
+    game.ads().calls.clear();
+    privateMessage("cacheSlot3");
+    privateMessage("showSlot3");
+    privateMessage("showSlot3");
+    EXPECT_EQ(game.ads().calls, (std::vector<std::string>{"cache:gameover", "available:gameover", "show:gameover",
+                                                           "available:gameover", "cache:gameover", "show:home"}));
+    ASSERT_TRUE(sim.runLine("ads off", error)) << error;
+    game.ads().ready.clear();
+    game.ads().calls.clear();
+    privateMessage("cacheSlot3");
+    privateMessage("showSlot3");
+    EXPECT_EQ(game.ads().calls,
+              (std::vector<std::string>{"cache:gameover", "available:gameover", "cache:gameover", "show:home"}));
 }
 
 }  // namespace

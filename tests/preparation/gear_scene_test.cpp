@@ -3,7 +3,6 @@
 // what each scene stores.
 #include <string>
 
-#include "shell/scene_registry.h"
 #include "preparation/prep_driver.h"
 
 namespace {
@@ -195,7 +194,6 @@ TEST_P(GearSceneTest, APurchaseHereLeavesTheOtherScenesDesignLocked) {
 }
 
 TEST_P(GearSceneTest, TheNextButtonLeadsOn) {
-    if (!createSceneByName(c().nextScene)) GTEST_SKIP() << c().nextScene << " is not in this build yet";
     open(c().scene);
     openList();
     tap(design(0));

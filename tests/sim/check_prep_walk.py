@@ -1,31 +1,23 @@
 #!/usr/bin/env python3
 """Runs tests/sim/prep_walk.txt through the simulator and checks the walk from
 the title to the level map: the scenes in order, the rod bought for 50 of 120
-coins, and the choices stored. Exits 77 (skipped) while the title screen, the
-level map or the images the taps rely on are not in the build."""
+coins, and the choices stored. A scene, node or picture the walk needs that is
+missing from the build is a failure."""
 import json
 import subprocess
 import sys
-
-SKIP = 77
 
 
 def main():
     sim, script = sys.argv[1], sys.argv[2]
     run = subprocess.run([sim, script], capture_output=True, text=True, timeout=120)
-    if "no node named 'playButton'" in run.stderr:
-        print("skipped: the title screen has no play button in this build")
-        return SKIP
-    if "no scene class 'Selection1'" in run.stderr:
-        print("skipped: the level map is not in this build")
-        return SKIP
     if run.returncode != 0:
         print(run.stdout, run.stderr)
         return 1
     lines = [json.loads(line) for line in run.stdout.splitlines() if line.startswith("{")]
     if any(line.get("name") == "listButton" and line["w"] == 0 for line in lines):
-        print("skipped: images are not built, so taps cannot hit")
-        return SKIP
+        print("FAIL: the list button has no picture, so no tap can hit it")
+        return 1
     dumps = [line for line in lines if "scene" in line]
     scenes = [d["scene"] for d in dumps]
     expected = ["Play1", "Play1a", "Play1a", "Play1b", "Selection1"]

@@ -5,7 +5,7 @@ byte for byte, and that the session did what it was recorded for.
 
 usage: check_recording.py SIM RECORDING [--expect-catch]
 A game change that alters what the recorded touches do makes the replay
-differ; record the session again with tools/record_session.py.
+differ; record the session again with ./game record FILE.
 """
 import json
 import subprocess
@@ -29,7 +29,7 @@ def main():
     if replayed != expected[0]:
         print("the replay ends differently from the session:\n"
               f"session: {expected[0]}\nreplay:  {replayed}\n"
-              "(if the game changed on purpose, record again with tools/record_session.py)", file=sys.stderr)
+              "(if the game changed on purpose, record again: ./game record tests/sim/recorded_session.txt)", file=sys.stderr)
         return 1
     state = json.loads(replayed)
     if "--expect-catch" in sys.argv:

@@ -1,24 +1,40 @@
-// The shared look of the desktop's own cards.
 #include "platform/sdl/desktop/card.h"
 
 #include <cmath>
 
+#include "engine/node_building.h"
 #include "engine/runtime.h"
 #include "platform/sdl/render/solid_rect.h"
 
 namespace sdl {
 namespace {
 constexpr float kCloseReach = 50;  // half the side of the close button's touch area
+
+bool hitsClose(engine::Vec2 p) {
+    return std::abs(p.x - Card::kClosePosition.x) <= kCloseReach &&
+           std::abs(p.y - Card::kClosePosition.y) <= kCloseReach;
+}
+}  // namespace
+
+Card::Card(const engine::CardArt& art, std::function<void()> closed)
+    : font_(art.font), backdrop_(art.backdrop), closeButton_(art.closeButton), closed_(std::move(closed)) {}
+
+std::unique_ptr<engine::Scene> Card::make(const engine::CardArt& art, const std::string& title,
+                                          std::function<void()> closed, Card*& card) {
+    std::unique_ptr<Card> layer(new Card(art, std::move(closed)));
+    layer->build();
+    layer->buildFrame(title);
+    auto scene = std::make_unique<engine::Scene>();
+    card = scene->addChild(std::move(layer));
+    return scene;
 }
 
-Card::Card(const std::string& title) : root_(engine::Node::make()) {
+void Card::buildFrame(const std::string& title) {
     const engine::Size design = engine::designSize();
-    root_->setName("card");
-    root_->setAnchor({0, 0});
-    root_->setContentSize(design);
-    auto* backdrop = root_->addChild(SolidRect::make(design, {16, 48, 88}), -2);
+    setName("card");
+    auto* backdrop = addChild(SolidRect::make(design, {16, 48, 88}), -2);
     backdrop->setAnchor({0, 0});
-    auto* art = addPicture("c_store_bg.png", {design.width / 2, design.height / 2});
+    auto* art = addPicture(backdrop_, {design.width / 2, design.height / 2});
     art->setZOrder(-1);
     if (art->contentSize().width > 0 && art->contentSize().height > 0) {
         art->setScaleX(design.width / art->contentSize().width);
@@ -26,28 +42,42 @@ Card::Card(const std::string& title) : root_(engine::Node::make()) {
     }
     addLabel(title, 64, {design.width / 2, 560})->setName("title");
 
-    auto* button = root_->addChild(SolidRect::make({2 * kCloseReach - 16, 2 * kCloseReach - 16}, {170, 30, 40}), 5);
-    button->setName("closeButton");
-    button->setPosition(kClosePosition);
-    button->addChild(engine::TextLabel::make("X", kFont, 48))->setPosition(kCloseReach - 8, kCloseReach - 8);
-    auto* picture = root_->addChild(engine::Sprite::make("c_coin_cancel.png"), 6);
-    picture->setPosition(kClosePosition);
+    auto* button = engine::addNamed(this, SolidRect::make({2 * kCloseReach - 16, 2 * kCloseReach - 16}, {170, 30, 40}),
+                                    "closeButton", kClosePosition, 5);
+    button->addChild(engine::TextLabel::make("X", font_, 48))->setPosition(kCloseReach - 8, kCloseReach - 8);
+    addPicture(closeButton_, kClosePosition)->setZOrder(6);
+
+    setTouchHandler({[](engine::Vec2) { return true; }, [](engine::Vec2) {},
+                     [this](engine::Vec2 p) {
+                         if (hitsClose(p)) close();
+                     },
+                     true});
+    setKeysEnabled(true);
 }
 
-bool Card::hitsClose(engine::Vec2 p) const {
-    return std::abs(p.x - kClosePosition.x) <= kCloseReach && std::abs(p.y - kClosePosition.y) <= kCloseReach;
+void Card::keyReleased(engine::Key key) {
+    if (key == engine::Key::Back) close();
+}
+
+void Card::close() {
+    if (dismissed_) return;
+    dismiss();
+    if (closed_) closed_();
+}
+
+void Card::dismiss() {
+    if (dismissed_) return;
+    dismissed_ = true;
+    cleanup();
+    engine::stage().popOverlay();
 }
 
 engine::TextLabel* Card::addLabel(const std::string& text, int size, engine::Vec2 at) {
-    auto* label = root_->addChild(engine::TextLabel::make(text, kFont, size), 2);
-    label->setPosition(at);
-    return label;
+    return engine::addNamed(this, engine::TextLabel::make(text, font_, size), "", at, 2);
 }
 
 engine::Sprite* Card::addPicture(const std::string& image, engine::Vec2 at) {
-    auto* sprite = root_->addChild(engine::Sprite::make(image), 1);
-    sprite->setPosition(at);
-    return sprite;
+    return engine::addSprite(this, image, "", at, 1);
 }
 
 }  // namespace sdl

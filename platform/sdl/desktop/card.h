@@ -1,46 +1,52 @@
 // The desktop's own full-screen cards (the house interstitial and the rewarded
-// "video"): what the window shows over the paused game while one is up.
+// "video"): engine scenes the desktop shows as overlays over the paused game.
+// A card is built from the game's art over a dark backdrop: the backdrop
+// picture stretched over the design, a title, and a close button at the top
+// right (which can be hit even when its picture is missing). It takes every
+// touch; a tap that ends on the close button, or the back key, closes it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
-#include "engine/node.h"
+#include "engine/game_link.h"
+#include "engine/layer.h"
+#include "engine/scene.h"
 #include "engine/sprite.h"
 #include "engine/text_label.h"
 
 namespace sdl {
 
-// Something shown over the paused game; while it shows it takes every tap and
-// the back key, and time reaches it instead of the game.
-class Overlay {
+class Card : public engine::Layer {
 public:
-    virtual ~Overlay() = default;
-    virtual bool showing() const = 0;
-    // Real time passing while it shows.
-    virtual void advance(double seconds) = 0;
-    // A tap (press and release) at a design point.
-    virtual void tap(engine::Vec2 p) = 0;
-    virtual void back() = 0;
-    virtual const engine::Node* picture() const = 0;
-};
-
-// A card built from the game's art over a dark backdrop: the store background
-// stretched over the design, a title, and a close button at the top right
-// (which can be hit even when its picture is missing).
-class Card {
-public:
-    explicit Card(const std::string& title);
-    engine::Node& root() { return *root_; }
-    bool hitsClose(engine::Vec2 p) const;
-    engine::TextLabel* addLabel(const std::string& text, int size, engine::Vec2 at);
-    engine::Sprite* addPicture(const std::string& image, engine::Vec2 at);
-
-    static constexpr const char* kFont = "f_MarkerFelt.ttf";
     static constexpr engine::Vec2 kClosePosition{1040, 584};
 
+    // Builds the card's frame and makes the scene that holds it; the caller
+    // adds the rest and shows the scene with Stage::pushOverlay. `closed` runs
+    // once, when the card is closed early (close button or back key).
+    static std::unique_ptr<engine::Scene> make(const engine::CardArt& art, const std::string& title,
+                                               std::function<void()> closed, Card*& card);
+
+    const char* className() const override { return "Card"; }
+    void keyReleased(engine::Key key) override;
+
+    engine::TextLabel* addLabel(const std::string& text, int size, engine::Vec2 at);
+    engine::Sprite* addPicture(const std::string& image, engine::Vec2 at);
+    // Takes the card off the screen at the start of the next frame and stops
+    // what runs on it, so nothing closes it a second time.
+    void dismiss();
+
 private:
-    std::unique_ptr<engine::Node> root_;
+    Card(const engine::CardArt& art, std::function<void()> closed);
+    void buildFrame(const std::string& title);
+    void close();
+
+    std::string font_;
+    std::string backdrop_;
+    std::string closeButton_;
+    std::function<void()> closed_;
+    bool dismissed_ = false;
 };
 
 }  // namespace sdl

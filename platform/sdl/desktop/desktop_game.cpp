@@ -2,7 +2,6 @@
 #include "platform/sdl/desktop/desktop_game.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -88,7 +87,7 @@ public:
           text_(fonts_),
           audio_(assetDir),
           store_(openStore(storeFile, !options.storeFile.empty())),
-          ads_(options.ads) {
+          ads_(options.ads, game_.cards) {
         settings_ = loadSettings(settingsFile_);
         openAudioAfterFirstFrame_ = !options.mute;
         engine::Services services;
@@ -112,7 +111,7 @@ public:
                 if (auto r = report.asMap().find("test_response"); r != report.asMap().end())
                     record("reward " + r->second.asString());
             return game_.reportReward(report);
-        });
+        }, game_.cards);
         scenes_ = std::make_unique<SceneRenderer>(window.renderer, fonts_, assetDir);
     }
     ~DesktopGame() {
@@ -120,7 +119,6 @@ public:
         endRecording();
         scenes_.reset();
         video_.reset();
-        ads_.back();
         runtime_.reset();
     }
 
@@ -132,11 +130,6 @@ public:
     int exitStatus() const { return exitStatus_.value_or(0); }
 
 private:
-    Overlay* overlay() {
-        for (Overlay* o : std::array<Overlay*, 2>{&ads_, video_.get()})
-            if (o->showing()) return o;
-        return nullptr;
-    }
     void handle(const SDL_Event& e);
     void windowEvent(const SDL_WindowEvent& e);
     void updateBackground();
@@ -183,30 +176,22 @@ engine::Vec2 DesktopGame::fromWindow(int x, int y) const {
     return {x * design.width / std::max(w, 1), design.height * (1 - static_cast<float>(y) / std::max(h, 1))};
 }
 
-// phase: 0 down, 1 move, 2 up. While a card shows, the press goes to the card.
+// phase: 0 down, 1 move, 2 up. What a card takes is not recorded: it never
+// reaches the game.
 void DesktopGame::pointer(engine::Vec2 p, int phase) {
-    if (Overlay* o = overlay()) {
-        if (phase == 2) o->tap(p);
-        return;
-    }
-    if (phase == 0) {
-        recordTouch("down", p);
-        runtime_->touchDown(p);
-    } else if (phase == 1) {
-        recordTouch("move", p);
-        runtime_->touchMove(p);
-    } else {
-        recordTouch("up", p);
-        runtime_->touchUp(p);
-    }
+    static constexpr const char* kPhases[] = {"down", "move", "up"};
+    if (!runtime_->stage().overlay()) recordTouch(kPhases[phase], p);
+    if (phase == 0) runtime_->touchDown(p);
+    else if (phase == 1) runtime_->touchMove(p);
+    else runtime_->touchUp(p);
 }
 
 void DesktopGame::record(const std::string& command) {
-    if (recording_) recording_->script().input(runtime_->frameNumber(), command);
+    if (recording_) recording_->script().input(runtime_->gameFrames(), command);
 }
 
 void DesktopGame::recordTouch(const char* phase, engine::Vec2 p) {
-    if (recording_) recording_->script().touch(runtime_->frameNumber(), phase, p);
+    if (recording_) recording_->script().touch(runtime_->gameFrames(), phase, p);
 }
 
 void DesktopGame::endRecording() {
@@ -263,12 +248,8 @@ void DesktopGame::handle(const SDL_Event& e) {
         break;
     case SDL_KEYUP:
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_AC_BACK) {
-            if (Overlay* o = overlay()) {
-                o->back();
-            } else {
-                record("back");
-                runtime_->keyReleased(engine::Key::Back);
-            }
+            if (!runtime_->stage().overlay()) record("back");
+            runtime_->keyReleased(engine::Key::Back);
         }
         break;
     // A touch screen also produces mouse events; those come from the finger stream.
@@ -309,7 +290,6 @@ void DesktopGame::handle(const SDL_Event& e) {
 
 void DesktopGame::draw() {
     scenes_->drawStage(runtime_->stage());
-    if (Overlay* o = overlay()) scenes_->drawOverlay(*o->picture());
     SDL_RenderPresent(window_.renderer);
     scenes_->finishFrame();
     // Opening the audio device takes tens of milliseconds; the first picture
@@ -361,8 +341,7 @@ FramePace DesktopGame::frame() {
     last_ = now;
     while (accumulated_ >= engine::kFrameSeconds && !stage.ended() && !quit_) {
         accumulated_ -= engine::kFrameSeconds;
-        if (Overlay* o = overlay()) o->advance(engine::kFrameSeconds);
-        else runtime_->frame();
+        runtime_->frame();
     }
     if (stage.ended() || quit_) {
         endRecording();

@@ -1,36 +1,34 @@
-// The house interstitial: a card about the game itself.
+// The house interstitial: a card about the game itself, its boat bobbing and
+// rocking on the water.
 #include "platform/sdl/desktop/house_ads.h"
 
-#include <cmath>
-
+#include "engine/action.h"
 #include "engine/runtime.h"
+#include "platform/sdl/desktop/card.h"
 
 namespace sdl {
 
 void HouseAds::cache(const std::string& placement) {
     // The card's art ships with the game, so it is "loaded" at once.
-    if (enabled_ && engine::runtime().textures().image("c_store_bg.png")->size.width > 0) ready_.insert(placement);
+    if (enabled_ && engine::runtime().textures().image(art_.backdrop)->size.width > 0) ready_.insert(placement);
 }
 
 void HouseAds::show(const std::string& placement) {
-    if (!enabled_ || showing() || !ready_.erase(placement)) return;
-    card_ = std::make_unique<Card>("Whisker Bay");
-    card_->addLabel("The cat is going fishing. Come along!", 40, {548, 470});
-    boat_ = card_->addPicture("h_boat.png", {548, 280});
-    card_->addPicture("h_fish_1.png", {250, 150});
-    card_->addPicture("h_fish_2.png", {850, 150})->setFlipX(true);
-    shownFor_ = 0;
-}
+    if (!enabled_ || showing_ || !ready_.erase(placement)) return;
+    Card* card = nullptr;
+    auto scene = Card::make(art_, art_.houseAd.title, [this] { showing_ = false; }, card);
+    card->addLabel(art_.houseAd.line, 40, {548, 470});
+    engine::Sprite* boat = card->addPicture(art_.houseAd.boat, {548, 280});
+    boat->setName("boat");
+    card->addPicture(art_.houseAd.fish[0], {250, 150});
+    card->addPicture(art_.houseAd.fish[1], {850, 150})->setFlipX(true);
 
-void HouseAds::advance(double seconds) {
-    if (!card_) return;
-    shownFor_ += seconds;
-    boat_->setPosition(548, 280 + 14 * static_cast<float>(std::sin(shownFor_ * 2.5)));
-    boat_->setRotation(4 * static_cast<float>(std::sin(shownFor_ * 1.7)));
-}
-
-void HouseAds::tap(engine::Vec2 p) {
-    if (card_ && card_->hitsClose(p)) card_.reset();
+    // A bob of 14 units either way every 2.5 s and a rock of 4 degrees every 3.7 s.
+    using namespace engine::act;
+    boat->run(forever(sequence(moveTo(0.625, {548, 294}), moveTo(1.25, {548, 266}), moveTo(0.625, {548, 280}))));
+    boat->run(forever(sequence(rotateTo(0.925, 4), rotateTo(1.85, -4), rotateTo(0.925, 0))));
+    showing_ = true;
+    engine::stage().pushOverlay(std::move(scene));
 }
 
 }  // namespace sdl

@@ -1,42 +1,37 @@
 // The desktop's interstitial-ad plug-in. Off (the default) it never has an ad
 // and shows nothing. On (--ads) it shows our own "house" interstitial: cache()
-// makes a placement ready at once from local art, show() covers the game with a
-// full-screen card until it is closed with its close button or the back key;
-// the game loop waits meanwhile. Showing uses the placement up, as a network
-// ad would be: it must be cached again before it is available again.
+// makes a placement ready at once from the game's card art, show() puts a
+// full-screen card over the paused game (a stage overlay) until it is closed
+// with its close button or the back key. Showing uses the placement up, as a
+// network ad would be: it must be cached again before it is available again.
 #pragma once
 
-#include <memory>
 #include <set>
 #include <string>
 
+#include "engine/game_link.h"
 #include "engine/services.h"
-#include "platform/sdl/desktop/card.h"
 
 namespace sdl {
 
-class HouseAds final : public engine::AdPlugin, public Overlay {
+class HouseAds final : public engine::AdPlugin {
 public:
-    explicit HouseAds(bool enabled) : enabled_(enabled) {}
+    HouseAds(bool enabled, engine::CardArt art) : enabled_(enabled), art_(std::move(art)) {}
 
     void initialise() override {}
     void cache(const std::string& placement) override;
     bool isAvailable(const std::string& placement) override { return ready_.contains(placement); }
     void show(const std::string& placement) override;
 
+    // Whether a house ad is on the screen or about to be.
+    bool showing() const { return showing_; }
     bool enabled() const { return enabled_; }
-    bool showing() const override { return card_ != nullptr; }
-    void advance(double seconds) override;
-    void tap(engine::Vec2 p) override;
-    void back() override { card_.reset(); }
-    const engine::Node* picture() const override { return card_ ? &card_->root() : nullptr; }
 
 private:
     bool enabled_;
+    engine::CardArt art_;
     std::set<std::string> ready_;
-    std::unique_ptr<Card> card_;
-    engine::Node* boat_ = nullptr;
-    double shownFor_ = 0;
+    bool showing_ = false;
 };
 
 }  // namespace sdl

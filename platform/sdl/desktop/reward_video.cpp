@@ -1,18 +1,36 @@
-// The rewarded "video": a fish parade with a countdown.
+// The rewarded "video": a fish parade with a countdown, run by actions.
 #include "platform/sdl/desktop/reward_video.h"
 
-#include <cmath>
+#include <memory>
 #include <string>
 
-#include "engine/scene.h"
+#include "engine/action.h"
+#include "platform/sdl/desktop/card.h"
 
 namespace sdl {
 namespace {
-constexpr const char* kFishImages[] = {"h_fish_1.png", "h_fish_2.png", "p12_fish_3.png", "p12_fish_6.png"};
+
+std::string countdownText(int secondsLeft) { return "Reward in " + std::to_string(secondsLeft); }
+
+// Fish i swims its row from left to right at its own speed, starting part of
+// the way across, and comes round again from the left; it rocks as it swims.
+void swim(engine::Node* fish, int i) {
+    constexpr float kLeft = -100, kRight = 1200;
+    const float speed = 160 + 45.0f * static_cast<float>(i);
+    const float y = fish->position().y;
+    const float startX = kLeft + static_cast<float>(300 * i % 1300);
+    fish->setPosition(startX, y);
+    using namespace engine::act;
+    fish->run(sequence(moveTo((kRight - startX) / speed, {kRight, y}),
+                       forever(sequence(moveTo(0, {kLeft, y}), moveTo((kRight - kLeft) / speed, {kRight, y})))));
+    fish->setRotation(6);
+    fish->run(forever(sequence(rotateTo(1.05, -6), rotateTo(1.05, 6))));
 }
 
-RewardVideo::RewardVideo(engine::Stage& stage, IsRewardScene isRewardScene, Deliver deliver)
-    : stage_(stage), isRewardScene_(std::move(isRewardScene)), deliver_(std::move(deliver)) {
+}  // namespace
+
+RewardVideo::RewardVideo(engine::Stage& stage, IsRewardScene isRewardScene, Deliver deliver, engine::CardArt art)
+    : stage_(stage), isRewardScene_(std::move(isRewardScene)), deliver_(std::move(deliver)), art_(std::move(art)) {
     stage_.onPushed = [this](engine::Scene& scene) {
         if (isRewardScene_(scene)) start();
     };
@@ -21,45 +39,33 @@ RewardVideo::RewardVideo(engine::Stage& stage, IsRewardScene isRewardScene, Deli
 RewardVideo::~RewardVideo() { stage_.onPushed = nullptr; }
 
 void RewardVideo::start() {
-    if (showing()) return;
-    card_ = std::make_unique<Card>("Fish parade");
-    countdown_ = card_->addLabel("", 44, {548, 90});
-    countdown_->setName("countdown");
-    coin_ = card_->addPicture("c_coin.png", {548, 460});
-    fish_.clear();
-    int row = 0;
-    for (const char* image : kFishImages) fish_.push_back(card_->addPicture(image, {0, 170 + 70.0f * row++}));
-    played_ = 0;
-    advance(0);
-}
+    if (showing_) return;
+    Card* card = nullptr;
+    auto scene = Card::make(art_, art_.video.title, [this] { finish("video_closed"); }, card);
+    engine::TextLabel* countdown = card->addLabel(countdownText(kSeconds), 44, {548, 90});
+    countdown->setName("countdown");
+    engine::Sprite* coin = card->addPicture(art_.video.coin, {548, 460});
+    for (int i = 0; i < static_cast<int>(art_.video.fish.size()); ++i)
+        swim(card->addPicture(art_.video.fish[i], {0, 170 + 70.0f * static_cast<float>(i)}), i);
 
-void RewardVideo::advance(double seconds) {
-    if (!card_) return;
-    played_ += seconds;
-    if (played_ >= kSeconds) return finish("video_watched");
-    countdown_->setText("Reward in " + std::to_string(static_cast<int>(std::ceil(kSeconds - played_))));
-    auto t = static_cast<float>(played_);
-    for (std::size_t i = 0; i < fish_.size(); ++i) {
-        // Each fish swims across at its own speed and comes round again.
-        float speed = 160 + 45.0f * static_cast<float>(i);
-        float x = std::fmod(t * speed + 300.0f * static_cast<float>(i), 1300.0f) - 100;
-        engine::Vec2 at = fish_[i]->position();
-        fish_[i]->setPosition(x, at.y);
-        fish_[i]->setRotation(6 * std::sin(t * 3 + static_cast<float>(i)));
-    }
-    coin_->setScaleX(std::cos(t * 4));
-}
-
-void RewardVideo::tap(engine::Vec2 p) {
-    if (card_ && card_->hitsClose(p)) finish("video_closed");
+    using namespace engine::act;
+    coin->run(forever(sequence(scaleTo(0.785, -1, 1), scaleTo(0.785, 1, 1))));
+    // The count goes down once a second; at the end the video has been watched.
+    auto secondsLeft = std::make_shared<int>(kSeconds);
+    countdown->run(sequence(repeat(kSeconds - 1, sequence(wait(1), call([countdown, secondsLeft] {
+                                                         countdown->setText(countdownText(--*secondsLeft));
+                                                     }))),
+                            wait(1), call([this, card] {
+                                card->dismiss();
+                                finish("video_watched");
+                            })));
+    showing_ = true;
+    stage_.pushOverlay(std::move(scene));
 }
 
 void RewardVideo::finish(const char* response) {
-    if (!card_) return;
-    card_.reset();
-    fish_.clear();
-    countdown_ = nullptr;
-    coin_ = nullptr;
+    if (!showing_) return;
+    showing_ = false;
     deliver_(engine::Value(engine::ValueMap{{"test_response", engine::Value(response)}}));
 }
 

@@ -64,7 +64,7 @@ void SessionRecording::wrap(engine::Services& services) {
 void SessionRecording::end(engine::Runtime& runtime, engine::KeyValueStore& store, std::optional<int> exitStatus) {
     if (ended_) return;
     ended_ = true;
-    script_.end(runtime.frameNumber(), headless::jsonLine(headless::dumpSession(runtime, store, log_, exitStatus)));
+    script_.end(runtime.gameFrames(), headless::jsonLine(headless::dumpSession(runtime, store, log_, exitStatus)));
 }
 
 }  // namespace sdl

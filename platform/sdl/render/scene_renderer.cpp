@@ -17,7 +17,8 @@ static_assert(sizeof(SDL_Vertex) == sizeof(engine::Vertex) && offsetof(SDL_Verte
               "the draw list's vertex layout must match SDL_Vertex");
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontCache& fonts, std::filesystem::path assetDir)
-    : renderer_(renderer), textures_(renderer, fonts, std::move(assetDir)), list_(engine::designSize().height) {
+    : renderer_(renderer), textures_(renderer, fonts, std::move(assetDir)), list_(engine::designSize().height),
+      incomingList_(engine::designSize().height) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     // Textures are made with the filtering the hint asks for; SDL reads it the same way.
@@ -38,6 +39,7 @@ void SceneRenderer::targetsLost() {
 
 void SceneRenderer::deviceLost() {
     targetsLost();
+    warmUp_.forget();
     textures_.forgetAll();
 }
 
@@ -119,9 +121,17 @@ void SceneRenderer::splitForSoftware(const std::vector<SDL_Vertex>& vertices, SD
 
 namespace {
 
+// Loading the next scene's textures under a transition stops for the frame
+// once this much time has gone on it.
+constexpr Uint64 kPreloadMsPerFrame = 4;
+
 // Pictures drawn at most this many times in one batch are drawn part by part;
-// more, as outlines.
+// more, as outlines or boxes.
 constexpr int kMostSeparateCopies = 8;
+// An outline is drawn instead of the box when it covers at most this share of
+// it (measured with llvmpipe: a 64 x 64 disc's outline, 0.78 of its box,
+// costs more in triangles than it saves in pixels).
+constexpr float kOutlineWorth = 0.6f;
 
 // Whether any two of the batch's quads (every six indices are one quad of
 // four consecutive vertices) overlap on screen.
@@ -144,6 +154,17 @@ bool copiesOverlap(const std::vector<SDL_Vertex>& v, const int* indices, int qua
 }
 
 bool near(float a, float b) { return std::abs(a - b) < 1e-3f; }
+
+// The area inside a picture's outline, in stored pixels.
+float outlineArea(const engine::PictureLayout& l) {
+    float twice = 0;
+    for (std::size_t i = 0; i < l.outline.size(); ++i) {
+        const auto& a = l.outline[i];
+        const auto& b = l.outline[(i + 1) % l.outline.size()];
+        twice += static_cast<float>(a[0] * b[1] - b[0] * a[1]);
+    }
+    return std::abs(twice) / 2;
+}
 
 }  // namespace
 
@@ -190,10 +211,13 @@ void SceneRenderer::drawPicture(const int* indices, int indexCount, SDL_Texture*
     // there pictures are drawn in one piece, which it maps most closely.
     const bool onePiece = !fillSaving_ || software_;
     if (onePiece || quads > kMostSeparateCopies) {
-        // Many copies (a sprite field) go in one call, in order, blended: their outlines.
+        // Many copies (a sprite field) go in one call, in order, blended: by
+        // their outlines where those leave out enough to pay for their six
+        // triangles, else by their boxes.
+        const bool outline = !onePiece && outlineArea(layout) <= kOutlineWorth * layout.width * layout.height;
         for (int q = 0; q < quads; ++q) {
             const SDL_Vertex* quad = &scaled_[indices[6 * q]];
-            onePiece ? mesh_.addBox(quad, layout) : mesh_.addOutline(quad, layout);
+            outline ? mesh_.addOutline(quad, layout) : mesh_.addBox(quad, layout);
         }
         submitMesh(texture, blend);
         return;
@@ -289,17 +313,32 @@ void SceneRenderer::drawTransition(const engine::Stage& stage) {
     }
 }
 
-void SceneRenderer::drawStage(const engine::Stage& stage) {
-    measureOutput();
-    if (stage.inTransition() && stage.transition()) drawTransition(stage);
-    else drawScene(stage.running());
+void SceneRenderer::preloadIncoming(const engine::Stage& stage) {
+    const engine::Scene* incoming = stage.running();
+    if (!stage.inTransition() || !incoming || incoming == preloaded_) return;
+    incomingList_.clear();
+    incoming->draw(incomingList_, engine::Affine{}, 1.0f);
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const Uint64 budget = SDL_GetPerformanceFrequency() * kPreloadMsPerFrame / 1000;
+    for (const engine::DrawBatch& b : incomingList_.batches()) {
+        if (textures_.ready(b.texture)) continue;
+        if (SDL_GetPerformanceCounter() - start > budget) return;
+        textures_.get(b.texture);
+    }
+    preloaded_ = incoming;
 }
 
-void SceneRenderer::drawOverlay(const engine::Node& root) {
+void SceneRenderer::drawStage(const engine::Stage& stage) {
     measureOutput();
-    list_.clear();
-    root.draw(list_, engine::Affine{}, 1.0f);
-    drawList(list_);
+    if (!software_) warmUp_.step(renderer_);
+    preloadIncoming(stage);
+    if (stage.inTransition() && stage.transition()) drawTransition(stage);
+    else drawScene(stage.running());
+    if (const engine::Scene* overlay = stage.overlay()) {
+        list_.clear();
+        overlay->draw(list_, engine::Affine{}, 1.0f);
+        drawList(list_);
+    }
 }
 
 }  // namespace sdl

@@ -1,5 +1,6 @@
 // Draws the engine's stage onto an SDL_Renderer: the running scene, or the
-// transition under way (fade through black, tiled fade, page turn), with the
+// transition under way (fade through black, tiled fade, page turn), and the
+// overlay on top (the desktop's full-screen cards), with the
 // 1096 x 640 design stretched over the whole output in x and y independently,
 // at the output's real pixel size. Used by the desktop window and by the
 // software-rendered screenshots, so both show the same picture.
@@ -15,6 +16,7 @@
 #include "engine/node.h"
 #include "engine/stage.h"
 #include "platform/sdl/render/picture_mesh.h"
+#include "platform/sdl/render/shader_warm_up.h"
 #include "platform/sdl/render/texture_bank.h"
 #include "platform/sdl/render/transition_mesh.h"
 
@@ -34,10 +36,9 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Clears the output and draws the stage's picture over all of it.
+    // Clears the output and draws the stage's picture over all of it: the
+    // running scene or the transition, and over them the overlay on top.
     void drawStage(const engine::Stage& stage);
-    // Draws a tree of nodes in design space over what is there (full-screen cards).
-    void drawOverlay(const engine::Node& root);
     // Off: every picture is drawn as one blended quad over its stored pixels
     // with the textures' own filtering: no parts, outlines or nearest sampling
     // (the benchmarks compare the two).
@@ -76,10 +77,16 @@ private:
     void splitForSoftware(const std::vector<SDL_Vertex>& vertices, SDL_Texture* texture, const int* indices,
                           int indexCount);
     void drawTransition(const engine::Stage& stage);
+    // Under a transition, loads the incoming scene's textures a few at a time
+    // before the scene shows, so its first frames do not stall on them.
+    void preloadIncoming(const engine::Stage& stage);
 
     SDL_Renderer* renderer_;
     TextureBank textures_;
     engine::DrawList list_;
+    engine::DrawList incomingList_;
+    const engine::Scene* preloaded_ = nullptr;  // the incoming scene whose textures are all loaded
+    ShaderWarmUp warmUp_;
     std::vector<SDL_Vertex> scaled_;
     std::vector<SDL_Vertex> pieces_;
     PictureMesh mesh_;

@@ -78,6 +78,12 @@ SDL_Texture* TextureBank::get(const engine::Texture* texture) {
     return e.sdl;
 }
 
+bool TextureBank::ready(const engine::Texture* texture) const {
+    if (!texture || texture->kind == engine::Texture::Kind::Solid) return true;
+    auto it = entries_.find(texture);
+    return it != entries_.end() && it->second.lastUsedFrame != 0 && matches(it->second, *texture);
+}
+
 const engine::PictureLayout* TextureBank::layout(const engine::Texture* texture) const {
     auto it = entries_.find(texture);
     return it == entries_.end() || !it->second.layout || !it->second.sdl ? nullptr : &*it->second.layout;

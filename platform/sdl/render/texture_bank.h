@@ -31,6 +31,8 @@ public:
     // The texture to draw with; null for solid colour and for pictures that
     // cannot be made (a missing image was already warned about by the engine).
     SDL_Texture* get(const engine::Texture* texture);
+    // Whether get() has the texture at hand, without making it.
+    bool ready(const engine::Texture* texture) const;
     // The layout of a loaded picture: the one its file records, or for a file
     // without one the whole picture as one part, opaque when it has no alpha
     // channel. Null for text, solid colour and pictures not loaded.

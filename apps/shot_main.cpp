@@ -1,6 +1,6 @@
 // whiskerbay-shot: runs the game headless in simulated time and saves one frame
-// as a PNG, drawn by the same renderer as the desktop window (software
-// rendering, so no display is needed).
+// as a PNG, drawn by the same renderer as the desktop window, with its filtering, in a
+// hidden window of SDL's offscreen video driver (so no display is needed).
 //
 //   whiskerbay-shot --at SECONDS [--script FILE] [--size WxH] [--seed N] OUT.png
 //
@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "engine/number_text.h"
@@ -85,11 +86,11 @@ int main(int argc, char** argv) {
         }
     }
     game.wait(at);
-    sdl::SoftwareCanvas canvas(width, height, fonts, options.assetDir);
+    std::unique_ptr<sdl::Canvas> canvas = sdl::makeShotCanvas(width, height, fonts, options.assetDir);
     std::string error;
-    if (!canvas.ok()) error = canvas.error();
-    else canvas.draw(game.runtime().stage());
-    if (!error.empty() || !canvas.savePng(out, error)) {
+    if (!canvas->ok()) error = canvas->error();
+    else canvas->draw(game.runtime().stage());
+    if (!error.empty() || !canvas->savePng(out, error)) {
         std::cerr << "whiskerbay-shot: " << error << "\n";
         return 1;
     }

@@ -69,16 +69,16 @@ int main(int argc, char** argv) {
     options.store = saves.get();
     headless::HeadlessGame game(whiskerbayGame(), options);
     headless::Simulator sim(game, std::cout, std::cerr);
-    // `shot FILE.png` draws the frame with the desktop renderer (software, no
-    // display); SDL starts only when a script takes its first picture.
+    // `shot FILE.png` draws the frame with the desktop renderer and its filtering
+    // (a hidden offscreen window, no display); SDL starts only when a script takes its first picture.
     std::unique_ptr<sdl::SdlLibraries> libraries;
     std::unique_ptr<sdl::FontCache> fonts;
-    std::unique_ptr<sdl::SoftwareCanvas> canvas;
+    std::unique_ptr<sdl::Canvas> canvas;
     sim.shot = [&](const std::string& file, std::string& error) {
         if (!libraries) {
             libraries = std::make_unique<sdl::SdlLibraries>(0);
             fonts = std::make_unique<sdl::FontCache>(options.assetDir);
-            canvas = std::make_unique<sdl::SoftwareCanvas>(shotWidth, shotHeight, *fonts, options.assetDir);
+            canvas = sdl::makeShotCanvas(shotWidth, shotHeight, *fonts, options.assetDir);
         }
         if (!libraries->ok()) return error = "cannot start SDL: " + libraries->error(), false;
         if (!canvas->ok()) return error = canvas->error(), false;

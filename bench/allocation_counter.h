@@ -1,5 +1,5 @@
-// Counts heap allocations (and the bytes asked for) made by the benchmark
-// process, so a benchmark can report allocations per frame in steady state and
+// Counts heap allocations made by the benchmark process and the heap bytes it
+// holds, so a benchmark can report allocations per frame in steady state and
 // the memory its workload holds.
 #pragma once
 
@@ -7,5 +7,5 @@
 
 namespace bench {
 std::uint64_t allocationCount();
-std::uint64_t allocatedBytes();
+std::uint64_t heldBytes();
 }

@@ -19,9 +19,9 @@ void UpdateScaling(benchmark::State& state) {
     options.launch = false;
     headless::HeadlessGame game(whiskerbayGame(), options);
     const int sprites = static_cast<int>(state.range(0));
-    const std::uint64_t bytesBefore = bench::allocatedBytes();
+    const std::uint64_t bytesBefore = bench::heldBytes();
     bench::openSpriteField(game, sprites, "c_coin.png", true);
-    const std::uint64_t fieldBytes = bench::allocatedBytes() - bytesBefore;
+    const std::uint64_t fieldBytes = bench::heldBytes() - bytesBefore;
     game.frames(120);  // let every loop go round once
 
     std::uint64_t allocationsBefore = bench::allocationCount();

@@ -7,6 +7,7 @@
 // frame first advances on the next frame.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,6 +30,15 @@ public:
     // Advances by at most `dt` seconds, subtracting the time used from `dt`.
     // Returns true once the action has finished.
     virtual bool step(Node& target, double& dt) = 0;
+
+    // Storage. A whole tree of actions lives in one block of memory: a sequence
+    // or repeat is built with its steps moved in right behind itself.
+    // Bytes this action and everything it holds take in a block.
+    virtual std::size_t footprint() const = 0;
+    // Moves this action and everything it holds into `where` (footprint() bytes).
+    virtual Action* moveInto(void* where) = 0;
+    static void* operator new(std::size_t bytes) { return ::operator new(bytes); }
+    static void operator delete(void* block) { ::operator delete(block); }
 };
 
 using ActionPtr = std::unique_ptr<Action>;

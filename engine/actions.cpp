@@ -3,13 +3,39 @@
 // the end value. Composites (sequence, repeat) pass leftovers on, so timing does
 // not depend on frame size.
 #include <cmath>
+#include <cstddef>
 #include <limits>
+#include <new>
 
 #include "engine/action.h"
 #include "engine/node.h"
 
 namespace engine {
 namespace {
+
+// Actions are placed in their tree's block on 8-byte boundaries.
+constexpr std::size_t kSlot = 8;
+constexpr std::size_t slots(std::size_t bytes) { return (bytes + kSlot - 1) / kSlot * kSlot; }
+
+// An action that holds nothing but itself.
+template <class Self>
+class Leaf : public Action {
+public:
+    std::size_t footprint() const final {
+        static_assert(alignof(Self) <= kSlot);
+        return slots(sizeof(Self));
+    }
+    Action* moveInto(void* where) final { return ::new (where) Self(std::move(static_cast<Self&>(*this))); }
+};
+
+// Makes a composite at the start of a new block with `room` bytes behind it,
+// into which its constructor moves what it holds.
+template <class T, class... Args>
+ActionPtr inBlock(std::size_t room, Args&&... args) {
+    static_assert(alignof(T) <= kSlot);
+    void* block = ::operator new(slots(sizeof(T)) + room);
+    return ActionPtr(::new (block) T(static_cast<std::byte*>(block) + slots(sizeof(T)), std::forward<Args>(args)...));
+}
 
 // Frame sums of 1/60 miss exact decimal durations by a few ulps; this keeps a
 // 0.2 s step ending on the 12th frame instead of the 13th.
@@ -19,7 +45,7 @@ constexpr double kTimeEpsilon = 1e-9;
 // start values) and apply (set the property at a progress from 0 to 1), called
 // without a second virtual dispatch.
 template <class Kind>
-class Tween : public Action {
+class Tween : public Leaf<Kind> {
 public:
     explicit Tween(double seconds) : duration_(seconds > 0 ? seconds : 0), rate_(seconds > 0 ? 1 / seconds : 0) {}
     void start(Node& target) final {
@@ -145,7 +171,7 @@ public:
     void apply(Node&, float) {}
 };
 
-class Call final : public Action {
+class Call final : public Leaf<Call> {
 public:
     explicit Call(std::function<void()> fn) : fn_(std::move(fn)) {}
     void start(Node&) override {}
@@ -160,18 +186,33 @@ private:
 
 class Sequence final : public Action {
 public:
-    explicit Sequence(std::vector<ActionPtr> steps) : steps_(std::move(steps)) {}
+    // Moves `steps` into `room`: first the list of the steps, then the steps.
+    Sequence(std::byte* room, std::vector<ActionPtr>& steps) : count_(steps.size()) {
+        takeSteps(room, [&steps](std::size_t i) { return steps[i].get(); });
+    }
+    Sequence(std::byte* room, Sequence& other) : count_(other.count_), index_(other.index_) {
+        takeSteps(room, [&other](std::size_t i) { return other.steps_[i]; });
+        if (other.current_) current_ = steps_[index_];
+    }
+    ~Sequence() override {
+        for (std::size_t i = 0; i < count_; ++i) steps_[i]->~Action();
+    }
+    std::size_t footprint() const override { return footprint_; }
+    Action* moveInto(void* where) override {
+        return ::new (where) Sequence(static_cast<std::byte*>(where) + slots(sizeof(Sequence)), *this);
+    }
+
     // The first step begins with the sequence, so an absolute first step reads
     // its start values when the sequence is run; later steps read theirs when
     // they begin.
     void start(Node& n) override {
         index_ = 0;
         current_ = nullptr;
-        if (!steps_.empty()) beginStep(n);
+        if (count_ > 0) beginStep(n);
     }
     bool step(Node& n, double& dt) override {
         std::uint32_t generation = n.stopGeneration();
-        while (index_ < steps_.size()) {
+        while (index_ < count_) {
             if (!current_) beginStep(n);
             bool done = current_->step(n, dt);
             if (n.stopGeneration() != generation) return true;  // a step stopped this node's actions
@@ -183,21 +224,49 @@ public:
     }
 
 private:
+    template <class StepAt>
+    void takeSteps(std::byte* room, StepAt from) {
+        steps_ = reinterpret_cast<Action**>(room);
+        std::byte* at = room + slots(count_ * sizeof(Action*));
+        for (std::size_t i = 0; i < count_; ++i) {
+            steps_[i] = from(i)->moveInto(at);
+            at += steps_[i]->footprint();
+        }
+        footprint_ = slots(sizeof(Sequence)) + static_cast<std::size_t>(at - room);
+    }
     void beginStep(Node& n) {
         // Kept in the sequence itself, so a running step is reached without a
         // trip through the list of steps.
-        current_ = steps_[index_].get();
+        current_ = steps_[index_];
         current_->start(n);
     }
 
-    std::vector<ActionPtr> steps_;
+    Action** steps_ = nullptr;  // in the same block, behind the sequence
+    std::size_t count_;
     std::size_t index_ = 0;
     Action* current_ = nullptr;  // the step under way, once begun
+    std::size_t footprint_ = 0;
 };
 
 class Repeat final : public Action {
 public:
-    Repeat(int times, ActionPtr inner) : times_(times), inner_(std::move(inner)) {}
+    // Moves `inner` into `room`; a repeat of nothing is done at once.
+    Repeat(std::byte* room, int times, ActionPtr& inner)
+        : times_(inner ? times : 0), inner_(inner ? inner->moveInto(room) : nullptr) {}
+    Repeat(std::byte* room, Repeat& other)
+        : times_(other.times_),
+          inner_(other.inner_ ? other.inner_->moveInto(room) : nullptr),
+          count_(other.count_),
+          innerStarted_(other.innerStarted_),
+          innerAdvanced_(other.innerAdvanced_) {}
+    ~Repeat() override {
+        if (inner_) inner_->~Action();
+    }
+    std::size_t footprint() const override { return slots(sizeof(Repeat)) + (inner_ ? inner_->footprint() : 0); }
+    Action* moveInto(void* where) override {
+        return ::new (where) Repeat(static_cast<std::byte*>(where) + slots(sizeof(Repeat)), *this);
+    }
+
     // The first iteration begins with the repeat (see Sequence::start); each
     // later one begins when the one before it ends.
     void start(Node& n) override {
@@ -233,7 +302,7 @@ private:
     }
 
     int times_;  // negative: forever
-    ActionPtr inner_;
+    Action* inner_;  // in the same block, behind the repeat
     int count_ = 0;
     bool innerStarted_ = false;   // the current iteration has begun
     bool innerAdvanced_ = false;  // ... and has been stepped at least once
@@ -253,9 +322,16 @@ ActionPtr fadeIn(double s) { return std::make_unique<FadeTo>(s, 255); }
 ActionPtr fadeOut(double s) { return std::make_unique<FadeTo>(s, 0); }
 ActionPtr wait(double s) { return std::make_unique<Wait>(s); }
 ActionPtr call(std::function<void()> fn) { return std::make_unique<Call>(std::move(fn)); }
-ActionPtr sequence(std::vector<ActionPtr> steps) { return std::make_unique<Sequence>(std::move(steps)); }
-ActionPtr repeat(int times, ActionPtr inner) { return std::make_unique<Repeat>(std::max(0, times), std::move(inner)); }
-ActionPtr forever(ActionPtr inner) { return std::make_unique<Repeat>(-1, std::move(inner)); }
+ActionPtr sequence(std::vector<ActionPtr> steps) {
+    std::erase(steps, nullptr);
+    std::size_t room = slots(steps.size() * sizeof(Action*));
+    for (const ActionPtr& s : steps) room += s->footprint();
+    return inBlock<Sequence>(room, steps);
+}
+ActionPtr repeat(int times, ActionPtr inner) {
+    return inBlock<Repeat>(inner ? inner->footprint() : 0, std::max(0, times), inner);
+}
+ActionPtr forever(ActionPtr inner) { return inBlock<Repeat>(inner ? inner->footprint() : 0, -1, inner); }
 }  // namespace act
 
 }  // namespace engine

@@ -77,8 +77,13 @@ void Node::setZOrder(int z) {
     });
 }
 
+const std::string& Node::name() const {
+    static const std::string unnamed;
+    return cold_ ? cold_->name : unnamed;
+}
+
 Node* Node::findByName(const std::string& name) {
-    if (name_ == name) return this;
+    if (this->name() == name) return this;
     for (auto& c : children_)
         if (Node* hit = c->findByName(name)) return hit;
     return nullptr;
@@ -141,7 +146,7 @@ void Node::stopAllActions() {
         // An action of this node is executing right now: keep the objects alive
         // until the node's advance loop is done with them.
         for (auto& r : actions_)
-            if (r.action) retired_.push_back(std::move(r.action));
+            if (r.action) cold().retired.push_back(std::move(r.action));
     }
     actions_.clear();
 }
@@ -149,8 +154,8 @@ void Node::stopAllActions() {
 void Node::schedule(double intervalSeconds, std::function<void(float)> callback) {
     auto frames = static_cast<std::uint64_t>(std::llround(intervalSeconds / kFrameSeconds));
     std::uint64_t frame = Runtime::exists() ? Runtime::current().frameNumber() : 0;
-    schedules_.push_back(std::make_unique<Schedule>(Schedule{std::move(callback), std::max<std::uint64_t>(1, frames),
-                                                             0, frame, static_cast<float>(intervalSeconds)}));
+    cold().schedules.push_back(std::make_unique<Schedule>(
+        Schedule{std::move(callback), std::max<std::uint64_t>(1, frames), 0, frame, static_cast<float>(intervalSeconds)}));
     countSchedules(1);
 }
 
@@ -159,12 +164,14 @@ void Node::countSchedules(std::int64_t change) {
 }
 
 void Node::unscheduleAll() {
-    ++scheduleGeneration_;
-    countSchedules(-static_cast<std::int64_t>(schedules_.size()));
-    if (firing_) {
-        for (auto& s : schedules_) retiredSchedules_.push_back(std::move(s));
+    if (!cold_) return;  // nothing was ever scheduled here
+    Cold& c = *cold_;
+    ++c.scheduleGeneration;
+    countSchedules(-static_cast<std::int64_t>(c.schedules.size()));
+    if (c.firing) {
+        for (auto& s : c.schedules) c.retiredSchedules.push_back(std::move(s));
     }
-    schedules_.clear();
+    c.schedules.clear();
 }
 
 void Node::cleanup() {
@@ -199,25 +206,26 @@ void Node::advanceActions(std::uint64_t frame, double dt) {
         }
         advancing_ = false;
         if (finished) std::erase_if(actions_, [](const RunningAction& r) { return !r.action; });
-        if (!retired_.empty()) retired_.clear();
+        if (cold_ && !cold_->retired.empty()) cold_->retired.clear();
     }
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->advanceActions(frame, dt);
 }
 
 void Node::fireSchedules(std::uint64_t frame) {
     if (schedulesBelow_ == 0) return;  // nothing scheduled in this subtree
-    if (!schedules_.empty()) {
-        firing_ = true;
-        std::uint32_t generation = scheduleGeneration_;
-        for (std::size_t i = 0; i < schedules_.size(); ++i) {
-            Schedule* s = schedules_[i].get();
+    if (cold_ && !cold_->schedules.empty()) {
+        Cold& c = *cold_;
+        c.firing = true;
+        std::uint32_t generation = c.scheduleGeneration;
+        for (std::size_t i = 0; i < c.schedules.size(); ++i) {
+            Schedule* s = c.schedules[i].get();
             if (s->startedFrame >= frame) continue;
             if (++s->framesCounted % s->intervalFrames != 0) continue;
             s->callback(s->intervalSeconds);
-            if (scheduleGeneration_ != generation) break;
+            if (c.scheduleGeneration != generation) break;
         }
-        firing_ = false;
-        retiredSchedules_.clear();
+        c.firing = false;
+        c.retiredSchedules.clear();
     }
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->fireSchedules(frame);
 }
@@ -248,7 +256,7 @@ void Node::collectTouchTargets(std::vector<Node*>& out) {
     std::size_t firstFront = 0;
     while (firstFront < children_.size() && children_[firstFront]->z_ < 0) ++firstFront;
     for (std::size_t i = children_.size(); i > firstFront; --i) children_[i - 1]->collectTouchTargets(out);
-    if (touch_) out.push_back(this);
+    if (touchHandler()) out.push_back(this);
     for (std::size_t i = firstFront; i > 0; --i) children_[i - 1]->collectTouchTargets(out);
 }
 

@@ -81,8 +81,8 @@ public:
     bool flipX() const { return flipX_; }
     void setContentSize(Size s) { contentSize_ = s; }
     Size contentSize() const { return contentSize_; }
-    void setName(std::string n) { name_ = std::move(n); }
-    const std::string& name() const { return name_; }
+    void setName(std::string n) { cold().name = std::move(n); }
+    const std::string& name() const;
 
     // Own space -> parent space.
     Affine localTransform() const;
@@ -103,13 +103,13 @@ public:
     // interval in seconds.
     void schedule(double intervalSeconds, std::function<void(float)> callback);
     void unscheduleAll();
-    std::size_t scheduledCallbacks() const { return schedules_.size(); }
+    std::size_t scheduledCallbacks() const { return cold_ ? cold_->schedules.size() : 0; }
     // Stops the actions and interval callbacks of this node and its subtree.
     void cleanup();
 
     // ---- input -----------------------------------------------------------
-    void setTouchHandler(TouchHandler h) { touch_ = std::make_unique<TouchHandler>(std::move(h)); }
-    TouchHandler* touchHandler() const { return touch_.get(); }
+    void setTouchHandler(TouchHandler h) { cold().touch = std::make_unique<TouchHandler>(std::move(h)); }
+    TouchHandler* touchHandler() const { return cold_ ? cold_->touch.get() : nullptr; }
 
     // ---- engine internals -------------------------------------------------
     // Advances this subtree's actions (and per-frame hooks) for frame number `frame`.
@@ -158,6 +158,23 @@ private:
         float intervalSeconds;
     };
 
+    // What few nodes use, made on first use so that a plain sprite holds only
+    // what a frame reads: a name, interval callbacks, a touch handler, and the
+    // actions stopped while one of them ran.
+    struct Cold {
+        std::string name;
+        std::vector<std::unique_ptr<Schedule>> schedules;
+        std::vector<std::unique_ptr<Schedule>> retiredSchedules;
+        std::uint32_t scheduleGeneration = 0;
+        bool firing = false;
+        std::vector<ActionPtr> retired;
+        std::unique_ptr<TouchHandler> touch;
+    };
+    Cold& cold() {
+        if (!cold_) cold_ = std::make_unique<Cold>();
+        return *cold_;
+    }
+
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::uint64_t addOrder_ = 0;
@@ -172,19 +189,13 @@ private:
     std::uint8_t opacity_ = 255;
     Color3 color_;
     Size contentSize_;
-    std::string name_;
 
     std::vector<RunningAction> actions_;
-    std::vector<ActionPtr> retired_;
     bool advancing_ = false;
     bool ticks_ = false;
     std::uint32_t stopGeneration_ = 0;
-    std::vector<std::unique_ptr<Schedule>> schedules_;
-    std::uint32_t scheduleGeneration_ = 0;
     std::int64_t schedulesBelow_ = 0;  // interval callbacks of this subtree, so a frame skips subtrees without any
-    std::vector<std::unique_ptr<Schedule>> retiredSchedules_;
-    bool firing_ = false;
-    std::unique_ptr<TouchHandler> touch_;
+    std::unique_ptr<Cold> cold_;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 namespace engine {
 
+Menu* addMenu(Node* parent, const std::string& name, int z) { return addNamed(parent, Menu::make(), name, {0, 0}, z); }
+
 Sprite* addSprite(Node* parent, const std::string& image, const std::string& name, Vec2 at, int z) {
     return addNamed(parent, Sprite::make(image), name, at, z);
 }

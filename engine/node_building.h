@@ -19,6 +19,9 @@ T* addNamed(Node* parent, std::unique_ptr<T> node, const std::string& name, Vec2
     return parent->addChild(std::move(node), z);
 }
 
+// An empty menu at the parent's origin.
+Menu* addMenu(Node* parent, const std::string& name, int z);
+
 Sprite* addSprite(Node* parent, const std::string& image, const std::string& name, Vec2 at, int z);
 
 MenuItem* addMenuItem(Menu* menu, const std::string& normal, const std::string& pressed, const std::string& name,

@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
-#include <variant>
+
+#include "engine/value.h"
 
 namespace engine {
 namespace {
@@ -18,26 +19,22 @@ class SilentAudio final : public AudioService {
     void stopAllEffects() override {}
 };
 
-// Integers and booleans in memory, read back by the rule every store follows:
-// an integer read of a boolean gives 0 or 1, a boolean read of an integer gives
-// "not zero".
+// Integers and booleans in memory, read back by the values' one rule.
 class ScratchStore final : public KeyValueStore {
 public:
     int getInt(const std::string& key, int fallback) override {
         auto found = values_.find(key);
-        if (found == values_.end()) return fallback;
-        return std::visit([](auto v) { return static_cast<int>(v); }, found->second);
+        return found == values_.end() ? fallback : found->second.asInt();
     }
     void setInt(const std::string& key, int value) override { values_[key] = value; }
     bool getBool(const std::string& key, bool fallback) override {
         auto found = values_.find(key);
-        if (found == values_.end()) return fallback;
-        return std::visit([](auto v) { return v != 0; }, found->second);
+        return found == values_.end() ? fallback : found->second.asBool();
     }
     void setBool(const std::string& key, bool value) override { values_[key] = value; }
 
 private:
-    std::map<std::string, std::variant<int, bool>> values_;
+    ValueMap values_;
 };
 }  // namespace
 

@@ -3,6 +3,7 @@
 // bit 1 "gameover"); the rest is the word. Whatever the word: the bridge sees
 // it unchanged, opens at most one link and only for the exact link words, and
 // calls the ad plug-in only for the exact ad words, in the documented order.
+// A link opens only after the parental gate in front of it has been passed.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -23,9 +24,10 @@ void check(bool holds) {
 
 headless::HeadlessGame& game() {
     static headless::HeadlessGame* instance = [] {
-        headless::HeadlessGame::Options options;
-        options.launch = false;
-        return new headless::HeadlessGame(whiskerbayGame(), options);
+        // The title screen runs, so the gate is pushed over a scene and popped back to it.
+        auto* g = new headless::HeadlessGame(whiskerbayGame());
+        g->wait(3);
+        return g;
     }();
     return *instance;
 }
@@ -69,8 +71,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     privateMessage(word);
 
     check(g.bridgeWords() == std::vector<std::string>{word});
+    check(g.urls().opened.empty());
+    g.frames(1);  // the gate is pushed on the next frame
     auto link = linkWords().find(word);
-    if (link != linkWords().end()) check(g.urls().opened == std::vector<std::string>{link->second});
+    const bool gateShown = g.passGate();
+    g.frames(1);  // and popped on the one after its pass
+    check(gateShown == (link != linkWords().end()));
+    if (gateShown) check(g.urls().opened == std::vector<std::string>{link->second});
     else check(g.urls().opened.empty());
     check(g.ads().calls == expectedAdCalls(word, homeReady, gameoverReady));
     return 0;

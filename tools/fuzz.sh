@@ -29,6 +29,9 @@ run_target() {
   local args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
               -artifact_prefix="$crashes" "$work" "fuzz/corpus/$t")
   [[ -f "fuzz/$t.dict" ]] && args=(-dict="fuzz/$t.dict" "${args[@]}")
+  # Saves are read up to 1 MB: the store's inputs go to 256 kB, enough for a
+  # value nested 100 000 deep (its seed corpus holds one).
+  [[ "$t" == store ]] && args=(-max_len=262144 "${args[@]}")
   [[ -d "fuzz/regressions/$t" ]] && args+=("fuzz/regressions/$t")
   "$dir/${t}_fuzz" "${args[@]}" >"$dir/$t.log" 2>&1
 }

@@ -76,9 +76,6 @@ def preparation(s):
     sim.press("buyButton")
     sim.wait(1.2)
     s.shot("store-mini")
-    sim.press("storeButtons[0]")
-    sim.wait(2.0)
-    s.shot("video-card")
 
 
 def level_map(s):

@@ -49,19 +49,22 @@ def main():
     parser.add_argument("--game", default="build/whiskerbay")
     parser.add_argument("--out", required=True, type=pathlib.Path)
     parser.add_argument("--seed", default="2026")
-    parser.add_argument("--display", default=":77")
     args = parser.parse_args()
 
-    xvfb = subprocess.Popen(["Xvfb", args.display, "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-                            stderr=subprocess.DEVNULL)
+    # A display of its own: Xvfb picks a free number and writes it to the pipe.
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+                            stderr=subprocess.DEVNULL, pass_fds=(write_end,))
+    os.close(write_end)
+    with os.fdopen(read_end) as chosen:
+        display = ":" + chosen.readline().strip()
     save = pathlib.Path(tempfile.mkdtemp(prefix="wb-record-"))
-    env = dict(os.environ, DISPLAY=args.display, LIBGL_ALWAYS_SOFTWARE="1")
+    env = dict(os.environ, DISPLAY=display, LIBGL_ALWAYS_SOFTWARE="1")
     game = None
     try:
-        time.sleep(1.0)
         game = subprocess.Popen([args.game, "--mute", "--window", f"{WINDOW[0]}x{WINDOW[1]}", "--store",
                                  str(save / "store"), "--record", str(args.out), "--seed", args.seed], env=env)
-        os.environ["DISPLAY"] = args.display
+        os.environ["DISPLAY"] = display
         window = xdotool("search", "--sync", "--onlyvisible", "--name", "Whisker Bay").split()[0]
         for pause, x, y in TO_LEVEL_ONE:
             time.sleep(pause)

@@ -82,8 +82,9 @@ std::uint32_t crc32(std::string_view bytes) {
 
 std::string encodeSave(const Values& values) {
     Json body = Json::object();
-    for (const auto& entry : values) {
-        std::visit([&](auto v) { body[entry.first] = v; }, entry.second);
+    for (const auto& [key, value] : values) {
+        if (value.isBool()) body[key] = value.asBool();
+        else body[key] = value.asInt();
     }
     Json file = {{"format", kFormatName},
                  {"version", kSaveVersion},

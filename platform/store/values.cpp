@@ -5,22 +5,18 @@ namespace store {
 
 int readInt(const Values& values, const std::string& key, int fallback) {
     auto found = values.find(key);
-    if (found == values.end()) return fallback;
-    if (const int* number = std::get_if<int>(&found->second)) return *number;
-    return std::get<bool>(found->second) ? 1 : 0;
+    return found == values.end() ? fallback : found->second.asInt();
 }
 
 bool readBool(const Values& values, const std::string& key, bool fallback) {
     auto found = values.find(key);
-    if (found == values.end()) return fallback;
-    if (const bool* flag = std::get_if<bool>(&found->second)) return *flag;
-    return std::get<int>(found->second) != 0;
+    return found == values.end() ? fallback : found->second.asBool();
 }
 
 std::map<std::string, int> intsOf(const Values& values) {
     std::map<std::string, int> ints;
     for (const auto& [key, value] : values) {
-        if (const int* number = std::get_if<int>(&value)) ints.emplace(key, *number);
+        if (value.isInt()) ints.emplace(key, value.asInt());
     }
     return ints;
 }
@@ -28,7 +24,7 @@ std::map<std::string, int> intsOf(const Values& values) {
 std::map<std::string, bool> boolsOf(const Values& values) {
     std::map<std::string, bool> bools;
     for (const auto& [key, value] : values) {
-        if (const bool* flag = std::get_if<bool>(&value)) bools.emplace(key, *flag);
+        if (value.isBool()) bools.emplace(key, value.asBool());
     }
     return bools;
 }

@@ -1,15 +1,15 @@
-// The values a key-value store holds, and the one rule for reading them back:
-// a key keeps the last value written, integer or boolean; an integer read of a
-// boolean gives 0 or 1, a boolean read of an integer gives "not zero".
+// The values a key-value store holds: a key keeps the last value written,
+// integer or boolean, as the engine's Value, read back by its one rule.
 #pragma once
 
 #include <map>
 #include <string>
-#include <variant>
+
+#include "engine/value.h"
 
 namespace store {
 
-using Value = std::variant<int, bool>;
+using Value = engine::Value;
 using Values = std::map<std::string, Value>;
 
 int readInt(const Values& values, const std::string& key, int fallback);

@@ -14,9 +14,9 @@ import zlib
 
 import catalog
 
-# The previews' scene model reads picture sizes the same way; use its reader.
+# Picture sizes and trimmed layouts are read as the game reads them.
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
-from art_scene import image_size as size, picture_layout  # noqa: E402
+from picture_files import image_size as size, picture_layout  # noqa: E402
 
 FULL_SCREEN = ["Splash.png", "s1_bg.png", "p1_bg.png", "p12_score.png", "p12_complete.png",
                "c_coin_bg.png", "c_store_bg.png", "e_overlay.png", "e_overlay_black.png",

@@ -17,39 +17,32 @@ namespace {
 
 constexpr float kLeft = -152, kRight = 1248;
 
-// The level's timetable of each fish: where it starts, its first wait, its
-// first leg, its second wait and its second leg, the legs given as entries of
-// the level's swim times.
-struct LevelCycle {
-    engine::Vec2 start;
-    double firstWait = 0;
-    int firstLeg = 0;
-    double secondWait = 0;
-    int secondLeg = 0;
-};
-
-const LevelCycle kCycles[FishingLevel::kFishCount] = {
-    {{kLeft, 320}, 1, 0, 4, 6},  {{kLeft, 320}, 2, 1, 5, 2},  {{kLeft, 220}, 3, 3, 3, 2},
-    {{kLeft, 320}, 4, 4, 6, 0},  {{kRight, 320}, 1, 8, 8, 5}, {{kRight, 320}, 5, 1, 3, 2},
-    {{kLeft, 320}, 3, 7, 1, 0},  {{kRight, 320}, 6, 6, 2, 2}, {{kRight, 320}, 7, 5, 3, 4},
-    {{kLeft, 320}, 4, 1, 5, 2},
-};
-
 const Vec2 kCatchWaypoints[] = {{598, 468}, {613, 480}};
 
 }  // namespace
 
 // The school of level 1 to 9: "p12_fish_" n ".png" named fish[0] to fish[9].
+// Each fish's timetable: where it starts, its first wait, its first leg, its
+// second wait and its second leg, the legs given as entries of the level's
+// swim times.
 void FishingLevel::buildFish() {
     FishSchoolSettings s{};
     s.z = 5;
     s.firstNumber = 0;
-    for (int i = 0; i < kFishCount; ++i) {
-        const LevelCycle& c = kCycles[i];
-        s.images[i] = "p12_fish_" + std::to_string(i + 1) + ".png";
-        s.cycles[i] = {c.start, c.firstWait, static_cast<double>(swimTimes[c.firstLeg]), c.secondWait,
-                       static_cast<double>(swimTimes[c.secondLeg])};
-    }
+    for (int i = 0; i < kFishCount; ++i) s.images[i] = "p12_fish_" + std::to_string(i + 1) + ".png";
+    const auto leg = [this](int k) { return static_cast<double>(swimTimes[k]); };
+    s.cycles = {{
+        {{kLeft, 320}, 1, leg(0), 4, leg(6)},
+        {{kLeft, 320}, 2, leg(1), 5, leg(2)},
+        {{kLeft, 220}, 3, leg(3), 3, leg(2)},
+        {{kLeft, 320}, 4, leg(4), 6, leg(0)},
+        {{kRight, 320}, 1, leg(8), 8, leg(5)},
+        {{kRight, 320}, 5, leg(1), 3, leg(2)},
+        {{kLeft, 320}, 3, leg(7), 1, leg(0)},
+        {{kRight, 320}, 6, leg(6), 2, leg(2)},
+        {{kRight, 320}, 7, leg(5), 3, leg(4)},
+        {{kLeft, 320}, 4, leg(1), 5, leg(2)},
+    }};
     school.build(this, s);
 }
 

@@ -58,14 +58,12 @@ void FishingLevel::buildPopup(Sprite*& popup, const char* image, const char* nam
                               MenuItem*& replayButton, const char* prefix) {
     popup = addSprite(this, image, name, kPopupParking, 500);
     popup->setVisible(false);
-    auto menu = Menu::make();
-    menu->setName(std::string(prefix) + "Menu");
+    Menu* menu = addMenu(popup, std::string(prefix) + "Menu", 500);
     auto callback = [this](MenuItem* sender) { levelComplete(sender); };
-    homeButton = addMenuItem(menu.get(), "c_btn_home.png", "c_btn_home.png", std::string(prefix) + "HomeButton",
+    homeButton = addMenuItem(menu, "c_btn_home.png", "c_btn_home.png", std::string(prefix) + "HomeButton",
                              {468, 280}, callback);
-    replayButton = addMenuItem(menu.get(), "c_btn_replay.png", "c_btn_replay.png",
+    replayButton = addMenuItem(menu, "c_btn_replay.png", "c_btn_replay.png",
                                std::string(prefix) + "ReplayButton", {628, 280}, callback);
-    popup->addChild(std::move(menu), 500);
 }
 
 // Two endless strips (the backdrop and the front water) over a still back water.

@@ -13,19 +13,17 @@
 using namespace engine;
 
 void Home::buildExitDialog() {
-    auto menu = Menu::make();
-    menu->setName("exitMenu");
+    exitMenu = addMenu(this, "exitMenu", 515);
     auto callback = [this](MenuItem* sender) { backMenuCallback(sender); };
-    yesButton = addMenuItem(menu.get(), "e_btn_yes.png", "e_btn_yes_p.png", "yesButton", {350, 515}, callback);
-    noButton = addMenuItem(menu.get(), "e_btn_no.png", "e_btn_no_p.png", "noButton", {680, 515}, callback);
+    yesButton = addMenuItem(exitMenu, "e_btn_yes.png", "e_btn_yes_p.png", "yesButton", {350, 515}, callback);
+    noButton = addMenuItem(exitMenu, "e_btn_no.png", "e_btn_no_p.png", "noButton", {680, 515}, callback);
     const Vec2 iconAt[4] = {{360, 360}, {660, 360}, {360, 200}, {660, 200}};
     for (int n = 1; n <= 4; ++n) {
         const std::string image = "sh_moreGames" + std::to_string(n) + ".png";
         promoIcons[n - 1] =
-            addMenuItem(menu.get(), image, image, "promoIcons[" + std::to_string(n) + "]", iconAt[n - 1], callback);
+            addMenuItem(exitMenu, image, image, "promoIcons[" + std::to_string(n) + "]", iconAt[n - 1], callback);
         Animations::scaleUpDown2(promoIcons[n - 1]);
     }
-    exitMenu = addChild(std::move(menu), 515);
 
     exitPanel = addSprite(this, "e_overlay.png", "exitPanel", {550, 320}, 513);
     exitShade = addSprite(this, "e_overlay_black.png", "exitShade", {548, 320}, 512);

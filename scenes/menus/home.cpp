@@ -36,14 +36,12 @@ bool Home::build() {
 }
 
 void Home::buildMusicSwitch() {
-    auto menu = Menu::make();
-    menu->setName("musicMenu");
+    Menu* menu = addMenu(this, "musicMenu", 1);
     auto callback = [this](MenuItem* sender) { menuSoundCallback(sender); };
-    soundButton = addMenuItem(menu.get(), "h_sound.png", "h_sound_p.png", "soundButton", {988, 540}, callback);
+    soundButton = addMenuItem(menu, "h_sound.png", "h_sound_p.png", "soundButton", {988, 540}, callback);
     soundButton->setScale(0.8f);
-    muteButton = addMenuItem(menu.get(), "h_mute.png", "h_mute_p.png", "muteButton", {988, 540}, callback);
+    muteButton = addMenuItem(menu, "h_mute.png", "h_mute_p.png", "muteButton", {988, 540}, callback);
     muteButton->setScale(0.8f);
-    addChild(std::move(menu), 1);
 
     // Music off leaves the sound item visible under the mute item.
     if (getMusicState() != 0) {
@@ -91,14 +89,13 @@ void Home::buildFish() {
 void Home::positionChange(float) { school.positionChange(); }
 
 void Home::buildMainMenu() {
-    auto menu = Menu::make();
-    menu->setName("mainMenu");
+    Menu* menu = addMenu(this, "mainMenu", 20);
     auto callback = [this](MenuItem* sender) { eventHandler(sender); };
-    playButton = addMenuItem(menu.get(), "h_btn_play.png", "h_btn_play_p.png", "playButton", {848, 320}, callback);
-    rateButton = addMenuItem(menu.get(), "h_rate.png", "h_rate_p.png", "rateButton", {988, 95}, callback);
+    playButton = addMenuItem(menu, "h_btn_play.png", "h_btn_play_p.png", "playButton", {848, 320}, callback);
+    rateButton = addMenuItem(menu, "h_rate.png", "h_rate_p.png", "rateButton", {988, 95}, callback);
     moreGamesButton =
-        addMenuItem(menu.get(), "h_moreGames.png", "h_moreGames_p.png", "moreGamesButton", {111, 95}, callback);
-    titleButton = addMenuItem(menu.get(), "h_name.png", "h_name.png", "titleButton", {198, 420}, callback);
+        addMenuItem(menu, "h_moreGames.png", "h_moreGames_p.png", "moreGamesButton", {111, 95}, callback);
+    titleButton = addMenuItem(menu, "h_name.png", "h_name.png", "titleButton", {198, 420}, callback);
 
     playButton->setScale(0);
     playButton->run(act::sequence(act::wait(1.0), act::scaleTo(0.7, 1.0f)));
@@ -112,7 +109,6 @@ void Home::buildMainMenu() {
 
     titleButton->setScale(0.8f);
     titleButton->run(rock(0.5, 7));
-    addChild(std::move(menu), 20);
 }
 
 void Home::introEnd() {

@@ -33,14 +33,12 @@ bool Play1::build() {
     setKeysEnabled(true);
     buildStores();
 
-    auto nextMenu = engine::Menu::make();
-    nextMenu->setName("nextMenu");
-    nextButton = addMenuItem(nextMenu.get(), "c_btn_next.png", "c_btn_next_p.png", "nextButton", {968, 540},
+    engine::Menu* nextMenu = engine::addMenu(this, "nextMenu", 55);
+    nextButton = addMenuItem(nextMenu, "c_btn_next.png", "c_btn_next_p.png", "nextButton", {968, 540},
                              [this](engine::MenuItem* item) { MenuCloseCallback(item); });
     nextButton->setVisible(false);
     nextButton->setScale(0.6f);
     nextButton->run(forever(sequence(moveBy(0.3, {10, 0}), moveBy(0.3, {-10, 0}))));
-    addChild(std::move(nextMenu), 55);
 
     startCoinCollection();
     shownCoins = coinCount;

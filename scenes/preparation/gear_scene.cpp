@@ -29,10 +29,9 @@ bool GearScene::build() {
     setKeysEnabled(true);
     buildStores();
 
-    auto menu = engine::Menu::make();
-    menu->setName("gearMenu");
+    engine::Menu* menu = engine::addMenu(this, "gearMenu", 25);
     auto addButton = [&](const char* image, const char* name, engine::Vec2 at) {
-        engine::MenuItem* item = addMenuItem(menu.get(), image, image, name, at,
+        engine::MenuItem* item = addMenuItem(menu, image, image, name, at,
                                              [this](engine::MenuItem* s) { MenuCloseCallback(s); });
         item->setVisible(false);
         return item;
@@ -44,7 +43,6 @@ bool GearScene::build() {
     MyClass::ScaleTo(upButton);
     downButton = addButton("p3_btn_down.png", "downButton", {248, 60});
     MyClass::ScaleTo(downButton);
-    addChild(std::move(menu), 25);
 
     startCoinCollection();
     readPurchases();

@@ -10,16 +10,12 @@ engine::Sprite* addPopup(engine::Node* layer, const char* image, const char* nam
     popup->setVisible(false);
     return popup;
 }
-
-engine::Menu* addMenu(engine::Node* parent, const char* name) {
-    return engine::addNamed(parent, engine::Menu::make(), name, {0, 0}, 1);
-}
 }  // namespace
 
 StorePopups StorePopups::build(engine::Node* layer, engine::MenuItem::Callback buy, engine::MenuItem::Callback mini) {
     StorePopups p{};
     p.coinStore = addPopup(layer, "c_coin_bg.png", "coinStore");
-    engine::Menu* buyMenu = addMenu(p.coinStore, "coinStoreMenu");
+    engine::Menu* buyMenu = engine::addMenu(p.coinStore, "coinStoreMenu", 1);
     p.buyButton = addMenuItem(buyMenu, "c_coin_buy.png", "c_coin_buy_p.png", "buyButton", {118, 70}, buy);
     p.cancelButton = addMenuItem(buyMenu, "c_coin_cancel.png", "c_coin_cancel.png", "cancelButton", {248, 70}, buy);
     p.priceLabel =
@@ -28,9 +24,9 @@ StorePopups StorePopups::build(engine::Node* layer, engine::MenuItem::Callback b
     p.priceLabel->setScale(1.3f);
 
     p.miniStore = addPopup(layer, "c_store_bg.png", "miniStore");
-    p.videoButton = addMenuItem(addMenu(p.miniStore, "videoMenu"), "c_btn_store_1.png", "c_btn_store_1_p.png",
+    p.videoButton = addMenuItem(engine::addMenu(p.miniStore, "videoMenu", 1), "c_btn_store_1.png", "c_btn_store_1_p.png",
                             "storeButtons[0]", {548, 440}, mini);
-    p.closeButton = addMenuItem(addMenu(p.miniStore, "closeMenu"), "c_btn_store_3.png", "c_btn_store_3_p.png",
+    p.closeButton = addMenuItem(engine::addMenu(p.miniStore, "closeMenu", 1), "c_btn_store_3.png", "c_btn_store_3_p.png",
                             "storeButtons[1]", {838, 580}, mini);
     return p;
 }

@@ -20,7 +20,7 @@ TEST(DesktopOptions, ReadsEveryOptionAndRejectsWhatItDoesNotKnow) {
     std::string error;
     auto o = sdl::parseOptions(
         {"--fullscreen", "--window", "800x600", "--store", "/tmp/x", "--mute", "--ads", "--no-parental-gate", "--record",
-         "/tmp/session.txt", "--seed", "4294967295"},
+         "/tmp/session.txt", "--seed", "4294967295", "--capture", "2.5", "/tmp/frame.png"},
         error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->fullscreen && o->mute && o->ads && o->noParentalGate);
@@ -29,12 +29,15 @@ TEST(DesktopOptions, ReadsEveryOptionAndRejectsWhatItDoesNotKnow) {
     EXPECT_EQ(o->windowWidth, 800);
     EXPECT_EQ(o->windowHeight, 600);
     EXPECT_EQ(o->storeFile, "/tmp/x");
+    EXPECT_EQ(o->captureSeconds, 2.5);
+    EXPECT_EQ(o->captureFile, "/tmp/frame.png");
     auto defaults = sdl::parseOptions({}, error);
     ASSERT_TRUE(defaults);
     EXPECT_EQ(defaults->windowWidth, 1096);
     EXPECT_FALSE(defaults->ads);
     EXPECT_FALSE(defaults->noParentalGate);
     EXPECT_FALSE(defaults->seed);
+    EXPECT_FALSE(defaults->captureSeconds);
 
     struct Bad {
         std::vector<std::string> args;
@@ -44,7 +47,9 @@ TEST(DesktopOptions, ReadsEveryOptionAndRejectsWhatItDoesNotKnow) {
                          Bad{{"--window", "800"}, "--window needs a size"}, Bad{{"--window", "0x600"}, "--window needs a size"},
                          Bad{{"--window", "80x60x1"}, "--window needs a size"}, Bad{{"play"}, "unknown option 'play'"},
                          Bad{{"--record"}, "--record needs a value"}, Bad{{"--seed", "-1"}, "--seed needs a whole number"},
-                         Bad{{"--seed", "4294967296"}, "--seed needs a whole number"}}) {
+                         Bad{{"--seed", "4294967296"}, "--seed needs a whole number"},
+                         Bad{{"--capture", "-1", "x.png"}, "--capture needs a number of seconds"},
+                         Bad{{"--capture", "2"}, "--capture needs a value"}}) {
         error.clear();
         EXPECT_FALSE(sdl::parseOptions(b.args, error)) << b.args[0];
         EXPECT_NE(error.find(b.says), std::string::npos) << error;

@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 #include <utility>
-#include <variant>
 
 #include "engine/value.h"
 #include "platform/store/durable_store.h"
@@ -26,7 +25,7 @@ SimulatedDisk diskWith(const store::Values& values) {
     SimulatedDisk disk;
     DurableStore saves(kSave, disk);
     saves.load();
-    for (const auto& [key, value] : values) saves.setInt(key, std::get<int>(value));
+    for (const auto& [key, value] : values) saves.setInt(key, value.asInt());
     return disk;
 }
 

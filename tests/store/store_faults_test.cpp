@@ -6,7 +6,6 @@
 #include <cstring>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -41,8 +40,8 @@ SimulatedDisk diskAfter(const History& history) {
         DurableStore store(kSave, disk);
         store.load();
         for (const auto& [key, value] : values) {
-            if (const bool* flag = std::get_if<bool>(&value)) store.setBool(key, *flag);
-            else store.setInt(key, std::get<int>(value));
+            if (value.isBool()) store.setBool(key, value.asBool());
+            else store.setInt(key, value.asInt());
         }
     }
     return disk;

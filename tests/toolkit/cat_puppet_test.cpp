@@ -25,12 +25,12 @@ protected:
 };
 
 struct Part {
-    Sprite* CatPuppet::*member;
-    const char* name;
-    const char* image;
+    Sprite* CatPuppet::*member = nullptr;
+    const char* name = nullptr;
+    const char* image = nullptr;
     Vec2 position;
     Vec2 anchor;
-    int z;
+    int z = 0;
 };
 
 const Part kParts[] = {

@@ -2,6 +2,7 @@
 #include "platform/sdl/desktop/desktop_game.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -10,6 +11,7 @@
 #include <random>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "engine/application.h"
 #include "engine/random.h"
@@ -90,6 +92,10 @@ public:
           ads_(options.ads, game_.cards) {
         settings_ = loadSettings(settingsFile_);
         openAudioAfterFirstFrame_ = !options.mute;
+        if (options.captureSeconds) {
+            captureFrame_ = static_cast<std::uint64_t>(std::llround(*options.captureSeconds / engine::kFrameSeconds));
+            captureFile_ = options.captureFile;
+        }
         engine::Services services;
         services.audio = options.mute ? nullptr : &audio_;
         services.store = store_.get();
@@ -137,6 +143,9 @@ private:
     engine::Vec2 fromWindow(int x, int y) const;
     void pointer(engine::Vec2 p, int phase);
     void draw();
+    bool captureDue() const { return captureFrame_ && runtime_->frameNumber() >= *captureFrame_; }
+    // Draws the frame and saves what the window shows to the capture file.
+    void capture();
     // A command for the recording, at the frame the game has reached.
     void record(const std::string& command);
     void recordTouch(const char* phase, engine::Vec2 p);
@@ -162,6 +171,9 @@ private:
     std::optional<int> exitStatus_;
     bool started_ = false;
     bool quit_ = false;
+    // --capture: the frame whose picture is saved, and where.
+    std::optional<std::uint64_t> captureFrame_;
+    std::string captureFile_;
     bool minimized_ = false, focused_ = true, background_ = false;
     bool mouseHeld_ = false;
     std::optional<SDL_FingerID> finger_;
@@ -318,6 +330,20 @@ bool DesktopGame::start(unsigned seed) {
     return true;
 }
 
+void DesktopGame::capture() {
+    scenes_->drawStage(runtime_->stage());
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(window_.renderer, &w, &h);
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool saved = picture &&
+                 SDL_RenderReadPixels(window_.renderer, nullptr, picture->format->format, picture->pixels, picture->pitch) == 0 &&
+                 IMG_SavePNG(picture, captureFile_.c_str()) == 0;
+    if (!saved) std::fprintf(stderr, "whiskerbay: cannot capture the window to '%s': %s\n", captureFile_.c_str(), SDL_GetError());
+    if (picture) SDL_FreeSurface(picture);
+    exitStatus_ = saved ? 0 : 1;
+    SDL_RenderPresent(window_.renderer);
+}
+
 FramePace DesktopGame::frame() {
     engine::Stage& stage = runtime_->stage();
     SDL_Event e;
@@ -339,7 +365,7 @@ FramePace DesktopGame::frame() {
     // A long stall (a dragged window, a debugger) is not made up all at once.
     accumulated_ += std::min(static_cast<double>(now - last_) / SDL_GetPerformanceFrequency(), 0.25);
     last_ = now;
-    while (accumulated_ >= engine::kFrameSeconds && !stage.ended() && !quit_) {
+    while (accumulated_ >= engine::kFrameSeconds && !stage.ended() && !quit_ && !captureDue()) {
         accumulated_ -= engine::kFrameSeconds;
         runtime_->frame();
     }
@@ -348,6 +374,11 @@ FramePace DesktopGame::frame() {
         return {.finished = true};
     }
     if (background_) return {.idle = true};
+    if (captureDue()) {
+        capture();
+        endRecording();
+        return {.finished = true};
+    }
     draw();
     return {.secondsToNextTick = window_.vsync ? 0 : engine::kFrameSeconds - accumulated_};
 }

@@ -32,6 +32,14 @@ std::optional<DesktopOptions> parseOptions(const std::vector<std::string>& args,
             if (!value(v)) return std::nullopt;
             if (!engine::parseNumber(v, seed)) return error = "--seed needs a whole number, not '" + v + "'", std::nullopt;
             o.seed = seed;
+        } else if (a == "--capture") {
+            double seconds;
+            if (!value(v)) return std::nullopt;
+            if (!engine::parseNumber(v, seconds) || !(seconds >= 0 && seconds < 1e6))
+                return error = "--capture needs a number of seconds, not '" + v + "'", std::nullopt;
+            if (!value(o.captureFile)) return std::nullopt;
+            if (o.captureFile.empty()) return error = "--capture needs a file name", std::nullopt;
+            o.captureSeconds = seconds;
         } else if (a == "--window") {
             if (!value(v)) return std::nullopt;
             if (!engine::parseSize(v, o.windowWidth, o.windowHeight))
@@ -52,6 +60,7 @@ std::string usageText() {
            "  --mute            no sound\n"
            "  --record FILE     write this session to FILE as a script that ./game sim replays\n"
            "  --seed N          start the game's random sequence from N (default: a new one each time)\n"
+           "  --capture SECONDS FILE  save the window's picture at that game time to FILE (PNG) and quit\n"
            "  --ads             show the game's own interstitial cards\n"
            "  --no-parental-gate  open links without the grown-up gate first\n"
            "                    (or put parental-gate=0 in desktop-settings beside the save)\n"

@@ -18,6 +18,9 @@ struct DesktopOptions {
     std::string recordFile;   // empty: no recording
     std::optional<unsigned> seed;  // none: a new seed every session
     int windowWidth = 1096, windowHeight = 640;
+    // Save the window's picture at this much game time to captureFile, then quit.
+    std::optional<double> captureSeconds;
+    std::string captureFile;
 };
 
 // Parses the arguments after the program name; on a bad one returns nothing

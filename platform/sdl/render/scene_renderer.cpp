@@ -138,7 +138,7 @@ constexpr float kOutlineWorth = 0.6f;
 bool copiesOverlap(const std::vector<SDL_Vertex>& v, const int* indices, int quads) {
     std::vector<SDL_FRect> boxes;
     for (int q = 0; q < quads; ++q) {
-        const SDL_Vertex* c = &v[indices[6 * q]];
+        const SDL_Vertex* c = &v[indices[6 * static_cast<std::ptrdiff_t>(q)]];
         float x0 = c[0].position.x, x1 = x0, y0 = c[0].position.y, y1 = y0;
         for (int k = 1; k < 4; ++k) {
             x0 = std::min(x0, c[k].position.x);
@@ -203,7 +203,7 @@ void SceneRenderer::drawPicture(const int* indices, int indexCount, SDL_Texture*
     if (fillSaving_ && filter_ != SDL_ScaleModeNearest) {
         bool exact = true;
         for (int q = 0; q < quads && exact; ++q)
-            exact = onePixelPerTexel(&scaled_[indices[6 * q]], layout.fullWidth, layout.fullHeight);
+            exact = onePixelPerTexel(&scaled_[indices[6 * static_cast<std::ptrdiff_t>(q)]], layout.fullWidth, layout.fullHeight);
         useFilter(texture, exact ? SDL_ScaleModeNearest : filter_);
     }
     mesh_.clear();
@@ -216,7 +216,7 @@ void SceneRenderer::drawPicture(const int* indices, int indexCount, SDL_Texture*
         // triangles, else by their boxes.
         const bool outline = !onePiece && outlineArea(layout) <= kOutlineWorth * layout.width * layout.height;
         for (int q = 0; q < quads; ++q) {
-            const SDL_Vertex* quad = &scaled_[indices[6 * q]];
+            const SDL_Vertex* quad = &scaled_[indices[6 * static_cast<std::ptrdiff_t>(q)]];
             outline ? mesh_.addOutline(quad, layout) : mesh_.addBox(quad, layout);
         }
         submitMesh(texture, blend);
@@ -226,7 +226,7 @@ void SceneRenderer::drawPicture(const int* indices, int indexCount, SDL_Texture*
     // are drawn one after another so the later stays on top.
     const bool overlap = copiesOverlap(scaled_, indices, quads);
     for (int q = 0; q < quads; ++q) {
-        const SDL_Vertex* quad = &scaled_[indices[6 * q]];
+        const SDL_Vertex* quad = &scaled_[indices[6 * static_cast<std::ptrdiff_t>(q)]];
         mesh_.addParts(quad, layout, blend == engine::Blend::Alpha && quad[0].color.a == 255);
         if (overlap) submitMesh(texture, blend);
     }

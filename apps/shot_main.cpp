@@ -44,8 +44,10 @@ int main(int argc, char** argv) {
             std::string v = argv[++i];
             if (a == "--at" && !(engine::parseNumber(v, at) && at >= 0))
                 return usage("--at needs a number of seconds >= 0, not '" + v + "'");
-            if (a == "--size" && !engine::parseSize(v, width, height)) return usage("--size needs WxH, not '" + v + "'");
-            if (a == "--seed" && !engine::parseNumber(v, seed)) return usage("--seed needs a whole number, not '" + v + "'");
+            if (a == "--size" && !engine::parseSize(v, width, height))
+                return usage("--size needs WxH, not '" + v + "'");
+            if (a == "--seed" && !engine::parseNumber(v, seed))
+                return usage("--seed needs a whole number, not '" + v + "'");
             if (a == "--script") scriptPath = v;
         } else if (a.size() > 1 && a[0] == '-') {
             return usage("unknown option " + a);
@@ -81,7 +83,8 @@ int main(int argc, char** argv) {
     if (script.is_open()) {
         int status = sim.run(script, scriptPath);
         if (status == 2 || game.exitStatus()) {
-            std::cerr << "whiskerbay-shot: the script " << (status == 2 ? "failed" : "ended the game") << "; no picture\n";
+            std::cerr << "whiskerbay-shot: the script " << (status == 2 ? "failed" : "ended the game")
+                      << "; no picture\n";
             return status == 2 ? 2 : 1;
         }
     }

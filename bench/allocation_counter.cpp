@@ -9,7 +9,7 @@
 namespace {
 std::atomic<std::uint64_t> allocations{0};
 std::atomic<std::uint64_t> bytes{0};
-}
+}  // namespace
 
 std::uint64_t bench::allocationCount() { return allocations.load(std::memory_order_relaxed); }
 std::uint64_t bench::heldBytes() { return bytes.load(std::memory_order_relaxed); }

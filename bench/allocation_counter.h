@@ -8,4 +8,4 @@
 namespace bench {
 std::uint64_t allocationCount();
 std::uint64_t heldBytes();
-}
+}  // namespace bench

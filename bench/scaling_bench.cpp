@@ -33,10 +33,11 @@ void UpdateScaling(benchmark::State& state) {
     std::uint64_t allocations = bench::allocationCount() - allocationsBefore;
     const double actions = 3.0 * sprites;
     state.counters["actions"] = actions;
-    state.counters["ns_per_action"] =
-        benchmark::Counter(static_cast<double>(frames) * actions, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_action"] = benchmark::Counter(static_cast<double>(frames) * actions,
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["bytes_per_sprite"] = static_cast<double>(fieldBytes) / sprites;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(std::max<std::int64_t>(frames, 1));
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(std::max<std::int64_t>(frames, 1));
 }
 
 BENCHMARK(UpdateScaling)->Arg(1000)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMicrosecond);

@@ -61,7 +61,8 @@ void SceneUpdate(benchmark::State& state, const char* className, Staging stage, 
         ++frames;
     }
     state.counters["nodes"] = static_cast<double>(game.runtime().stage().running()->subtreeSize());
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(std::max<std::int64_t>(frames, 1));
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(std::max<std::int64_t>(frames, 1));
 }
 
 const Staging kSettled = [](Game& g) { return playFor(g, 3); };
@@ -89,8 +90,8 @@ void SimulatorLevel(benchmark::State& state) {
             game.wait(4);
         }
     }
-    state.counters["sim_s_per_wall_s"] = benchmark::Counter(
-        kLevelSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["sim_s_per_wall_s"] =
+        benchmark::Counter(kLevelSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 BENCHMARK(SimulatorLevel)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -32,8 +32,8 @@ void showWithFallback(const std::string& preferred, const std::string& other) {
 bool linkWord(const std::string& word) {
     if (word == "rateUs") openLink(bridge::ownPageLink());
     else if (word == "moreGames") openLink(bridge::developerPageLink());
-    else if (word == "Vibrate") {}
-    else if (word == "icon1") openLink(bridge::promoPageLink(1));
+    else if (word == "Vibrate") {
+    } else if (word == "icon1") openLink(bridge::promoPageLink(1));
     else if (word == "icon2") openLink(bridge::promoPageLink(2));
     else if (word == "icon3") openLink(bridge::promoPageLink(3));
     else if (word == "icon4") openLink(bridge::promoPageLink(4));

@@ -301,7 +301,7 @@ private:
         innerAdvanced_ = false;
     }
 
-    int times_;  // negative: forever
+    int times_;      // negative: forever
     Action* inner_;  // in the same block, behind the repeat
     int count_ = 0;
     bool innerStarted_ = false;   // the current iteration has begun

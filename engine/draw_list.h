@@ -36,8 +36,8 @@ public:
     void clear();
     // A quad: corners in scene space (y up) in the order bottom-left, bottom-right,
     // top-right, top-left; uv of the bottom-left and top-right corners.
-    void addQuad(const Texture* texture, Blend blend, const Vec2 corners[4], Vec2 uvMin, Vec2 uvMax,
-                 Color3 color, std::uint8_t alpha);
+    void addQuad(const Texture* texture, Blend blend, const Vec2 corners[4], Vec2 uvMin, Vec2 uvMax, Color3 color,
+                 std::uint8_t alpha);
 
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<int>& indices() const { return indices_; }

@@ -24,7 +24,7 @@ struct CardArt {
     std::string closeButton;  // drawn on the close button
     struct HouseAd {
         std::string title, line;
-        std::string boat;                // bobs in the middle
+        std::string boat;                 // bobs in the middle
         std::array<std::string, 2> fish;  // below it, left and right
     } houseAd;
     struct Video {

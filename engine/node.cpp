@@ -154,8 +154,8 @@ void Node::stopAllActions() {
 void Node::schedule(double intervalSeconds, std::function<void(float)> callback) {
     auto frames = static_cast<std::uint64_t>(std::llround(intervalSeconds / kFrameSeconds));
     std::uint64_t frame = Runtime::exists() ? Runtime::current().frameNumber() : 0;
-    cold().schedules.push_back(std::make_unique<Schedule>(
-        Schedule{std::move(callback), std::max<std::uint64_t>(1, frames), 0, frame, static_cast<float>(intervalSeconds)}));
+    cold().schedules.push_back(std::make_unique<Schedule>(Schedule{
+        std::move(callback), std::max<std::uint64_t>(1, frames), 0, frame, static_cast<float>(intervalSeconds)}));
     countSchedules(1);
 }
 

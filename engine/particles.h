@@ -30,17 +30,17 @@ inline constexpr float kEmissionRateLimit = 10000;
 inline constexpr float kParticleValueLimit = 1e6f;
 
 struct ParticleDefinition {
-    std::string texture;          // image file of one particle
+    std::string texture;  // image file of one particle
     int maxParticles = 50;
-    float emissionRate = 10;      // particles per second
-    float duration = -1;          // seconds of emission after a restart; -1 = until stopped
+    float emissionRate = 10;  // particles per second
+    float duration = -1;      // seconds of emission after a restart; -1 = until stopped
     float lifetime = 1, lifetimeVariance = 0;
     float speed = 50, speedVariance = 0;
-    float angle = 90, angleVariance = 0;   // degrees, counter-clockwise from +x (90 = up)
+    float angle = 90, angleVariance = 0;  // degrees, counter-clockwise from +x (90 = up)
     Vec2 gravity{0, 0};
     Vec2 sourceVariance{0, 0};
     float startSize = 16, startSizeVariance = 0, endSize = 16;
-    float spin = 0, spinVariance = 0;      // degrees per second
+    float spin = 0, spinVariance = 0;  // degrees per second
     float startColor[4] = {1, 1, 1, 1};
     float startColorVariance[4] = {0, 0, 0, 0};
     float endColor[4] = {1, 1, 1, 0};
@@ -58,7 +58,9 @@ class ParticleSystem : public Node {
 public:
     // A missing or malformed file gives a system that never emits, with one warning.
     explicit ParticleSystem(const std::string& definitionFile);
-    static std::unique_ptr<ParticleSystem> make(const std::string& file) { return std::make_unique<ParticleSystem>(file); }
+    static std::unique_ptr<ParticleSystem> make(const std::string& file) {
+        return std::make_unique<ParticleSystem>(file);
+    }
 
     // Clears the live particles and starts emitting again.
     void restart();

@@ -46,9 +46,9 @@ private:
 
 // Sizes that fit the 16-bit fields and a part inside the stored pixels.
 bool plausible(const PictureLayout& l) {
-    const bool sizes = l.width > 0 && l.height > 0 && l.width <= 32767 && l.height <= 32767 &&
-                       l.offsetX >= 0 && l.offsetY >= 0 && l.offsetX + l.width <= l.fullWidth &&
-                       l.offsetY + l.height <= l.fullHeight && l.fullWidth <= 32767 && l.fullHeight <= 32767;
+    const bool sizes = l.width > 0 && l.height > 0 && l.width <= 32767 && l.height <= 32767 && l.offsetX >= 0 &&
+                       l.offsetY >= 0 && l.offsetX + l.width <= l.fullWidth && l.offsetY + l.height <= l.fullHeight &&
+                       l.fullWidth <= 32767 && l.fullHeight <= 32767;
     return sizes && std::all_of(l.parts.begin(), l.parts.end(), [&](const PictureRect& r) {
                return 0 <= r.x0 && r.x0 < r.x1 && r.x1 <= l.width && 0 <= r.y0 && r.y0 < r.y1 && r.y1 <= l.height;
            });

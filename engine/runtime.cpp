@@ -112,9 +112,7 @@ void Runtime::keyReleased(Key key) {
         if (auto* layer = dynamic_cast<Layer*>(c.get()); layer && layer->keysEnabled()) layer->keyReleased(key);
 }
 
-void Runtime::nodeDestroyed(const Node* node) {
-    std::erase(touchOwners_, node);
-}
+void Runtime::nodeDestroyed(const Node* node) { std::erase(touchOwners_, node); }
 
 Runtime& runtime() { return Runtime::current(); }
 Stage& stage() { return Runtime::current().stage(); }

@@ -20,8 +20,8 @@ void Sprite::drawSelf(DrawList& out, const Affine& toScene, float opacity) const
     drawTexturedRect(out, texture_, toScene, contentSize(), flipX(), color(), opacity);
 }
 
-void drawTexturedRect(DrawList& out, const Texture* texture, const Affine& toScene, Size size, bool flipX,
-                      Color3 color, float opacity, float uMax) {
+void drawTexturedRect(DrawList& out, const Texture* texture, const Affine& toScene, Size size, bool flipX, Color3 color,
+                      float opacity, float uMax) {
     if (!texture || size.width <= 0 || size.height <= 0 || opacity <= 0 || uMax <= 0) return;
     float w = size.width * uMax;
     Vec2 corners[4] = {toScene.apply({0, 0}), toScene.apply({w, 0}), toScene.apply({w, size.height}),

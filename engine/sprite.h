@@ -31,7 +31,7 @@ private:
 };
 
 // Appends a quad covering `size` in node space with the whole texture.
-void drawTexturedRect(DrawList& out, const Texture* texture, const Affine& toScene, Size size, bool flipX,
-                      Color3 color, float opacity, float uMax = 1.0f);
+void drawTexturedRect(DrawList& out, const Texture* texture, const Affine& toScene, Size size, bool flipX, Color3 color,
+                      float opacity, float uMax = 1.0f);
 
 }  // namespace engine

@@ -18,11 +18,11 @@ namespace engine {
 struct Texture {
     enum class Kind { Image, Text, Solid };
     Kind kind = Kind::Image;
-    std::string file;          // image or font file name (within the asset folder)
-    Size size;                 // pixels == design units
-    int fontSize = 0;          // text only
-    std::string text;          // text only, rendered white and tinted when drawn
-    std::uint64_t version = 0; // bumped whenever the content changes
+    std::string file;           // image or font file name (within the asset folder)
+    Size size;                  // pixels == design units
+    int fontSize = 0;           // text only
+    std::string text;           // text only, rendered white and tinted when drawn
+    std::uint64_t version = 0;  // bumped whenever the content changes
 };
 
 // Reads width and height from a PNG or JPEG file header.

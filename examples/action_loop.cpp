@@ -16,8 +16,8 @@ public:
         auto* fish = addChild(sdl::SolidRect::make({120, 60}, {255, 160, 40}));
         fish->setPosition(200, 320);
         // There and back, with a half turn and a short rest at each end.
-        fish->run(forever(sequence(moveTo(2.0, {896, 320}), rotateBy(0.5, 180), wait(0.3),
-                                   moveTo(2.0, {200, 320}), rotateBy(0.5, 180), wait(0.3))));
+        fish->run(forever(sequence(moveTo(2.0, {896, 320}), rotateBy(0.5, 180), wait(0.3), moveTo(2.0, {200, 320}),
+                                   rotateBy(0.5, 180), wait(0.3))));
         auto* clock = addChild(engine::TextLabel::make("0 s", "f_MarkerFelt.ttf", 40));
         clock->setPosition(548, 560);
         // Every second, counted in frames: it never drifts.

@@ -23,8 +23,8 @@ inline int run(const char* title, const std::function<void()>& start) {
     sdl::SdlLibraries libraries(SDL_INIT_VIDEO);
     if (!libraries.ok()) return std::fprintf(stderr, "%s: %s\n", title, libraries.error().c_str()), 1;
     static constexpr engine::Size kDesign{1096, 640};
-    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDesign.width, kDesign.height,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDesign.width,
+                                          kDesign.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
     if (!renderer) return std::fprintf(stderr, "%s: %s\n", title, SDL_GetError()), 1;
     {

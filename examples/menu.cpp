@@ -1,8 +1,8 @@
 // Example: a menu of image buttons. Each button's callback gets the pressed
 // item; here it bounces the item and shows its name. The pictures come from the
 // game's art; without it each button still shows as a plain block. Escape quits.
-#include "engine/action.h"
 #include "engine/menu.h"
+#include "engine/action.h"
 #include "engine/text_label.h"
 #include "example_window.h"
 #include "platform/sdl/render/solid_rect.h"

@@ -34,9 +34,9 @@ headless::HeadlessGame& game() {
 
 const std::map<std::string, std::string>& linkWords() {
     static const std::map<std::string, std::string> links = {
-        {"rateUs", bridge::ownPageLink()},         {"moreGames", bridge::developerPageLink()},
-        {"icon1", bridge::promoPageLink(1)},       {"icon2", bridge::promoPageLink(2)},
-        {"icon3", bridge::promoPageLink(3)},       {"icon4", bridge::promoPageLink(4)},
+        {"rateUs", bridge::ownPageLink()},   {"moreGames", bridge::developerPageLink()},
+        {"icon1", bridge::promoPageLink(1)}, {"icon2", bridge::promoPageLink(2)},
+        {"icon3", bridge::promoPageLink(3)}, {"icon4", bridge::promoPageLink(4)},
     };
     return links;
 }

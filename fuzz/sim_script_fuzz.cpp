@@ -16,8 +16,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/headless/simulator.h"
 #include "engine/random.h"
+#include "platform/headless/simulator.h"
 #include "platform/store/memory_store.h"
 #include "shell/game_link.h"
 #include "shell/music_state.h"
@@ -99,7 +99,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         start = end + 1;
     }
     std::istringstream written(out.str());
-    for (std::string line; std::getline(written, line);)
-        check(nlohmann::json::accept(line));
+    for (std::string line; std::getline(written, line);) check(nlohmann::json::accept(line));
     return 0;
 }

@@ -60,10 +60,10 @@ bool ParentalGate::build() {
     tileRow->setName("gateTiles");
     for (int i = 0; i < kSequenceLength; ++i)
         tiles[i] = addPicture(tileRow, "g_dots_" + std::to_string(sequence[i]) + ".png", "gateTile" + std::to_string(i),
-                             {kTileX[i], kTileY}, 0);
+                              {kTileX[i], kTileY}, 0);
     for (int n = 1; n <= 9; ++n)
-        keys[n - 1] = addPicture(this, "g_key_" + std::to_string(n) + ".png", "gateKey" + std::to_string(n),
-                                keyPosition(n), 1);
+        keys[n - 1] =
+            addPicture(this, "g_key_" + std::to_string(n) + ".png", "gateKey" + std::to_string(n), keyPosition(n), 1);
     closeButton = addPicture(this, "c_coin_cancel.png", "gateClose", kClosePosition, 2);
     closeButton->setScale(0.8f);
     return true;

@@ -19,9 +19,7 @@ RewardEntry& rewardEntry() {
 }
 }  // namespace
 
-SceneRegistration::SceneRegistration(const char* className, SceneFactory factory) {
-    factories()[className] = factory;
-}
+SceneRegistration::SceneRegistration(const char* className, SceneFactory factory) { factories()[className] = factory; }
 
 std::unique_ptr<engine::Scene> createSceneByName(const std::string& className) {
     auto it = factories().find(className);

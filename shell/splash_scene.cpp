@@ -13,8 +13,8 @@ bool SplashScene::build() {
     spritebg = engine::addSprite(this, "Splash.png", "spritebg", {548, 320}, 1);
     // The move to where the sprite already is makes a 1.5 s hold.
     spritebg->run(engine::act::sequence(engine::act::moveTo(1.5, {548, 320}), engine::act::call([] {
-        replaceScene("Home", engine::Transition::fade(0.8));
-    })));
+                                            replaceScene("Home", engine::Transition::fade(0.8));
+                                        })));
     return true;
 }
 

@@ -3,8 +3,8 @@
 // sparkle.
 #include <cstdlib>
 
-#include "engine/runtime.h"
 #include "engine/random.h"
+#include "engine/runtime.h"
 #include "toolkit/animations.h"
 
 using namespace engine;
@@ -31,9 +31,9 @@ void Animations::shake(Node* node, float dx, float dy, float duration) {
 
 // One relative step, then four absolute corners in the parent's space.
 void Animations::ContinousShake(Node* node, float a, float b) {
-    node->run(act::forever(act::sequence(act::moveBy(0.1, {a, b}), act::moveTo(0.1, {-a, b}),
-                                         act::moveTo(0.1, {-a, -b}), act::moveTo(0.1, {a, -b}),
-                                         act::moveTo(0.1, {a, b}))));
+    node->run(
+        act::forever(act::sequence(act::moveBy(0.1, {a, b}), act::moveTo(0.1, {-a, b}), act::moveTo(0.1, {-a, -b}),
+                                   act::moveTo(0.1, {a, -b}), act::moveTo(0.1, {a, b}))));
 }
 
 void Animations::RotatUpDown(Node* node, float duration, float angle) {

@@ -27,7 +27,8 @@ public:
     static void RotatUpDown(engine::Node* node, float duration, float angle);
     static void hammaring(engine::Node* node);
     static void StopAnimation(engine::Node* node);
-    static void positionSetter(engine::Node* node, engine::TextLabel* labelX, engine::TextLabel* labelY, engine::Vec2 p);
+    static void positionSetter(engine::Node* node, engine::TextLabel* labelX, engine::TextLabel* labelY,
+                               engine::Vec2 p);
     static void relativeMovement(engine::Node* node, engine::Vec2 a, engine::Vec2 b, float k);
     static float relativeAngle(engine::Node* node, engine::Vec2 t);
     static float relativeTime(float f, engine::Node* node, engine::Vec2 t);

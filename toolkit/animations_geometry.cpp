@@ -39,9 +39,7 @@ void Animations::positionSetter(Node* node, TextLabel* labelX, TextLabel* labelY
     labelY->setText("Position y : " + streamed(p.y - kCentre.y));
 }
 
-void Animations::relativeMovement(Node* node, Vec2 a, Vec2 b, float k) {
-    node->setPosition(a + (b - kCentre) * k);
-}
+void Animations::relativeMovement(Node* node, Vec2 a, Vec2 b, float k) { node->setPosition(a + (b - kCentre) * k); }
 
 // The direction from t to the node in clockwise degrees. A node standing on t
 // has no direction; it reads as 0 rather than a NaN that would spread into a rotation.

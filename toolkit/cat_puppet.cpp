@@ -18,16 +18,16 @@ Sprite* addPart(Node* parent, const char* name, const char* image, Vec2 position
 
 // A ±3° twitch over 4 s and a 3-unit bob over 2 s, both relative, so two pairs add up.
 void startTwitchAndBob(Node* ear) {
-    ear->run(act::forever(act::sequence(act::rotateBy(1, -3), act::rotateBy(1, 3), act::rotateBy(1, 3),
-                                        act::rotateBy(1, -3))));
+    ear->run(act::forever(
+        act::sequence(act::rotateBy(1, -3), act::rotateBy(1, 3), act::rotateBy(1, 3), act::rotateBy(1, -3))));
     ear->run(act::forever(act::sequence(act::moveBy(1, {0, 3}), act::moveBy(1, {0, -3}))));
 }
 
 // A slow wag, a 2 s pause and a quick flick ending at 10°: 4.8 s a cycle.
 void startTailSwing(Node* tail) {
-    tail->run(act::forever(act::sequence(act::rotateTo(1, -20), act::rotateTo(1, 20), act::wait(2),
-                                         act::rotateTo(0.2, -10), act::rotateTo(0.2, 10), act::rotateTo(0.2, -10),
-                                         act::rotateTo(0.2, 10))));
+    tail->run(
+        act::forever(act::sequence(act::rotateTo(1, -20), act::rotateTo(1, 20), act::wait(2), act::rotateTo(0.2, -10),
+                                   act::rotateTo(0.2, 10), act::rotateTo(0.2, -10), act::rotateTo(0.2, 10))));
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ void MyClass::eyeOpenClose(Sprite* sprite, const std::string& imageA, const std:
     auto show = [sprite](const std::string& image) {
         return act::call([sprite, image] { Animations::changetexture(sprite, image); });
     };
-    sprite->run(act::forever(act::sequence(show(imageA), act::wait(0.2), show(imageB), act::wait(0.2),
-                                           show(imageA), act::wait(1.0), show(imageB), act::wait(0.2))));
+    sprite->run(act::forever(act::sequence(show(imageA), act::wait(0.2), show(imageB), act::wait(0.2), show(imageA),
+                                           act::wait(1.0), show(imageB), act::wait(0.2))));
 }
 
 // The same timeline with visibility instead of pictures.
@@ -76,9 +76,9 @@ void MyClass::moreGames() { privateMessage("moreGames"); }
 // The popup grows from nothing while it travels to the centre, overshoots 15
 // units upward and settles; the particle system only times it and is stopped.
 void MyClass::levelComplete(Node* popup, ParticleSystem* particles) {
-    particles->run(act::sequence(
-        act::call([] { audio().playEffect("m_scene_done.mp3"); }), act::wait(0.5), act::call([popup, particles] {
-            particles->stop();
-            overshootEntrance(popup, 0.8, 15, 0.3);
-        })));
+    particles->run(act::sequence(act::call([] { audio().playEffect("m_scene_done.mp3"); }), act::wait(0.5),
+                                 act::call([popup, particles] {
+                                     particles->stop();
+                                     overshootEntrance(popup, 0.8, 15, 0.3);
+                                 })));
 }

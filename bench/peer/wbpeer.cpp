@@ -51,7 +51,7 @@ struct Options {
     int width = 1096, height = 640;
     int warmup = 60, frames = 600;
     std::string filter = "linear";
-    bool fillSaving = true;  // off: each picture one blended quad over its stored pixels
+    bool fillSaving = true;            // off: each picture one blended quad over its stored pixels
     std::filesystem::path fixtureDir;  // holds sprite.png
     std::filesystem::path script;      // tour only
     std::filesystem::path save;        // where to save the last frame (BMP), if anywhere
@@ -80,8 +80,9 @@ bool parse(int argc, char** argv, Options& o) {
         const std::string& flag = args[i];
         const std::string& value = args[i + 1];
         if (flag == "--renderer") o.renderer = value;
-        else if (flag == "--size") { if (!engine::parseSize(value, o.width, o.height)) return false; }
-        else if (flag == "--warmup") o.warmup = std::atoi(value.c_str());
+        else if (flag == "--size") {
+            if (!engine::parseSize(value, o.width, o.height)) return false;
+        } else if (flag == "--warmup") o.warmup = std::atoi(value.c_str());
         else if (flag == "--frames") o.frames = std::atoi(value.c_str());
         else if (flag == "--fixture") o.fixtureDir = value;
         else if (flag == "--filter" && (value == "linear" || value == "nearest")) o.filter = value;
@@ -108,8 +109,9 @@ bool saveFrame(SDL_Renderer* renderer, const std::filesystem::path& file) {
     if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) return false;
     SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!frame) return false;
-    const bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, frame->pixels, frame->pitch) == 0 &&
-                    SDL_SaveBMP(frame, file.c_str()) == 0;
+    const bool ok =
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, frame->pixels, frame->pitch) == 0 &&
+        SDL_SaveBMP(frame, file.c_str()) == 0;
     SDL_FreeSurface(frame);
     return ok;
 }
@@ -222,7 +224,8 @@ int run(SDL_Renderer* renderer, const Options& o) {
         update = [&] {
             for (const std::string& line : tour[sceneOfFrame.size()]) {
                 std::string error;
-                if (!simulator.runLine(line, error)) std::fprintf(stderr, "wbpeer: %s: %s\n", line.c_str(), error.c_str());
+                if (!simulator.runLine(line, error))
+                    std::fprintf(stderr, "wbpeer: %s: %s\n", line.c_str(), error.c_str());
             }
             game.frames(1);
             sceneOfFrame.push_back(game.sceneClass());

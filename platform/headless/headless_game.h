@@ -25,9 +25,9 @@ public:
     struct Options {
         std::filesystem::path assetDir = defaultAssetDir();
         engine::KeyValueStore* store = nullptr;  // null: a fresh in-memory store
-        engine::TextMeasurer* text = nullptr;     // null: sizes estimated from the glyph count
+        engine::TextMeasurer* text = nullptr;    // null: sizes estimated from the glyph count
         unsigned seed = 1;
-        bool launch = true;  // run the start hook and the launch step (the splash)
+        bool launch = true;        // run the start hook and the launch step (the splash)
         bool parentalGate = true;  // links wait for the grown-up gate
     };
     explicit HeadlessGame(engine::GameLink game);

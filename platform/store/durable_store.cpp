@@ -78,9 +78,10 @@ LoadResult DurableStore::loadWithoutWriting() {
             break;
         }
     }
-    return {LoadOutcome::InUse, {},
-            "warning: store file " + path_ +
-                " is in use by another copy of the game; this copy plays on without saving"};
+    return {
+        LoadOutcome::InUse,
+        {},
+        "warning: store file " + path_ + " is in use by another copy of the game; this copy plays on without saving"};
 }
 
 LoadResult DurableStore::load() {
@@ -133,8 +134,8 @@ LoadResult DurableStore::load() {
             return unusable("its previous copy " + backupPath() + " cannot be read (" + backup.problem + ") and " +
                             problem);
         }
-        warning += "; its previous copy could not be read either (" + backup.problem + ") and was kept as " +
-                   asideBackup;
+        warning +=
+            "; its previous copy could not be read either (" + backup.problem + ") and was kept as " + asideBackup;
     }
     result.outcome = LoadOutcome::StartedFromDefaults;
     result.warning = warning + "; the game starts from defaults";
@@ -165,8 +166,8 @@ WriteOutcome DurableStore::keepPreviousCopy() {
 
 bool DurableStore::save() {
     if (inUse_) return false;
-    WriteOutcome outcome = replaceFile(ops_, path_, temporaryPath(), encodeSave(values_),
-                                       [this] { return keepPreviousCopy(); });
+    WriteOutcome outcome =
+        replaceFile(ops_, path_, temporaryPath(), encodeSave(values_), [this] { return keepPreviousCopy(); });
     if (outcome.replaced) fileOnDisk_ = true;
     if (!outcome.ok()) return saveFailed(outcome.error, outcome.step);
     warnedOfFailure_ = false;

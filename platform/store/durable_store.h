@@ -89,9 +89,9 @@ private:
     FileOps& ops_;
     Values values_;
     WarningSink warn_;
-    bool fileOnDisk_ = false;  // the save file exists and holds a good save
-    int lockHandle_ = -1;      // held while this store owns the save
-    bool inUse_ = false;       // another store owns the save
+    bool fileOnDisk_ = false;    // the save file exists and holds a good save
+    int lockHandle_ = -1;        // held while this store owns the save
+    bool inUse_ = false;         // another store owns the save
     bool batchChanged_ = false;  // a value changed while a batch is open
     bool warnedOfFailure_ = false;
 };

@@ -27,8 +27,8 @@ WriteOutcome writeNewFile(FileOps& ops, const std::string& path, std::string_vie
     return {};
 }
 
-WriteOutcome replaceFile(FileOps& ops, const std::string& path, const std::string& temporary,
-                         std::string_view bytes, const std::function<WriteOutcome()>& beforeReplace) {
+WriteOutcome replaceFile(FileOps& ops, const std::string& path, const std::string& temporary, std::string_view bytes,
+                         const std::function<WriteOutcome()>& beforeReplace) {
     if (WriteOutcome written = writeNewFile(ops, temporary, bytes); !written.ok()) return written;
     auto abandon = [&](WriteOutcome failed) {
         ops.unlink(temporary);

@@ -27,8 +27,8 @@ WriteOutcome writeNewFile(FileOps& ops, const std::string& path, std::string_vie
 // Replaces `path` by `bytes` through the temporary file `temporary`;
 // `beforeReplace`, when given, runs once the temporary is durable and may
 // stop the replacement by failing.
-WriteOutcome replaceFile(FileOps& ops, const std::string& path, const std::string& temporary,
-                         std::string_view bytes, const std::function<WriteOutcome()>& beforeReplace = {});
+WriteOutcome replaceFile(FileOps& ops, const std::string& path, const std::string& temporary, std::string_view bytes,
+                         const std::function<WriteOutcome()>& beforeReplace = {});
 
 // The folder a path names its file in ("." for a bare name).
 std::string directoryOf(const std::string& path);

@@ -86,10 +86,8 @@ std::string encodeSave(const Values& values) {
         if (value.isBool()) body[key] = value.asBool();
         else body[key] = value.asInt();
     }
-    Json file = {{"format", kFormatName},
-                 {"version", kSaveVersion},
-                 {"checksum", hex(crc32(compact(body)))},
-                 {"values", body}};
+    Json file = {
+        {"format", kFormatName}, {"version", kSaveVersion}, {"checksum", hex(crc32(compact(body)))}, {"values", body}};
     return file.dump(1, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
@@ -100,7 +98,8 @@ DecodedSave decodeSave(std::string_view text) {
     if (file.is_discarded()) return fail("truncated or malformed");
     if (!file.is_object() || file.value("format", Json()) != kFormatName) return fail("not a save file");
     const Json& version = file.value("version", Json());
-    if (!version.is_number_integer() || version != kSaveVersion) return fail("unknown version " + version.dump().substr(0, 20));
+    if (!version.is_number_integer() || version != kSaveVersion)
+        return fail("unknown version " + version.dump().substr(0, 20));
     auto checksum = file.find("checksum");
     auto body = file.find("values");
     if (checksum == file.end() || !checksum->is_string() || body == file.end() || !body->is_object()) {

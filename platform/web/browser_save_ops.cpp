@@ -13,14 +13,22 @@ namespace {
 // Writes the mounted folders through to IndexedDB; a request made while one
 // is on its way runs once that one is done, so the last state always lands.
 EM_JS(void, persistToIndexedDb, (), {
-    const state = Module.savePersist || (Module.savePersist = {busy: false, again: false});
-    if (state.busy) { state.again = true; return; }
+    const state = Module.savePersist || (Module.savePersist = {busy : false, again : false});
+    if (state.busy) {
+        state.again = true;
+        return;
+    }
     state.busy = true;
-    FS.syncfs(false, function done(error) {
-        if (error) console.warn("the save could not be written to IndexedDB:", error);
-        if (state.again) { state.again = false; FS.syncfs(false, done); return; }
-        state.busy = false;
-    });
+    FS.syncfs(
+        false, function done(error) {
+            if (error) console.warn("the save could not be written to IndexedDB:", error);
+            if (state.again) {
+                state.again = false;
+                FS.syncfs(false, done);
+                return;
+            }
+            state.busy = false;
+        });
 });
 
 class BrowserSaveOps final : public store::FileOps {

@@ -16,7 +16,9 @@ std::function<FramePace()>& currentFrame() {
 }
 
 // The page goes back to where the player came from once the game has ended.
-EM_JS(void, leavePage, (), { if (Module.onGameEnded) Module.onGameEnded(); });
+EM_JS(void, leavePage, (), {
+    if (Module.onGameEnded) Module.onGameEnded();
+});
 
 // Frames held by a test so that a screenshot shows one exact moment.
 bool framesHeld = false;

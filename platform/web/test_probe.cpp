@@ -53,5 +53,4 @@ EMSCRIPTEN_KEEPALIVE float wbNodeY(const char* name) {
 
 // The number kept in the save under `key`, or `fallback`.
 EMSCRIPTEN_KEEPALIVE int wbStoredInt(const char* key, int fallback) { return engine::store().getInt(key, fallback); }
-
 }

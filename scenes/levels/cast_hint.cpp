@@ -25,11 +25,11 @@ void FishingLevel::buildCastHint() {
     hand->setPosition(kHintAt);
     hand->setVisible(false);
     castHint = addChild(std::move(hand), 60);
-    castHint->run(act::sequence(act::wait(kHintDelay), act::call([this] {
-                                    castHint->setVisible(true);
-                                    castHint->run(act::forever(act::sequence(act::moveBy(0.4, {0, 24}),
-                                                                             act::moveBy(0.4, {0, -24}))));
-                                })));
+    castHint->run(act::sequence(
+        act::wait(kHintDelay), act::call([this] {
+            castHint->setVisible(true);
+            castHint->run(act::forever(act::sequence(act::moveBy(0.4, {0, 24}), act::moveBy(0.4, {0, -24}))));
+        })));
 }
 
 void FishingLevel::dismissCastHint() {

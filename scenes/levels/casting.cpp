@@ -27,8 +27,8 @@ bool FishingLevel::touchBegan(Vec2 p) {
     dismissCastHint();
     boat->run(act::sequence(act::rotateTo(0.2, 5), act::rotateTo(0.2, -3), act::rotateTo(0.2, 0),
                             act::call([this] { castStep(); })));
-    reelCircle->run(act::sequence(act::moveTo(0.2, rodTip + Vec2{23, 0}),
-                                  act::moveTo(0.1, rodTip + params.reelCastOffset)));
+    reelCircle->run(
+        act::sequence(act::moveTo(0.2, rodTip + Vec2{23, 0}), act::moveTo(0.1, rodTip + params.reelCastOffset)));
     for (Sprite* segment : lineSegments)
         segment->run(act::sequence(act::moveTo(0.2, rodTip + params.linePullBack), act::moveTo(0.1, rodTip)));
     cat.catArmRight->run(act::sequence(act::rotateTo(0.2, -15), act::rotateTo(0.2, 15), act::rotateTo(0.2, 0)));
@@ -51,8 +51,7 @@ void FishingLevel::castStep() {
 
 void FishingLevel::launchStep() {
     launchIndex += 1;
-    lineSegments[launchIndex]->run(
-        act::sequence(act::moveTo(0.8, castTarget), act::call([this] { freezeStep(); })));
+    lineSegments[launchIndex]->run(act::sequence(act::moveTo(0.8, castTarget), act::call([this] { freezeStep(); })));
 }
 
 void FishingLevel::freezeStep() { stopLine(); }

@@ -75,8 +75,8 @@ void FishingLevel::catchFish(int i) {
     caught->setFlipX(false);
 
     caught->run(act::sequence(act::wait(0.75), act::moveTo(1.0, rodTip), act::moveTo(0.8, kCatchWaypoints[0]),
-                               act::moveTo(0.4, kCatchWaypoints[1]), act::call([this] { releaseStep(); }),
-                               act::wait(1.0), act::call([this] { lineResetStep(); })));
+                              act::moveTo(0.4, kCatchWaypoints[1]), act::call([this] { releaseStep(); }),
+                              act::wait(1.0), act::call([this] { lineResetStep(); })));
     hookMarker->run(act::sequence(act::wait(0.6), act::moveTo(1.0, rodTip)));
     lineSegments[reelIndex]->run(
         act::repeat(kSegmentCount - 1, act::sequence(act::wait(0.03), act::call([this] { reelStep(); }))));

@@ -60,10 +60,10 @@ void FishingLevel::buildPopup(Sprite*& popup, const char* image, const char* nam
     popup->setVisible(false);
     Menu* menu = addMenu(popup, std::string(prefix) + "Menu", 500);
     auto callback = [this](MenuItem* sender) { levelComplete(sender); };
-    homeButton = addMenuItem(menu, "c_btn_home.png", "c_btn_home.png", std::string(prefix) + "HomeButton",
-                             {468, 280}, callback);
-    replayButton = addMenuItem(menu, "c_btn_replay.png", "c_btn_replay.png",
-                               std::string(prefix) + "ReplayButton", {628, 280}, callback);
+    homeButton =
+        addMenuItem(menu, "c_btn_home.png", "c_btn_home.png", std::string(prefix) + "HomeButton", {468, 280}, callback);
+    replayButton = addMenuItem(menu, "c_btn_replay.png", "c_btn_replay.png", std::string(prefix) + "ReplayButton",
+                               {628, 280}, callback);
 }
 
 // Two endless strips (the backdrop and the front water) over a still back water.
@@ -95,8 +95,8 @@ void FishingLevel::buildBoat() {
 
     boat = addSprite(this, numbered("p2_boat_", boatDesign), "boat", {548, 350}, 1);
     boat->setAnchor({0.5f, 0});
-    boat->run(act::forever(act::sequence(act::rotateTo(params.boatRockTime, 0.5f),
-                                         act::rotateTo(params.boatRockTime, -0.5f))));
+    boat->run(act::forever(
+        act::sequence(act::rotateTo(params.boatRockTime, 0.5f), act::rotateTo(params.boatRockTime, -0.5f))));
     boatTrim = addSprite(boat, numbered("p2_boat_1_", boatDesign), "boatTrim", {213, 85}, 3);
     rod = addSprite(boat, numbered("p2_stick_", rodDesign), "rod", {178, 150}, 4);
     rod->setScale(0.9f);

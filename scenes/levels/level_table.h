@@ -17,16 +17,16 @@ struct LevelParams {
     int number = 0;                   // 1 to 9, the level's place on the map
     const char* className = nullptr;  // "Play2" to "Play10"
     ClockRule clockRule{};
-    int secondsLeft = 0;            // initial seconds of play (unused by the bar rule)
-    double timeStep = 0;            // drop of the time bar per clock tick, in percent
-    float catchStep = 0;            // percent of the goal one catch adds
+    int secondsLeft = 0;              // initial seconds of play (unused by the bar rule)
+    double timeStep = 0;              // drop of the time bar per clock tick, in percent
+    float catchStep = 0;              // percent of the goal one catch adds
     std::array<int, 12> swimTimes{};  // swim-leg durations in seconds
-    int failureValue = 0;           // written to "level" by the failure popup's home button
-    int successValue = 0;           // written to "level" by the success popup's home button
-    float boatRockTime = 0;         // each half of the boat's endless rock
-    engine::Vec2 reelRestOffset;  // reel circle when built, from the rod tip
-    engine::Vec2 reelCastOffset;  // reel circle after the cast's swing, from the rod tip
-    engine::Vec2 linePullBack;    // where the cast's swing first pulls the line, from the rod tip
+    int failureValue = 0;             // written to "level" by the failure popup's home button
+    int successValue = 0;             // written to "level" by the success popup's home button
+    float boatRockTime = 0;           // each half of the boat's endless rock
+    engine::Vec2 reelRestOffset;      // reel circle when built, from the rod tip
+    engine::Vec2 reelCastOffset;      // reel circle after the cast's swing, from the rod tip
+    engine::Vec2 linePullBack;        // where the cast's swing first pulls the line, from the rod tip
 };
 
 namespace level_table_detail {
@@ -38,13 +38,24 @@ inline constexpr std::array<int, 12> kSwimLevels8And9{14, 15, 16, 17, 18, 17, 19
 // Levels 2 to 9 share their motion values; only the clock, goal and swim times change.
 constexpr LevelParams later(int number, const char* className, int seconds, double timeStep, float catchStep,
                             const std::array<int, 12>& swim, int successValue) {
-    return {number, className, ClockRule::Seconds, seconds, timeStep, catchStep, swim, number - 1, successValue,
-            2.0f, {15, -7}, {15, -4}, {10, 10}};
+    return {number,       className, ClockRule::Seconds, seconds,  timeStep, catchStep, swim, number - 1,
+            successValue, 2.0f,      {15, -7},           {15, -4}, {10, 10}};
 }
 }  // namespace level_table_detail
 
 inline constexpr std::array<LevelParams, 9> kLevelTable{{
-    {1, "Play2", ClockRule::Bar, 30, 2.0, 20, level_table_detail::kSwimLevel1, 0, 1, 2.1f, {15, -5}, {15, -5},
+    {1,
+     "Play2",
+     ClockRule::Bar,
+     30,
+     2.0,
+     20,
+     level_table_detail::kSwimLevel1,
+     0,
+     1,
+     2.1f,
+     {15, -5},
+     {15, -5},
      {12, 10}},
     level_table_detail::later(2, "Play3", 59, 1.5, 15, level_table_detail::kSwimLevels2To6, 2),
     level_table_detail::later(3, "Play4", 70, 1.3, 12, level_table_detail::kSwimLevels2To6, 3),

@@ -5,10 +5,10 @@
 
 #include "bridge/private_message.h"
 #include "engine/action.h"
+#include "engine/node_building.h"
 #include "engine/runtime.h"
 #include "scenes/menus/home.h"
 #include "toolkit/animations.h"
-#include "engine/node_building.h"
 
 using namespace engine;
 

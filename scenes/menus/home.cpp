@@ -93,8 +93,7 @@ void Home::buildMainMenu() {
     auto callback = [this](MenuItem* sender) { eventHandler(sender); };
     playButton = addMenuItem(menu, "h_btn_play.png", "h_btn_play_p.png", "playButton", {848, 320}, callback);
     rateButton = addMenuItem(menu, "h_rate.png", "h_rate_p.png", "rateButton", {988, 95}, callback);
-    moreGamesButton =
-        addMenuItem(menu, "h_moreGames.png", "h_moreGames_p.png", "moreGamesButton", {111, 95}, callback);
+    moreGamesButton = addMenuItem(menu, "h_moreGames.png", "h_moreGames_p.png", "moreGamesButton", {111, 95}, callback);
     titleButton = addMenuItem(menu, "h_name.png", "h_name.png", "titleButton", {198, 420}, callback);
 
     playButton->setScale(0);

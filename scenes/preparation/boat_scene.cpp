@@ -16,8 +16,8 @@ constexpr engine::Vec2 kBoatLanding{548, 440};
 // Design button n = k + 1 stands at (248, 660 - 100 n).
 engine::Vec2 designSlot(int k) { return {248, 660 - 100.0f * (k + 1)}; }
 
-engine::ParticleSystem* addStoppedParticles(engine::Node* parent, const char* file, const char* name,
-                                            engine::Vec2 at, int z) {
+engine::ParticleSystem* addStoppedParticles(engine::Node* parent, const char* file, const char* name, engine::Vec2 at,
+                                            int z) {
     engine::ParticleSystem* added = engine::addNamed(parent, engine::ParticleSystem::make(file), name, at, z);
     added->stop();
     return added;
@@ -28,8 +28,7 @@ bool Play1::build() {
     if (!Layer::build()) return false;
     using namespace engine::act;
     privateMessage("cacheSlot3");
-    setTouchHandler({[this](engine::Vec2 p) { return touchBegan(p); }, [](engine::Vec2) {}, [](engine::Vec2) {},
-                     true});
+    setTouchHandler({[this](engine::Vec2 p) { return touchBegan(p); }, [](engine::Vec2) {}, [](engine::Vec2) {}, true});
     setKeysEnabled(true);
     buildStores();
 
@@ -59,13 +58,13 @@ bool Play1::build() {
     listButton->setScale(1.5f);
     listButtonArea = listButton->boundingBox();
     for (int k = 0; k < catalogue->designCount; ++k) {
-        designButtons[k] = addSprite(this, listImage(*catalogue, k), "designButtons[" + std::to_string(k + 1) + "]",
-                                     designSlot(k), 7);
+        designButtons[k] =
+            addSprite(this, listImage(*catalogue, k), "designButtons[" + std::to_string(k + 1) + "]", designSlot(k), 7);
         designButtons[k]->setVisible(false);
     }
     for (int k = 2; k < catalogue->designCount; ++k) {
-        priceTags[k] = addSprite(this, priceTagImage(k), "priceTags[" + std::to_string(k - 1) + "]",
-                                 {293, designSlot(k).y}, 20);
+        priceTags[k] =
+            addSprite(this, priceTagImage(k), "priceTags[" + std::to_string(k - 1) + "]", {293, designSlot(k).y}, 20);
         priceTags[k]->setVisible(false);
     }
 

@@ -24,15 +24,14 @@ engine::Vec2 designSlot(int k) {
 bool GearScene::build() {
     if (!Layer::build()) return false;
     using namespace engine::act;
-    setTouchHandler({[this](engine::Vec2 p) { return touchBegan(p); }, [](engine::Vec2) {}, [](engine::Vec2) {},
-                     true});
+    setTouchHandler({[this](engine::Vec2 p) { return touchBegan(p); }, [](engine::Vec2) {}, [](engine::Vec2) {}, true});
     setKeysEnabled(true);
     buildStores();
 
     engine::Menu* menu = engine::addMenu(this, "gearMenu", 25);
     auto addButton = [&](const char* image, const char* name, engine::Vec2 at) {
-        engine::MenuItem* item = addMenuItem(menu, image, image, name, at,
-                                             [this](engine::MenuItem* s) { MenuCloseCallback(s); });
+        engine::MenuItem* item =
+            addMenuItem(menu, image, image, name, at, [this](engine::MenuItem* s) { MenuCloseCallback(s); });
         item->setVisible(false);
         return item;
     };

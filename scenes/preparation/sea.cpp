@@ -9,7 +9,8 @@ constexpr double kCrossing = 36;  // seconds for one tile to cross from right to
 }  // namespace
 
 Sea Sea::build(engine::Node* layer) {
-    for (int i = 1; i <= 2; ++i) engine::addSprite(layer, "p1_bg.png", "background" + std::to_string(i), {548, 320}, -1);
+    for (int i = 1; i <= 2; ++i)
+        engine::addSprite(layer, "p1_bg.png", "background" + std::to_string(i), {548, 320}, -1);
     Sea sea{};
     sea.waterFront = engine::addSprite(layer, "p2_water_1.png", "waterFront", {548, 320}, 3);
     sea.waterBack = engine::addSprite(layer, "p2_water_1.png", "waterBack", kWaterRight, 3);

@@ -31,8 +31,8 @@ struct WordCase {
     const char* label;
     Strings words;
     std::set<std::string> readyAds;  // placements with an ad loaded before the words
-    Strings links;                    // opened, in order
-    Strings adCalls;                  // made on the plug-in, in order
+    Strings links;                   // opened, in order
+    Strings adCalls;                 // made on the plug-in, in order
 };
 
 std::ostream& operator<<(std::ostream& out, const WordCase& c) { return out << c.label; }
@@ -62,28 +62,33 @@ INSTANTIATE_TEST_SUITE_P(
         WordCase{"rateUs", {"rateUs"}, {}, {kOwnPage}, {}},
         WordCase{"rateUsTwice", {"rateUs", "rateUs"}, {}, {kOwnPage, kOwnPage}, {}},
         WordCase{"moreGames", {"moreGames"}, {}, {kDeveloperPage}, {}},
-        WordCase{"icon1", {"icon1"}, {}, {kPromoPages[0]}, {}},
-        WordCase{"icon2", {"icon2"}, {}, {kPromoPages[1]}, {}},
-        WordCase{"icon3", {"icon3"}, {}, {kPromoPages[2]}, {}},
-        WordCase{"icon4", {"icon4"}, {}, {kPromoPages[3]}, {}},
+        WordCase{"icon1", {"icon1"}, {}, {kPromoPages[0]}, {}}, WordCase{"icon2", {"icon2"}, {}, {kPromoPages[1]}, {}},
+        WordCase{"icon3", {"icon3"}, {}, {kPromoPages[2]}, {}}, WordCase{"icon4", {"icon4"}, {}, {kPromoPages[3]}, {}},
         WordCase{"cacheSlot2", {"cacheSlot2"}, {}, {}, {"cache:home"}},
         WordCase{"cacheSlot3", {"cacheSlot3"}, {}, {}, {"cache:gameover"}},
         WordCase{"showSlot2Ready", {"showSlot2"}, {"home"}, {}, {"available:home", "show:home"}},
-        WordCase{"showSlot2Fallback", {"showSlot2"}, {"gameover"}, {},
-                 {"available:home", "cache:home", "show:gameover"}},
+        WordCase{
+            "showSlot2Fallback", {"showSlot2"}, {"gameover"}, {}, {"available:home", "cache:home", "show:gameover"}},
         WordCase{"showSlot3Ready", {"showSlot3"}, {"gameover"}, {}, {"available:gameover", "show:gameover"}},
         WordCase{"showSlot3Fallback", {"showSlot3"}, {}, {}, {"available:gameover", "cache:gameover", "show:home"}},
-        WordCase{"showSlot3BothReady", {"showSlot3"}, {"home", "gameover"}, {},
-                 {"available:gameover", "show:gameover"}},
+        WordCase{
+            "showSlot3BothReady", {"showSlot3"}, {"home", "gameover"}, {}, {"available:gameover", "show:gameover"}},
         WordCase{"noOpWords",
                  {"Vibrate", "promo", "cacheSlot1", "showSlot1", "showSlotB", "hideSlotB", "loadSlotB", "showSlotBT",
                   "hideSlotBT", "loadBanners"},
-                 {"home", "gameover"}, {}, {}},
+                 {"home", "gameover"},
+                 {},
+                 {}},
         WordCase{"unknownEmptyAndMisspelt",
                  {"", "rateus", "RateUs", "rateUs ", " rateUs", "icon5", "icon0", "icon", "showSlot4", "cacheSlot",
                   "showslot3", "moreGame", "slot3", "rateUsrateUs"},
-                 {"home", "gameover"}, {}, {}},
-        WordCase{"mixedSequenceKeepsNoState", {"showSlot3", "icon3", "cacheSlot2", "showSlot3"}, {}, {kPromoPages[2]},
+                 {"home", "gameover"},
+                 {},
+                 {}},
+        WordCase{"mixedSequenceKeepsNoState",
+                 {"showSlot3", "icon3", "cacheSlot2", "showSlot3"},
+                 {},
+                 {kPromoPages[2]},
                  {"available:gameover", "cache:gameover", "show:home", "cache:home", "available:gameover",
                   "cache:gameover", "show:home"}}),
     [](const auto& info) { return std::string(info.param.label); });

@@ -39,8 +39,8 @@ TEST_P(FrameSizes, SequenceTimingDoesNotDependOnFrameSize) {
     double frame = GetParam();
     double calledAt = -1;
     Driver d(nullptr);
-    d.action = act::sequence(act::moveTo(0.5, {100, 0}), act::call([&] { calledAt = d.clock + frame; }),
-                             act::fadeOut(0.25));
+    d.action =
+        act::sequence(act::moveTo(0.5, {100, 0}), act::call([&] { calledAt = d.clock + frame; }), act::fadeOut(0.25));
     d.action->start(d.node);
     d.advance(0.75 + frame, frame);
     EXPECT_TRUE(d.done);
@@ -57,10 +57,9 @@ TEST(Actions, EndlessScrollLoopIsSeamlessAfterAnHour) {
     Node front, back;
     front.setPosition(548, 0);
     back.setPosition(1643, 0);
-    ActionPtr frontLoop = act::sequence(
-        act::moveTo(7.5, {-547, 0}),
-        act::call([] {}),
-        act::forever(act::sequence(act::moveTo(0, {1642, 0}), act::moveTo(15, {-547, 0}))));
+    ActionPtr frontLoop =
+        act::sequence(act::moveTo(7.5, {-547, 0}), act::call([] {}),
+                      act::forever(act::sequence(act::moveTo(0, {1642, 0}), act::moveTo(15, {-547, 0}))));
     ActionPtr backLoop = act::forever(act::sequence(act::moveTo(15, {-547, 0}), act::moveTo(0, {1642, 0})));
     frontLoop->start(front);
     backLoop->start(back);
@@ -139,8 +138,8 @@ TEST_F(ActionsInScene, RelativeActionsOnOneNodeAddUp) {
     // The cat's ear: two twitch pairs started together turn it to -6 degrees.
     Node* ear = layer->addChild(Node::make());
     for (int i = 0; i < 2; ++i) {
-        ear->run(act::forever(act::sequence(act::rotateBy(1, -3), act::rotateBy(1, 3), act::rotateBy(1, 3),
-                                            act::rotateBy(1, -3))));
+        ear->run(act::forever(
+            act::sequence(act::rotateBy(1, -3), act::rotateBy(1, 3), act::rotateBy(1, 3), act::rotateBy(1, -3))));
         ear->run(act::forever(act::sequence(act::moveBy(1, {0, 3}), act::moveBy(1, {0, -3}))));
     }
     game.wait(1);

@@ -40,14 +40,13 @@ TEST_P(BoundingBox, IsTheAxisAlignedBoxOfTheTransformedRectangle) {
     EXPECT_NEAR(box.size.height, c.expected.size.height, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Drawing, BoundingBox,
-    ::testing::Values(BoxCase{{0.5f, 0.5f}, 1, 1, 0, {{150, 80}, {100, 40}}},
-                      BoxCase{{0, 0}, 1, 1, 0, {{200, 100}, {100, 40}}},
-                      BoxCase{{0.5f, 0}, 2, 0.5f, 0, {{100, 100}, {200, 20}}},
-                      // Clockwise quarter turn about the bottom-left corner: the box hangs below.
-                      BoxCase{{0, 0}, 1, 1, 90, {{200, 0}, {40, 100}}},
-                      BoxCase{{0.5f, 0.5f}, 1, 1, 180, {{150, 80}, {100, 40}}}));
+INSTANTIATE_TEST_SUITE_P(Drawing, BoundingBox,
+                         ::testing::Values(BoxCase{{0.5f, 0.5f}, 1, 1, 0, {{150, 80}, {100, 40}}},
+                                           BoxCase{{0, 0}, 1, 1, 0, {{200, 100}, {100, 40}}},
+                                           BoxCase{{0.5f, 0}, 2, 0.5f, 0, {{100, 100}, {200, 20}}},
+                                           // Clockwise quarter turn about the bottom-left corner: the box hangs below.
+                                           BoxCase{{0, 0}, 1, 1, 90, {{200, 0}, {40, 100}}},
+                                           BoxCase{{0.5f, 0.5f}, 1, 1, 180, {{150, 80}, {100, 40}}}));
 
 TEST(Drawing, ChildPositionIsMeasuredFromTheParentsBottomLeftCorner) {
     Node parent;
@@ -78,7 +77,8 @@ TEST_F(DrawOrder, ZOrderThenOrderOfAddingAndNegativeZBeforeTheParent) {
     stage().running()->draw(list, Affine{}, 1);
     std::vector<std::string> names;
     for (auto& b : list.batches()) names.push_back(b.texture->file);
-    EXPECT_EQ(names, (std::vector<std::string>{"later_low.png", "behind.png", "parent.png", "front_a.png", "front_b.png"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"later_low.png", "behind.png", "parent.png", "front_a.png", "front_b.png"}));
 }
 
 TEST_F(DrawOrder, ConsecutiveQuadsOfOneTextureShareABatchAndHiddenNodesDrawNothing) {
@@ -96,8 +96,8 @@ TEST_F(DrawOrder, ConsecutiveQuadsOfOneTextureShareABatchAndHiddenNodesDrawNothi
 TEST(ImageSize, ReadFromPngAndJpegHeaders) {
     auto dir = std::filesystem::temp_directory_path() / "wb_image_size_test";
     std::filesystem::create_directories(dir);
-    const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                 0, 0, 0x04, 0x48, 0, 0, 0x02, 0x80, 8, 6, 0, 0, 0};
+    const unsigned char png[] = {0x89, 'P', 'N', 'G',  '\r', '\n', 0x1a, '\n', 0,    0, 0, 13, 'I', 'H', 'D',
+                                 'R',  0,   0,   0x04, 0x48, 0,    0,    0x02, 0x80, 8, 6, 0,  0,   0};
     const unsigned char jpeg[] = {0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 0, 0, 0xFF, 0xC0, 0, 11, 8, 0x02, 0x80, 0x04, 0x47, 3};
     std::ofstream(dir / "a.png", std::ios::binary).write(reinterpret_cast<const char*>(png), sizeof png);
     std::ofstream(dir / "b.jpg", std::ios::binary).write(reinterpret_cast<const char*>(jpeg), sizeof jpeg);

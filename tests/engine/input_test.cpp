@@ -23,7 +23,11 @@ protected:
         return menu->addItem(std::move(button));
     }
     void swallowAll(std::vector<std::string>& log) {
-        layer->setTouchHandler({[&log](Vec2) { log.push_back("layer"); return true; }, nullptr, nullptr, true});
+        layer->setTouchHandler({[&log](Vec2) {
+                                    log.push_back("layer");
+                                    return true;
+                                },
+                                nullptr, nullptr, true});
     }
 };
 
@@ -69,7 +73,8 @@ TEST_P(ItemsThatTakeNoTouch, TouchGoesThroughToTheLayer) {
 
 INSTANTIATE_TEST_SUITE_P(Input, ItemsThatTakeNoTouch,
                          ::testing::Values(HiddenCase{"hidden", [](MenuItem* m) { m->setVisible(false); }},
-                                           HiddenCase{"hidden menu", [](MenuItem* m) { m->parent()->setVisible(false); }},
+                                           HiddenCase{"hidden menu",
+                                                      [](MenuItem* m) { m->parent()->setVisible(false); }},
                                            HiddenCase{"scale 0", [](MenuItem* m) { m->setScale(0); }}),
                          [](const auto& info) {
                              std::string n = info.param.what;
@@ -94,7 +99,11 @@ TEST_F(Input, ItemActivatesOnlyWhenTheTouchEndsOnIt) {
 TEST_F(Input, ChildrenDrawnOverTheirParentAreAskedBeforeIt) {
     std::vector<std::string> order;
     auto listener = [&order](const char* name, bool claim) {
-        return TouchHandler{[&order, name, claim](Vec2) { order.push_back(name); return claim; }, nullptr, nullptr, true};
+        return TouchHandler{[&order, name, claim](Vec2) {
+                                order.push_back(name);
+                                return claim;
+                            },
+                            nullptr, nullptr, true};
     };
     Node* parent = layer->addChild(Node::make(), 1);
     Node* front = parent->addChild(Node::make(), 2);

@@ -15,9 +15,9 @@ TEST(NumberText, ReadsOnlyAWholeNumberInRange) {
         bool readsAsDouble;
     };
     const Case cases[] = {
-        {"42", true, true},      {"-7", true, true},     {"2.5", false, true},  {"", false, false},
-        {" 4", false, false},    {"4 ", false, false},   {"4x", false, false},  {"+4", false, false},
-        {"1e3", false, true},    {"inf", false, false},  {"nan", false, false}, {"1e999", false, false},
+        {"42", true, true},           {"-7", true, true},    {"2.5", false, true},  {"", false, false},
+        {" 4", false, false},         {"4 ", false, false},  {"4x", false, false},  {"+4", false, false},
+        {"1e3", false, true},         {"inf", false, false}, {"nan", false, false}, {"1e999", false, false},
         {"99999999999", false, true},
     };
     for (const Case& c : cases) {
@@ -42,10 +42,9 @@ TEST(NumberText, SizeIsTwoWholeNumbersFromOneTo16384) {
         int width, height;
     };
     const Case cases[] = {
-        {"1096x640", true, 1096, 640}, {"1x16384", true, 1, 16384}, {"0x640", false, 0, 0},
-        {"1096x16385", false, 0, 0},   {"1096X640", false, 0, 0},   {"1096x", false, 0, 0},
-        {"x640", false, 0, 0},         {"1096x640x2", false, 0, 0}, {"-1096x640", false, 0, 0},
-        {"1096 x 640", false, 0, 0},
+        {"1096x640", true, 1096, 640}, {"1x16384", true, 1, 16384}, {"0x640", false, 0, 0}, {"1096x16385", false, 0, 0},
+        {"1096X640", false, 0, 0},     {"1096x", false, 0, 0},      {"x640", false, 0, 0},  {"1096x640x2", false, 0, 0},
+        {"-1096x640", false, 0, 0},    {"1096 x 640", false, 0, 0},
     };
     for (const Case& c : cases) {
         int width = 7, height = 8;

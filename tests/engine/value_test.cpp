@@ -17,9 +17,12 @@ TEST(Value, IntegersAndBooleansReadAsEachOtherByOneRule) {
         bool asBool;
     };
     const Case cases[] = {
-        {"zero", Value(0), 0, false},           {"minus three", Value(-3), -3, true},
-        {"true", Value(true), 1, true},         {"false", Value(false), 0, false},
-        {"nothing", Value(), 0, false},         {"text", Value("7"), 0, false},
+        {"zero", Value(0), 0, false},
+        {"minus three", Value(-3), -3, true},
+        {"true", Value(true), 1, true},
+        {"false", Value(false), 0, false},
+        {"nothing", Value(), 0, false},
+        {"text", Value("7"), 0, false},
         {"a map", Value(ValueMap{{"a", Value(1)}}), 0, false},
     };
     for (const Case& c : cases) {

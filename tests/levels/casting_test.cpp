@@ -27,9 +27,9 @@ TEST(Casting, OnlyTouchesStrictlyInsideTheWaterCast) {
         bool casts;
     };
     const Case cases[] = {
-        {88, 200, false},    {1008, 200, false},  {500, 60, false},   {500, 420, false},
-        {88.5, 200, true},   {1007.5, 200, true}, {500, 60.5, true},  {500, 419.5, true},
-        {500, 500, false},   {50, 30, false},     {393, 600, false},  {1050, 300, false},
+        {88, 200, false},  {1008, 200, false},  {500, 60, false},  {500, 420, false},
+        {88.5, 200, true}, {1007.5, 200, true}, {500, 60.5, true}, {500, 419.5, true},
+        {500, 500, false}, {50, 30, false},     {393, 600, false}, {1050, 300, false},
     };
     for (const Case& c : cases) {
         LevelFixture f;

@@ -15,16 +15,16 @@ namespace {
 
 struct LevelRow {
     int level;
-    int playSeconds;   // the tick on which a level without enough catches fails
-    float lastBar;     // what the time bar shows on that tick
+    int playSeconds;  // the tick on which a level without enough catches fails
+    float lastBar;    // what the time bar shows on that tick
     float catchStep;
     int catchesToWin;
     int failureValue, successValue;
 };
 
 const LevelRow kLevels[] = {
-    {1, 50, 2, 20, 5, 0, 1},      {2, 59, 13, 15, 7, 1, 2},      {3, 70, 10.3f, 12, 9, 2, 3},
-    {4, 80, 13.1f, 10, 10, 3, 4}, {5, 90, 11, 6, 17, 4, 5},      {6, 90, 11, 6, 17, 5, 6},
+    {1, 50, 2, 20, 5, 0, 1},         {2, 59, 13, 15, 7, 1, 2},        {3, 70, 10.3f, 12, 9, 2, 3},
+    {4, 80, 13.1f, 10, 10, 3, 4},    {5, 90, 11, 6, 17, 4, 5},        {6, 90, 11, 6, 17, 5, 6},
     {7, 100, 20.8f, 5.3f, 19, 6, 7}, {8, 100, 20.8f, 5.3f, 19, 7, 8}, {9, 100, 20.8f, 5.3f, 19, 8, 0},
 };
 

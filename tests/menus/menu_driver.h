@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "shell/music_state.h"
 #include "preparation/prep_driver.h"
+#include "shell/music_state.h"
 
 namespace menu_test {
 

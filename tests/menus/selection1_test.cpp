@@ -44,14 +44,21 @@ struct MapCase {
 };
 
 const MapCase kCases[] = {
-    {0, {1028, 300}, false, false, Vec2{898, 380}, "Play2"}, {1, {898, 380}, false, false, Vec2{748, 460}, "Play3"},
-    {2, {748, 460}, false, false, Vec2{598, 520}, "Play4"},  {3, {598, 520}, false, false, Vec2{428, 470}, "Play5"},
-    {4, {428, 470}, false, false, Vec2{293, 380}, "Play6"},  {5, {293, 380}, false, false, Vec2{213, 270}, "Play7"},
-    {6, {213, 270}, false, false, Vec2{68, 250}, "Play8"},   {7, {998, 420}, true, true, Vec2{898, 380}, "Play9"},
-    {8, {898, 380}, true, false, Vec2{748, 460}, "Play10"},  {9, {748, 460}, true, false, Vec2{598, 520}, "Play10"},
+    {0, {1028, 300}, false, false, Vec2{898, 380}, "Play2"},
+    {1, {898, 380}, false, false, Vec2{748, 460}, "Play3"},
+    {2, {748, 460}, false, false, Vec2{598, 520}, "Play4"},
+    {3, {598, 520}, false, false, Vec2{428, 470}, "Play5"},
+    {4, {428, 470}, false, false, Vec2{293, 380}, "Play6"},
+    {5, {293, 380}, false, false, Vec2{213, 270}, "Play7"},
+    {6, {213, 270}, false, false, Vec2{68, 250}, "Play8"},
+    {7, {998, 420}, true, true, Vec2{898, 380}, "Play9"},
+    {8, {898, 380}, true, false, Vec2{748, 460}, "Play10"},
+    {9, {748, 460}, true, false, Vec2{598, 520}, "Play10"},
     // Values no play writes count as 0.
-    {10, {1028, 300}, false, false, Vec2{898, 380}, "Play2"},  {-1, {1028, 300}, false, false, Vec2{898, 380}, "Play2"},
-    {99, {1028, 300}, false, false, Vec2{898, 380}, "Play2"},  {INT_MIN, {1028, 300}, false, false, Vec2{898, 380}, "Play2"},
+    {10, {1028, 300}, false, false, Vec2{898, 380}, "Play2"},
+    {-1, {1028, 300}, false, false, Vec2{898, 380}, "Play2"},
+    {99, {1028, 300}, false, false, Vec2{898, 380}, "Play2"},
+    {INT_MIN, {1028, 300}, false, false, Vec2{898, 380}, "Play2"},
 };
 
 TEST_F(Selection1Test, EveryMapValuePlacesTheBoatAndOpensItsRowsLevel) {

@@ -111,8 +111,8 @@ const std::vector<Batch> kBatches = {
     {3,
      [] {
          push(finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f));
-         push(finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f));         // a second finger
-         push(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10));      // the mouse while a finger is down
+         push(finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f));     // a second finger
+         push(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10));  // the mouse while a finger is down
          push(mouseButton(SDL_MOUSEBUTTONUP, 10, 10));
          push(finger(SDL_FINGERMOTION, 8, 0.2f, 0.2f));
          push(finger(SDL_FINGERMOTION, 7, 0.25f, 0.5f));
@@ -246,9 +246,9 @@ TEST(DesktopLoop, MouseFingersKeysAndWindowEventsReachTheGameAsOneStream) {
                             "down 200,480", "move 274,320", "up 274,320",  // the mouse, scaled by two
                             "down 548,480", "move 274,320", "up 274,320",  // the first finger only
                             "back", "back", "back",                        // Escape, Backspace, the back key
-                            "background", "foreground",                   // unfocused, minimised, back
-                            "background", "foreground",                   // hidden and shown
-                            "down 100,560", "up 100,560",                 // after the resize
+                            "background", "foreground",                    // unfocused, minimised, back
+                            "background", "foreground",                    // hidden and shown
+                            "down 100,560", "up 100,560",                  // after the resize
                         }));
 }
 

@@ -139,7 +139,6 @@ protected:
 
 class TrimmedDrawing : public TrimmedPictures, public ::testing::WithParamInterface<Placement> {
 protected:
-
     std::unique_ptr<sdl::SoftwareCanvas> drawnWith(const std::string& image, int w, int h) {
         Layer* layer = nullptr;
         stage().runFirst(emptyScene(layer));
@@ -192,16 +191,15 @@ TEST_P(TrimmedDrawing, DrawsThePixelsOfTheFullPicture) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SdlRender, TrimmedDrawing,
-    ::testing::Values(Placement{"one to one", 400, 300, 0, 1, false, 1, 1, 0},
-                      Placement{"half a pixel off", 400.5f, 300.5f, 0, 1, false, 1, 1, 0},
-                      Placement{"turned and enlarged", 500, 320, 33, 1.7f, false, 1, 1, 0},
-                      Placement{"shrunk and mirrored", 300, 200, -12, 0.6f, true, 1, 1, 0},
-                      Placement{"half faded", 500, 300, 10, 1.2f, false, 0.5f, 1, 0},
-                      Placement{"three apart", 150, 300, 0, 1, false, 1, 3, 260},
-                      Placement{"three overlapping", 300, 300, 5, 1, false, 1, 3, 60},
-                      Placement{"a crowd", 200, 320, 15, 0.8f, false, 1, 20, 35}));
+INSTANTIATE_TEST_SUITE_P(SdlRender, TrimmedDrawing,
+                         ::testing::Values(Placement{"one to one", 400, 300, 0, 1, false, 1, 1, 0},
+                                           Placement{"half a pixel off", 400.5f, 300.5f, 0, 1, false, 1, 1, 0},
+                                           Placement{"turned and enlarged", 500, 320, 33, 1.7f, false, 1, 1, 0},
+                                           Placement{"shrunk and mirrored", 300, 200, -12, 0.6f, true, 1, 1, 0},
+                                           Placement{"half faded", 500, 300, 10, 1.2f, false, 0.5f, 1, 0},
+                                           Placement{"three apart", 150, 300, 0, 1, false, 1, 3, 260},
+                                           Placement{"three overlapping", 300, 300, 5, 1, false, 1, 3, 60},
+                                           Placement{"a crowd", 200, 320, 15, 0.8f, false, 1, 20, 35}));
 
 TEST_F(TrimmedPictures, ATrimmedPictureIsLaidOutAndTouchedAtTheFullPicturesSize) {
     const Texture* t = game->runtime().textures().image("trimmed.png");

@@ -19,8 +19,8 @@ namespace {
 TEST(DesktopOptions, ReadsEveryOptionAndRejectsWhatItDoesNotKnow) {
     std::string error;
     auto o = sdl::parseOptions(
-        {"--fullscreen", "--window", "800x600", "--store", "/tmp/x", "--mute", "--ads", "--no-parental-gate", "--record",
-         "/tmp/session.txt", "--seed", "4294967295", "--capture", "2.5", "/tmp/frame.png"},
+        {"--fullscreen", "--window", "800x600", "--store", "/tmp/x", "--mute", "--ads", "--no-parental-gate",
+         "--record", "/tmp/session.txt", "--seed", "4294967295", "--capture", "2.5", "/tmp/frame.png"},
         error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->fullscreen && o->mute && o->ads && o->noParentalGate);
@@ -43,13 +43,14 @@ TEST(DesktopOptions, ReadsEveryOptionAndRejectsWhatItDoesNotKnow) {
         std::vector<std::string> args;
         const char* says;
     };
-    for (const Bad& b : {Bad{{"--frobnicate"}, "unknown option '--frobnicate'"}, Bad{{"--store"}, "--store needs a value"},
-                         Bad{{"--window", "800"}, "--window needs a size"}, Bad{{"--window", "0x600"}, "--window needs a size"},
-                         Bad{{"--window", "80x60x1"}, "--window needs a size"}, Bad{{"play"}, "unknown option 'play'"},
-                         Bad{{"--record"}, "--record needs a value"}, Bad{{"--seed", "-1"}, "--seed needs a whole number"},
-                         Bad{{"--seed", "4294967296"}, "--seed needs a whole number"},
-                         Bad{{"--capture", "-1", "x.png"}, "--capture needs a number of seconds"},
-                         Bad{{"--capture", "2"}, "--capture needs a value"}}) {
+    for (const Bad& b :
+         {Bad{{"--frobnicate"}, "unknown option '--frobnicate'"}, Bad{{"--store"}, "--store needs a value"},
+          Bad{{"--window", "800"}, "--window needs a size"}, Bad{{"--window", "0x600"}, "--window needs a size"},
+          Bad{{"--window", "80x60x1"}, "--window needs a size"}, Bad{{"play"}, "unknown option 'play'"},
+          Bad{{"--record"}, "--record needs a value"}, Bad{{"--seed", "-1"}, "--seed needs a whole number"},
+          Bad{{"--seed", "4294967296"}, "--seed needs a whole number"},
+          Bad{{"--capture", "-1", "x.png"}, "--capture needs a number of seconds"},
+          Bad{{"--capture", "2"}, "--capture needs a value"}}) {
         error.clear();
         EXPECT_FALSE(sdl::parseOptions(b.args, error)) << b.args[0];
         EXPECT_NE(error.find(b.says), std::string::npos) << error;

@@ -135,7 +135,8 @@ protected:
     void drawSelf(DrawList& out, const Affine& toScene, float) const override {
         const Vec2 corners[4] = {toScene.apply({0, 0}), toScene.apply({64, 0}), toScene.apply({64, 64}),
                                  toScene.apply({0, 64})};
-        out.addQuad(runtime().textures().image("dot.png"), Blend::Additive, corners, {0, 1}, {1, 0}, {255, 255, 255}, 255);
+        out.addQuad(runtime().textures().image("dot.png"), Blend::Additive, corners, {0, 1}, {1, 0}, {255, 255, 255},
+                    255);
     }
 };
 

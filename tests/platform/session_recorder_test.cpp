@@ -55,8 +55,14 @@ TEST(SessionRecorder, TheSimulatorReplaysARecordedSessionToTheSameLastLine) {
             played.frames(pause(random));
             const engine::Vec2 p{x(random), y(random)};
             switch (kind(random)) {
-            case 0: recorder.input(frame(), "back"); played.back(); break;
-            case 1: recorder.touch(frame(), "move", p); played.move(p.x, p.y); break;
+            case 0:
+                recorder.input(frame(), "back");
+                played.back();
+                break;
+            case 1:
+                recorder.touch(frame(), "move", p);
+                played.move(p.x, p.y);
+                break;
             default:
                 recorder.touch(frame(), "down", p);
                 played.down(p.x, p.y);

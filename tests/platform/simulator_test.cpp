@@ -83,9 +83,9 @@ TEST(Simulator, GatePassFailAndOffDecideWhetherTheLinkOpens) {
         std::string urls;
     };
     const std::string own = "[\"" + bridge::ownPageLink() + "\"]";
-    for (const Case& c : {Case{"fail", rate + "dump\ngate fail\nwait 0.1\ndump\n", "[]"},
-                          Case{"pass", rate + "gate pass\nwait 0.1\ndump\n", own},
-                          Case{"off", "gate off\n" + rate + "dump\n", own}}) {
+    for (const Case& c :
+         {Case{"fail", rate + "dump\ngate fail\nwait 0.1\ndump\n", "[]"},
+          Case{"pass", rate + "gate pass\nwait 0.1\ndump\n", own}, Case{"off", "gate off\n" + rate + "dump\n", own}}) {
         SimRun r = simulate(c.script);
         ASSERT_EQ(r.status, 0) << c.label << ": " << r.err;
         std::string last = r.out.substr(r.out.rfind("{\"t\""));
@@ -129,7 +129,7 @@ TEST(Simulator, AdsOnMakesCachedPlacementsReadyUntilShown) {
     privateMessage("showSlot3");
     privateMessage("showSlot3");
     EXPECT_EQ(game.ads().calls, (std::vector<std::string>{"cache:gameover", "available:gameover", "show:gameover",
-                                                           "available:gameover", "cache:gameover", "show:home"}));
+                                                          "available:gameover", "cache:gameover", "show:home"}));
     ASSERT_TRUE(sim.runLine("ads off", error)) << error;
     game.ads().ready.clear();
     game.ads().calls.clear();

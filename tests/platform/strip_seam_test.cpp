@@ -40,10 +40,10 @@ class StripSeams : public ::testing::TestWithParam<Strip> {
 protected:
     sdl::SdlLibraries libraries{0};
     headless::HeadlessGame game{whiskerbayGame(), [] {
-        headless::HeadlessGame::Options o;
-        o.launch = false;
-        return o;
-    }()};
+                                    headless::HeadlessGame::Options o;
+                                    o.launch = false;
+                                    return o;
+                                }()};
     sdl::FontCache fonts{headless::defaultAssetDir()};
 
     // Shows only the strip's two tiles over a plain backdrop of the given colour.
@@ -89,21 +89,20 @@ TEST_P(StripSeams, TheTilesMeetWithoutAGapAtEveryMomentOfTheLoop) {
             auto cover = [&](int x) { return coverage(overBlack.pixel(x, y), overWhite.pixel(x, y)); };
             const float around = std::min(cover(join - 6), cover(join + 6));
             for (int x = join - 2; x <= join + 2; ++x)
-                ASSERT_GT(cover(x), around - 0.06f) << strip.scene << " " << strip.front << ": a seam at x " << x
-                                                     << ", row " << y << ", moment " << i;
+                ASSERT_GT(cover(x), around - 0.06f)
+                    << strip.scene << " " << strip.front << ": a seam at x " << x << ", row " << y << ", moment " << i;
         }
     }
     EXPECT_GT(joinsSeen, kMoments / 2) << "the join was rarely on screen; the test saw too little";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Strips, StripSeams,
-    ::testing::Values(Strip{"Home", "backdropFront", "backdropBack", 45, {40, 200, 300}},
-                      Strip{"Home", "farWaterFront", "farWaterBack", 22.5, {360, 500, 620}},
-                      Strip{"Home", "nearWaterFront", "nearWaterBack", 10.5, {380, 500, 620}},
-                      Strip{"Play1", "waterFront", "waterBack", 54, {300, 450, 620}},
-                      Strip{"Play2", "backgroundA", "backgroundB", 135, {40, 150, 250}},
-                      Strip{"Play2", "frontWaterA", "frontWaterB", 30, {300, 450, 620}}),
-    [](const auto& info) { return std::string(info.param.scene) + "_" + info.param.front; });
+INSTANTIATE_TEST_SUITE_P(Strips, StripSeams,
+                         ::testing::Values(Strip{"Home", "backdropFront", "backdropBack", 45, {40, 200, 300}},
+                                           Strip{"Home", "farWaterFront", "farWaterBack", 22.5, {360, 500, 620}},
+                                           Strip{"Home", "nearWaterFront", "nearWaterBack", 10.5, {380, 500, 620}},
+                                           Strip{"Play1", "waterFront", "waterBack", 54, {300, 450, 620}},
+                                           Strip{"Play2", "backgroundA", "backgroundB", 135, {40, 150, 250}},
+                                           Strip{"Play2", "frontWaterA", "frontWaterB", 30, {300, 450, 620}}),
+                         [](const auto& info) { return std::string(info.param.scene) + "_" + info.param.front; });
 
 }  // namespace

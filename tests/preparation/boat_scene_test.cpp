@@ -50,8 +50,8 @@ TEST_F(BoatSceneTest, APurchaseFliesACoinFromBesideTheDesignAndStoresThePrice) {
         const char* key;
         float coinY;
     };
-    for (Row r : {Row{3, 50, "boat1", 300}, Row{4, 60, "boat2", 200}, Row{5, 80, "boat3", 100},
-                  Row{6, 100, "boat4", 0}}) {
+    for (Row r :
+         {Row{3, 50, "boat1", 300}, Row{4, 60, "boat2", 200}, Row{5, 80, "boat3", 100}, Row{6, 100, "boat4", 0}}) {
         PrepDriver d;
         d.open("Play1", {{"coin", 120}});
         d.tap("listButton");

@@ -49,9 +49,10 @@ public:
 };
 
 TEST_F(Gate, EveryLinkWordShowsTheGateAndOpensOnlyOnceTheNumbersAreTappedInOrder) {
-    const std::vector<std::pair<std::string, std::string>> links{
-        {"rateUs", ownPage()}, {"moreGames", bridge::developerPageLink()}, {"icon1", bridge::promoPageLink(1)},
-        {"icon4", bridge::promoPageLink(4)}};
+    const std::vector<std::pair<std::string, std::string>> links{{"rateUs", ownPage()},
+                                                                 {"moreGames", bridge::developerPageLink()},
+                                                                 {"icon1", bridge::promoPageLink(1)},
+                                                                 {"icon4", bridge::promoPageLink(4)}};
     for (const auto& [word, link] : links) {
         ParentalGate* gate = ask(word);
         ASSERT_TRUE(gate) << word;
@@ -90,10 +91,17 @@ TEST_F(Gate, TheCloseButtonTheBackKeyAndTheThirdMistakeCloseItWithNothingOpened)
         std::function<void(Gate&, ParentalGate&)> close;
     };
     const std::vector<Way> ways{
-        {"close button", [](Gate& t, ParentalGate&) { t.game.tap(ParentalGate::kClosePosition.x, ParentalGate::kClosePosition.y); }},
+        {"close button",
+         [](Gate& t, ParentalGate&) { t.game.tap(ParentalGate::kClosePosition.x, ParentalGate::kClosePosition.y); }},
         {"back key", [](Gate& t, ParentalGate&) { t.game.back(); }},
-        {"three wrong keys", [](Gate& t, ParentalGate& g) { for (int i = 0; i < 3; ++i) t.tapKey(t.wrongKey(g, 0)); }},
-        {"three touches beside the keys", [](Gate& t, ParentalGate&) { for (int i = 0; i < 3; ++i) t.game.tap(100, 100); }},
+        {"three wrong keys",
+         [](Gate& t, ParentalGate& g) {
+             for (int i = 0; i < 3; ++i) t.tapKey(t.wrongKey(g, 0));
+         }},
+        {"three touches beside the keys",
+         [](Gate& t, ParentalGate&) {
+             for (int i = 0; i < 3; ++i) t.game.tap(100, 100);
+         }},
     };
     for (const Way& way : ways) {
         ParentalGate* gate = ask();
@@ -161,8 +169,7 @@ TEST_F(Gate, TenThousandRandomTouchesNeverPassIt) {
             game.move(x(random), y(random));
         }
         game.frames(holdFrames(random));
-        if (engine::Node* tile = game.node("gateTile0");
-            tile && tile->color().r != 255 && ParentalGate::showing())
+        if (engine::Node* tile = game.node("gateTile0"); tile && tile->color().r != 255 && ParentalGate::showing())
             ++firstNumbersMatched;
         game.up(x(random), y(random));
         game.frames(pauseFrames(random));

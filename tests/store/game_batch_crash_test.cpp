@@ -9,9 +9,9 @@
 
 #include "engine/value.h"
 #include "platform/store/durable_store.h"
+#include "preparation/prep_driver.h"
 #include "support/crash_sweep.h"
 #include "support/simulated_disk.h"
-#include "preparation/prep_driver.h"
 
 namespace {
 
@@ -70,7 +70,13 @@ void creditVideo(prep_test::PrepDriver& d, const std::function<void()>& arm) {
 
 const BatchCase kCases[] = {
     {"rod purchase", {{"coin", 120}}, buyRod, "coin", "stick1", {120, 0}, {70, 50}},
-    {"collection of pending credit", {{"coin", 40}, {"COINS", 100}}, collectCredit, "coin", "COINS", {40, 100}, {140, 0}},
+    {"collection of pending credit",
+     {{"coin", 40}, {"COINS", 100}},
+     collectCredit,
+     "coin",
+     "COINS",
+     {40, 100},
+     {140, 0}},
     {"reward credit", {{"coin", 40}}, creditVideo, "COINS", "Video_Watched", {0, 0}, {100, 1}},
 };
 

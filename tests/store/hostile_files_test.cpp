@@ -52,8 +52,7 @@ const HostileCase kCases[] = {
      [](auto&, const std::string& save, auto&) {
          EXPECT_EQ(fs::file_size(save + ".unreadable-1"), store::encodeSave({{"coin", 5}}).size() + (5 << 20));
      }},
-    {"a FIFO", [](auto&, const std::string& save) { ASSERT_EQ(mkfifo(save.c_str(), 0600), 0); },
-     "not a regular file",
+    {"a FIFO", [](auto&, const std::string& save) { ASSERT_EQ(mkfifo(save.c_str(), 0600), 0); }, "not a regular file",
      [](auto&, const std::string& save, auto&) { EXPECT_TRUE(fs::is_fifo(save + ".unreadable-1")); }},
     {"a directory",
      [](auto&, const std::string& save) {
@@ -64,12 +63,9 @@ const HostileCase kCases[] = {
      [](auto&, const std::string& save, auto&) {
          EXPECT_EQ(TempDirectory::read(save + ".unreadable-1/inside"), "mine");
      }},
-    {"a link to a device",
-     [](auto&, const std::string& save) { fs::create_symlink("/dev/zero", save); },
+    {"a link to a device", [](auto&, const std::string& save) { fs::create_symlink("/dev/zero", save); },
      "not a regular file",
-     [](auto&, const std::string& save, auto&) {
-         EXPECT_EQ(fs::read_symlink(save + ".unreadable-1"), "/dev/zero");
-     }},
+     [](auto&, const std::string& save, auto&) { EXPECT_EQ(fs::read_symlink(save + ".unreadable-1"), "/dev/zero"); }},
     {"a link to a good save elsewhere",
      [](const TempDirectory& dir, const std::string& save) {
          TempDirectory::write(dir.file("elsewhere"), store::encodeSave({{"coin", 42}}));
@@ -99,14 +95,15 @@ const HostileCase kCases[] = {
      }},
     {"absurd values with a good checksum",
      [](auto&, const std::string& save) {
-         TempDirectory::write(save, store::encodeSave({{"coin", 2147483647}, {"COINS", 100}, {"level", 99},
-                                                       {"boat", -1}, {"stick", 2147483647}}));
+         TempDirectory::write(
+             save, store::encodeSave(
+                       {{"coin", 2147483647}, {"COINS", 100}, {"level", 99}, {"boat", -1}, {"stick", 2147483647}}));
      },
      "",
      [](auto&, const std::string&, const DurableStore& store) {
          // The store keeps what it read; the game keeps each value in its domain where it uses it.
-         EXPECT_EQ(store.values(), (Values{{"coin", 43}, {"COINS", 100}, {"level", 99}, {"boat", -1},
-                                           {"stick", 2147483647}}));
+         EXPECT_EQ(store.values(),
+                   (Values{{"coin", 43}, {"COINS", 100}, {"level", 99}, {"boat", -1}, {"stick", 2147483647}}));
      }},
 };
 

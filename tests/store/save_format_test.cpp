@@ -39,7 +39,9 @@ TEST(SaveFormat, RejectsDamageWithAReason) {
     const Case cases[] = {
         {"", "empty file"},
         {good.substr(0, good.size() / 2), "truncated or malformed"},
-        {"\x7f" "ELF\x02\x01", "truncated or malformed"},
+        {"\x7f"
+         "ELF\x02\x01",
+         "truncated or malformed"},
         {"[1, 2]", "not a save file"},
         {R"({"format": "other", "version": 1})", "not a save file"},
         {reversion, "unknown version 2"},

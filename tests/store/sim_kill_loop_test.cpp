@@ -35,11 +35,11 @@ const char* kScript =
     "set coin 120\n"
     "open Play1a\n"
     "wait 0.1\n"
-    "tap 98 320\n"   // the list
+    "tap 98 320\n"  // the list
     "wait 0.6\n"
     "tap 248 260\n"  // locked design k = 2: the coin store opens
     "wait 1.1\n"
-    "tap 118 70\n"   // buy
+    "tap 118 70\n"  // buy
     "wait 0.3\n"
     "set COINS 100\n"
     "wait 0.3\n";

@@ -125,8 +125,8 @@ TEST(StoreIoErrorSweep, EveryFailingOperationLeavesTheOldFileIntact) {
                 applyChange(store);
                 if (disk.faulted().empty()) break;
                 ++failures;
-                SCOPED_TRACE(std::string(history.name) + ": " + disk.faulted() + " fails with " +
-                             std::strerror(error) + " at operation " + std::to_string(n));
+                SCOPED_TRACE(std::string(history.name) + ": " + disk.faulted() + " fails with " + std::strerror(error) +
+                             " at operation " + std::to_string(n));
                 EXPECT_EQ(store.values(), after);
                 EXPECT_EQ(warnings.size(), 1u);
                 if (disk.faulted() == "sync directory") {

@@ -54,7 +54,8 @@ protected:
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 SDL_Color c = paint(x, y);
-                reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch)[x] =
+                reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) +
+                                          static_cast<std::ptrdiff_t>(y) * s->pitch)[x] =
                     SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a);
             }
         ASSERT_EQ(IMG_SavePNG(s, (assets / name).string().c_str()), 0) << IMG_GetError();
@@ -98,9 +99,9 @@ private:
 inline ::testing::AssertionResult looksLike(SDL_Color got, SDL_Color want, int tolerance = 12) {
     auto off = [&](int a, int b) { return std::abs(a - b) > tolerance; };
     if (off(got.r, want.r) || off(got.g, want.g) || off(got.b, want.b))
-        return ::testing::AssertionFailure() << "got (" << int(got.r) << ", " << int(got.g) << ", " << int(got.b)
-                                             << "), want (" << int(want.r) << ", " << int(want.g) << ", "
-                                             << int(want.b) << ")";
+        return ::testing::AssertionFailure()
+               << "got (" << int(got.r) << ", " << int(got.g) << ", " << int(got.b) << "), want (" << int(want.r)
+               << ", " << int(want.g) << ", " << int(want.b) << ")";
     return ::testing::AssertionSuccess();
 }
 

@@ -74,7 +74,7 @@ private:
     std::vector<Inode> inodes_;
     std::map<std::string, int> liveEntries_;
     std::map<std::string, int> syncedEntries_;
-    std::map<int, int> openHandles_;  // handle -> inode
+    std::map<int, int> openHandles_;          // handle -> inode
     std::map<int, std::string> lockHandles_;  // handle -> the lock file it holds
     int linkError_ = 0;
     int nextHandle_ = 3;

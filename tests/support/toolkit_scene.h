@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -13,7 +14,6 @@
 #include <fstream>
 #include <map>
 #include <string>
-#include <unistd.h>
 
 #include "engine/particles.h"
 #include "engine/runtime.h"
@@ -46,12 +46,12 @@ public:
     // Image sizes the folder provides.
     static const std::map<std::string, engine::Size>& images() {
         static const std::map<std::string, engine::Size> sizes = {
-            {"c_cat_body.png", {320, 400}},   {"c_cat_head.png", {300, 260}},    {"c_eyes_green.png", {120, 50}},
-            {"c_eyes_bunta.png", {122, 52}},  {"c_cat_eyeOpen.png", {124, 54}},  {"c_cat_eyeClose.png", {126, 20}},
-            {"c_cat_mouth.png", {60, 30}},    {"c_cat_nose.png", {20, 14}},      {"c_cat_eyebrows.png", {130, 24}},
-            {"c_cat_ear.png", {90, 80}},      {"c_cat_tail.png", {140, 60}},     {"c_cat_arm_left.png", {50, 110}},
+            {"c_cat_body.png", {320, 400}},     {"c_cat_head.png", {300, 260}},     {"c_eyes_green.png", {120, 50}},
+            {"c_eyes_bunta.png", {122, 52}},    {"c_cat_eyeOpen.png", {124, 54}},   {"c_cat_eyeClose.png", {126, 20}},
+            {"c_cat_mouth.png", {60, 30}},      {"c_cat_nose.png", {20, 14}},       {"c_cat_eyebrows.png", {130, 24}},
+            {"c_cat_ear.png", {90, 80}},        {"c_cat_tail.png", {140, 60}},      {"c_cat_arm_left.png", {50, 110}},
             {"c_cat_arm_right.png", {52, 112}}, {"c_cat_leg_right.png", {54, 100}}, {"c_cat_leg_left.png", {56, 102}},
-            {"t_small.png", {40, 30}},        {"t_large.png", {200, 120}},       {"c_note_1.png", {30, 30}},
+            {"t_small.png", {40, 30}},          {"t_large.png", {200, 120}},        {"c_note_1.png", {30, 30}},
         };
         return sizes;
     }
@@ -63,7 +63,8 @@ private:
         dir_ = std::filesystem::temp_directory_path() / ("wb-toolkit-assets-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_);
         for (const auto& [name, size] : images())
-            writePngHeader(dir_ / name, static_cast<std::uint32_t>(size.width), static_cast<std::uint32_t>(size.height));
+            writePngHeader(dir_ / name, static_cast<std::uint32_t>(size.width),
+                           static_cast<std::uint32_t>(size.height));
         std::ofstream(dir_ / particles) << "<plist><dict>"
                                            "<key>textureFileName</key><string>t_small.png</string>"
                                            "<key>maxParticles</key><integer>20</integer>"

@@ -44,14 +44,14 @@ TEST_P(Swipe, ClassifiesTheDragByItsDominantAxis) {
 
 INSTANTIATE_TEST_SUITE_P(
     Animations, Swipe,
-    ::testing::Values(SwipeCase{{100, 100}, {400, 120}, 10, 2},   // right: 300 is 27.4 % of the width
-                      SwipeCase{{100, 100}, {400, 120}, 30, 0},   // ...not beyond 30 %
-                      SwipeCase{{100, 100}, {120, 300}, 10, 1},   // up: 200 is 31.25 % of the height
-                      SwipeCase{{400, 120}, {100, 100}, 10, 3},   // left
-                      SwipeCase{{120, 300}, {100, 100}, 10, 4},   // down
+    ::testing::Values(SwipeCase{{100, 100}, {400, 120}, 10, 2},  // right: 300 is 27.4 % of the width
+                      SwipeCase{{100, 100}, {400, 120}, 30, 0},  // ...not beyond 30 %
+                      SwipeCase{{100, 100}, {120, 300}, 10, 1},  // up: 200 is 31.25 % of the height
+                      SwipeCase{{400, 120}, {100, 100}, 10, 3},  // left
+                      SwipeCase{{120, 300}, {100, 100}, 10, 4},  // down
                       SwipeCase{{120, 300}, {100, 100}, 32, 0},
-                      SwipeCase{{0, 0}, {300, 300}, 1, 0},         // no dominant axis
-                      SwipeCase{{0, 0}, {-100, -90}, 10, 0},      // dominant x only 9.1 %, y's 14 % does not count
+                      SwipeCase{{0, 0}, {300, 300}, 1, 0},    // no dominant axis
+                      SwipeCase{{0, 0}, {-100, -90}, 10, 0},  // dominant x only 9.1 %, y's 14 % does not count
                       SwipeCase{{0, 0}, {0, 0}, 0, 0},
                       SwipeCase{{500, 300}, {500, 299}, 0, 4}));  // any travel beyond a zero threshold
 
@@ -116,9 +116,9 @@ TEST_P(RelativeAngle, IsTheClockwiseDirectionFromTargetToNode) {
 
 INSTANTIATE_TEST_SUITE_P(Animations, RelativeAngle,
                          ::testing::Values(AngleCase{{648, 320}, {548, 320}, 0}, AngleCase{{548, 420}, {548, 320}, -90},
-                                           AngleCase{{548, 220}, {548, 320}, 90}, AngleCase{{448, 320}, {548, 320}, 180},
-                                           AngleCase{{10, 10}, {0, 0}, -45}, AngleCase{{-3, 3}, {0, 0}, -135},
-                                           AngleCase{{1, -1.7320508f}, {0, 0}, 60},
+                                           AngleCase{{548, 220}, {548, 320}, 90},
+                                           AngleCase{{448, 320}, {548, 320}, 180}, AngleCase{{10, 10}, {0, 0}, -45},
+                                           AngleCase{{-3, 3}, {0, 0}, -135}, AngleCase{{1, -1.7320508f}, {0, 0}, 60},
                                            AngleCase{{548, 320}, {548, 320}, 0}));
 
 TEST(RelativeTime, IsFSecondsPerThreeHundredUnits) {
@@ -151,9 +151,7 @@ struct ReadOutCase {
     const char* y;
 };
 
-std::ostream& operator<<(std::ostream& out, const ReadOutCase& c) {
-    return out << "(" << c.p.x << "," << c.p.y << ")";
-}
+std::ostream& operator<<(std::ostream& out, const ReadOutCase& c) { return out << "(" << c.p.x << "," << c.p.y << ")"; }
 
 class PositionReadOut : public ToolkitScene, public ::testing::WithParamInterface<ReadOutCase> {};
 
@@ -224,11 +222,11 @@ std::ostream& operator<<(std::ostream& out, const MotionCase& c) { return out <<
 
 float read(const Node& n, Property p) {
     switch (p) {
-        case Property::X: return n.position().x;
-        case Property::Y: return n.position().y;
-        case Property::Rotation: return n.rotation();
-        case Property::Scale: return n.scaleX();
-        case Property::Opacity: return n.opacity();
+    case Property::X: return n.position().x;
+    case Property::Y: return n.position().y;
+    case Property::Rotation: return n.rotation();
+    case Property::Scale: return n.scaleX();
+    case Property::Opacity: return n.opacity();
     }
     return 0;
 }
@@ -243,8 +241,8 @@ TEST_P(Motion, FollowsItsTimeline) {
     GetParam().startOn(node);
     for (const Sample& s : GetParam().samples) {
         at(s.t);
-        EXPECT_NEAR(read(*node, s.property), s.value, 2e-3) << "property " << static_cast<int>(s.property) << " at "
-                                                            << s.t;
+        EXPECT_NEAR(read(*node, s.property), s.value, 2e-3)
+            << "property " << static_cast<int>(s.property) << " at " << s.t;
     }
 }
 
@@ -252,43 +250,74 @@ using P = Property;
 
 INSTANTIATE_TEST_SUITE_P(
     Animations, Motion,
-    ::testing::Values(
-        MotionCase{"scaleUpDown2",
-                   Animations::scaleUpDown2,
-                   {{0.15, P::Scale, 1.1f}, {0.3, P::Scale, 1.2f}, {0.6, P::Scale, 1}, {0.9, P::Scale, 1.2f},
-                    {60, P::Scale, 1}}},
-        // The loop is the latest absolute scale, so it wins over the 4.0 grow; the spin is relative.
-        MotionCase{"rotatescalebutton",
-                   [](Node* n) { Animations::rotatescalebutton(n); },
-                   {{0, P::Scale, 0.1f}, {0.5, P::Scale, 0.9f}, {1, P::Scale, 1}, {1, P::Rotation, 180},
-                    {1.5, P::Scale, 0.9f}, {2, P::Rotation, 360}, {2, P::Scale, 1}, {10, P::Rotation, 360}}},
-        MotionCase{"shake",
-                   [](Node* n) { Animations::shake(n, 4, -2, 0.1f); },
-                   {{0.05, P::X, 102}, {0.1, P::X, 104}, {0.1, P::Y, 98}, {0.2, P::X, 100}, {0.2, P::Y, 100},
-                    {30, P::X, 100}}},
-        // One relative step, then the four corners as absolute points of the parent's space.
-        MotionCase{"ContinousShake",
-                   [](Node* n) { Animations::ContinousShake(n, 3, 2); },
-                   {{0.1, P::X, 103}, {0.1, P::Y, 102}, {0.2, P::X, -3}, {0.2, P::Y, 2}, {0.3, P::Y, -2},
-                    {0.4, P::X, 3}, {0.4, P::Y, -2}, {0.5, P::X, 3}, {0.5, P::Y, 2}, {0.6, P::X, 6}, {0.6, P::Y, 4}}},
-        MotionCase{"RotatUpDown",
-                   [](Node* n) { Animations::RotatUpDown(n, 0.5f, 15); },
-                   {{0.25, P::Rotation, 7.5f}, {0.5, P::Rotation, 15}, {1, P::Rotation, 0}, {1.5, P::Rotation, -15},
-                    {2, P::Rotation, 0}, {2.5, P::Rotation, 15}}},
-        MotionCase{"hammaring",
-                   Animations::hammaring,
-                   {{0.5, P::Rotation, 15}, {1, P::Rotation, 30}, {1.3, P::Rotation, -30}, {1.6, P::Rotation, 0},
-                    {2.6, P::Rotation, 30}}},
-        MotionCase{"toolTipShowHide",
-                   [](Node* n) {
-                       n->setOpacity(0);
-                       Animations::toolTipShowHide(n, 0.5f);
-                   },
-                   {{1, P::Opacity, 255}, {1.5, P::Opacity, 255}, {2, P::Opacity, 128}, {2.5, P::Opacity, 0},
-                    {5, P::Opacity, 0}}},
-        MotionCase{"buttonClick",
-                   [](Node* n) { Animations::buttonClick(static_cast<Sprite*>(n)); },
-                   {{0.2, P::Scale, 1.1f}, {0.5, P::Scale, 0.9f}, {0.6, P::Scale, 1}, {3, P::Scale, 1}}}),
+    ::testing::Values(MotionCase{"scaleUpDown2",
+                                 Animations::scaleUpDown2,
+                                 {{0.15, P::Scale, 1.1f},
+                                  {0.3, P::Scale, 1.2f},
+                                  {0.6, P::Scale, 1},
+                                  {0.9, P::Scale, 1.2f},
+                                  {60, P::Scale, 1}}},
+                      // The loop is the latest absolute scale, so it wins over the 4.0 grow; the spin is relative.
+                      MotionCase{"rotatescalebutton",
+                                 [](Node* n) { Animations::rotatescalebutton(n); },
+                                 {{0, P::Scale, 0.1f},
+                                  {0.5, P::Scale, 0.9f},
+                                  {1, P::Scale, 1},
+                                  {1, P::Rotation, 180},
+                                  {1.5, P::Scale, 0.9f},
+                                  {2, P::Rotation, 360},
+                                  {2, P::Scale, 1},
+                                  {10, P::Rotation, 360}}},
+                      MotionCase{"shake",
+                                 [](Node* n) { Animations::shake(n, 4, -2, 0.1f); },
+                                 {{0.05, P::X, 102},
+                                  {0.1, P::X, 104},
+                                  {0.1, P::Y, 98},
+                                  {0.2, P::X, 100},
+                                  {0.2, P::Y, 100},
+                                  {30, P::X, 100}}},
+                      // One relative step, then the four corners as absolute points of the parent's space.
+                      MotionCase{"ContinousShake",
+                                 [](Node* n) { Animations::ContinousShake(n, 3, 2); },
+                                 {{0.1, P::X, 103},
+                                  {0.1, P::Y, 102},
+                                  {0.2, P::X, -3},
+                                  {0.2, P::Y, 2},
+                                  {0.3, P::Y, -2},
+                                  {0.4, P::X, 3},
+                                  {0.4, P::Y, -2},
+                                  {0.5, P::X, 3},
+                                  {0.5, P::Y, 2},
+                                  {0.6, P::X, 6},
+                                  {0.6, P::Y, 4}}},
+                      MotionCase{"RotatUpDown",
+                                 [](Node* n) { Animations::RotatUpDown(n, 0.5f, 15); },
+                                 {{0.25, P::Rotation, 7.5f},
+                                  {0.5, P::Rotation, 15},
+                                  {1, P::Rotation, 0},
+                                  {1.5, P::Rotation, -15},
+                                  {2, P::Rotation, 0},
+                                  {2.5, P::Rotation, 15}}},
+                      MotionCase{"hammaring",
+                                 Animations::hammaring,
+                                 {{0.5, P::Rotation, 15},
+                                  {1, P::Rotation, 30},
+                                  {1.3, P::Rotation, -30},
+                                  {1.6, P::Rotation, 0},
+                                  {2.6, P::Rotation, 30}}},
+                      MotionCase{"toolTipShowHide",
+                                 [](Node* n) {
+                                     n->setOpacity(0);
+                                     Animations::toolTipShowHide(n, 0.5f);
+                                 },
+                                 {{1, P::Opacity, 255},
+                                  {1.5, P::Opacity, 255},
+                                  {2, P::Opacity, 128},
+                                  {2.5, P::Opacity, 0},
+                                  {5, P::Opacity, 0}}},
+                      MotionCase{"buttonClick",
+                                 [](Node* n) { Animations::buttonClick(static_cast<Sprite*>(n)); },
+                                 {{0.2, P::Scale, 1.1f}, {0.5, P::Scale, 0.9f}, {0.6, P::Scale, 1}, {3, P::Scale, 1}}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 class AnimationHelpers : public ToolkitScene {

@@ -80,11 +80,11 @@ TEST_F(Cat, DrawsBackToFrontInTheOrderOfItsParts) {
     stage().running()->draw(list, Affine{}, 1);
     std::vector<std::string> drawn;
     for (const auto& batch : list.batches()) drawn.push_back(batch.texture->file);
-    EXPECT_EQ(drawn, (std::vector<std::string>{"c_cat_ear.png", "c_cat_tail.png", "c_cat_arm_right.png",
-                                               "c_cat_leg_right.png", "c_cat_leg_left.png", "c_cat_body.png",
-                                               "c_cat_head.png", "c_eyes_green.png", "c_eyes_bunta.png",
-                                               "c_cat_eyeOpen.png", "c_cat_mouth.png", "c_cat_nose.png",
-                                               "c_cat_eyebrows.png", "c_cat_arm_left.png"}));
+    EXPECT_EQ(drawn,
+              (std::vector<std::string>{"c_cat_ear.png", "c_cat_tail.png", "c_cat_arm_right.png", "c_cat_leg_right.png",
+                                        "c_cat_leg_left.png", "c_cat_body.png", "c_cat_head.png", "c_eyes_green.png",
+                                        "c_eyes_bunta.png", "c_cat_eyeOpen.png", "c_cat_mouth.png", "c_cat_nose.png",
+                                        "c_cat_eyebrows.png", "c_cat_arm_left.png"}));
 }
 
 // Closed in 0.2-0.4 s, 1.4-1.6 s, 1.8-2.0 s, 3.0-3.2 s... of scene time: a
@@ -121,8 +121,8 @@ TEST_F(Cat, EarTurnsToMinusAndPlusSixDegreesAndRisesSixUnits) {
         double t;
         float rotation, y;
     };
-    for (auto s : {Sample{0.5, -3, 203}, Sample{1, -6, 206}, Sample{2, 0, 200}, Sample{3, 6, 206},
-                   Sample{4, 0, 200}, Sample{5, -6, 206}, Sample{7, 6, 206}, Sample{400, 0, 200}}) {
+    for (auto s : {Sample{0.5, -3, 203}, Sample{1, -6, 206}, Sample{2, 0, 200}, Sample{3, 6, 206}, Sample{4, 0, 200},
+                   Sample{5, -6, 206}, Sample{7, 6, 206}, Sample{400, 0, 200}}) {
         at(s.t);
         EXPECT_NEAR(cat.catEar->rotation(), s.rotation, 1e-3) << "at " << s.t;
         EXPECT_NEAR(cat.catEar->position().y, s.y, 1e-3) << "at " << s.t;

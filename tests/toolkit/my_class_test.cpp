@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/sprite.h"
 #include "engine/random.h"
+#include "engine/sprite.h"
 #include "support/toolkit_scene.h"
 #include "toolkit/my_class.h"
 

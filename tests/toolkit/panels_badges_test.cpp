@@ -65,7 +65,7 @@ TEST_F(PanelSwap, ALaterEntranceBringsTheFallenPanelBack) {
 struct BadgeCase {
     std::optional<int> mode;  // "gameMode" in the store, absent when empty
     const char* picture;
-    int pulsing;              // node 1 to 5 that pulses, 0 for none
+    int pulsing;  // node 1 to 5 that pulses, 0 for none
 };
 
 std::ostream& operator<<(std::ostream& out, const BadgeCase& c) {
@@ -92,8 +92,8 @@ TEST_P(Badge, PictureFollowsTheGameModeAndOneNodePulses) {
                    Sample{1.4, 1.3f, 1}, Sample{30.2, 1.3f, 1}}) {
         at(s.t);
         for (int i = 0; i < 5; ++i)
-            EXPECT_NEAR(nodes[i]->scaleX(), i + 1 == c.pulsing ? s.pulse : 1.0f, 1e-4) << "node " << i + 1 << " at "
-                                                                                        << s.t;
+            EXPECT_NEAR(nodes[i]->scaleX(), i + 1 == c.pulsing ? s.pulse : 1.0f, 1e-4)
+                << "node " << i + 1 << " at " << s.t;
         EXPECT_NEAR(badge->scaleX(), c.pulsing ? s.badge : 1.0f, 1e-4) << "badge at " << s.t;
     }
     EXPECT_EQ(badge->runningActions(), 0u);

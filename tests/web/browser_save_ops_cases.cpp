@@ -3,8 +3,8 @@
 // as on the desktop, and each finished save handed on to IndexedDB.
 #include <string>
 
-#include <gtest/gtest.h>
 #include <emscripten.h>
+#include <gtest/gtest.h>
 
 #include "platform/store/durable_store.h"
 #include "platform/store/save_format.h"
@@ -23,7 +23,7 @@ EM_JS(int, persistRequests, (), {
     if (!Module.__wbSyncs) {
         Module.__wbSyncs = 0;
         const syncfs = FS.syncfs;
-        FS.syncfs = function (populate, done) {
+        FS.syncfs = function(populate, done) {
             if (!populate) Module.__wbSyncs++;
             (done || populate)(null);
         };

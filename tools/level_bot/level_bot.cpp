@@ -178,8 +178,7 @@ private:
     int now() { return static_cast<int>(game_.runtime().frameNumber() - opened_); }
 
     bool ended() {
-        return winPopup_->visible() || failPopup_->visible() ||
-               now() > (run_.playSeconds + 5) * kFramesPerSecond;
+        return winPopup_->visible() || failPopup_->visible() || now() > (run_.playSeconds + 5) * kFramesPerSecond;
     }
 
     // The level's last catch test that can still count: the one in the frame of its deciding clock tick.
@@ -269,9 +268,8 @@ private:
         if (hits_.empty()) return std::nullopt;
         Vec2 middle{0, 0};
         for (Vec2 p : hits_) middle = middle + p * (1.0f / static_cast<float>(hits_.size()));
-        return *std::min_element(hits_.begin(), hits_.end(), [middle](Vec2 a, Vec2 b) {
-            return (a - middle).length() < (b - middle).length();
-        });
+        return *std::min_element(hits_.begin(), hits_.end(),
+                                 [middle](Vec2 a, Vec2 b) { return (a - middle).length() < (b - middle).length(); });
     }
 
     LevelParams params_;

@@ -92,7 +92,9 @@ int main(int argc, char** argv) {
                 if (r.won && !r.catchTimes.empty()) spare.push_back(r.playSeconds - r.catchTimes.back());
                 if (verbose) {
                     std::printf("  level %d seed %d aim %g: %d catches, %s", level, seed, aimStep, r.catches,
-                                measure ? "played to the end" : r.won ? "won" : "lost");
+                                measure ? "played to the end"
+                                : r.won ? "won"
+                                        : "lost");
                     if (!r.catchTimes.empty()) std::printf(", last catch at %.2f s", r.catchTimes.back());
                     std::printf("\n");
                 }

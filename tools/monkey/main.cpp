@@ -23,11 +23,12 @@ int main(int argc, char** argv) {
     monkey::Report r = monkey::run(o);
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("monkey: %.1f simulated hours in %.1f s wall (seed %u)\n", r.simulatedSeconds / 3600, wall, o.seed);
-    std::printf("  frames %llu, taps %llu, drags %llu, back keys %llu, background pairs %llu, reward reports %llu,\n"
-                "  store writes %llu, game restarts %llu, scene changes %llu\n",
-                (unsigned long long)r.frames, (unsigned long long)r.taps, (unsigned long long)r.drags,
-                (unsigned long long)r.backs, (unsigned long long)r.backgrounds, (unsigned long long)r.rewards,
-                (unsigned long long)r.storeWrites, (unsigned long long)r.restarts, (unsigned long long)r.sceneChanges);
+    std::printf(
+        "  frames %llu, taps %llu, drags %llu, back keys %llu, background pairs %llu, reward reports %llu,\n"
+        "  store writes %llu, game restarts %llu, scene changes %llu\n",
+        (unsigned long long)r.frames, (unsigned long long)r.taps, (unsigned long long)r.drags,
+        (unsigned long long)r.backs, (unsigned long long)r.backgrounds, (unsigned long long)r.rewards,
+        (unsigned long long)r.storeWrites, (unsigned long long)r.restarts, (unsigned long long)r.sceneChanges);
     std::printf("  scenes entered:");
     for (auto& [cls, n] : r.scenesEntered) std::printf(" %s=%llu", cls.c_str(), (unsigned long long)n);
     std::printf("\n");

@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "engine/menu.h"
-#include "engine/number_text.h"
 #include "engine/node.h"
+#include "engine/number_text.h"
 #include "engine/sprite.h"
 #include "platform/headless/headless_game.h"
 #include "shell/game_link.h"
@@ -107,7 +107,8 @@ private:
         game_->frames(1);
         ++report_.frames;
         if (game_->exitStatus()) {
-            if (*game_->exitStatus() != 0) violation("the game exited with status " + std::to_string(*game_->exitStatus()));
+            if (*game_->exitStatus() != 0)
+                violation("the game exited with status " + std::to_string(*game_->exitStatus()));
             ++report_.restarts;
             start();
             return;
@@ -118,7 +119,8 @@ private:
     void violation(const std::string& what) {
         if (report_.violations.size() >= kMaxViolations) return;
         std::ostringstream s;
-        s << "t=" << static_cast<double>(report_.frames) / 60.0 << " s in " << (scene_.empty() ? "?" : scene_) << ": " << what;
+        s << "t=" << static_cast<double>(report_.frames) / 60.0 << " s in " << (scene_.empty() ? "?" : scene_) << ": "
+          << what;
         report_.violations.push_back(s.str());
     }
 

@@ -12,7 +12,7 @@
 namespace monkey {
 
 struct Options {
-    double hours = 1;   // simulated time
+    double hours = 1;  // simulated time
     unsigned seed = 1;
 };
 

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <memory>
 #include <optional>
 #include <random>
+#include <string>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -16,8 +16,6 @@
 #include "engine/application.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
-#include "platform/store/durable_store.h"
-#include "platform/store/memory_store.h"
 #include "platform/sdl/desktop/desktop_paths.h"
 #include "platform/sdl/desktop/desktop_urls.h"
 #include "platform/sdl/desktop/house_ads.h"
@@ -28,6 +26,8 @@
 #include "platform/sdl/render/font_cache.h"
 #include "platform/sdl/render/scene_renderer.h"
 #include "platform/sdl/render/sdl_libraries.h"
+#include "platform/store/durable_store.h"
+#include "platform/store/memory_store.h"
 
 namespace sdl {
 namespace {
@@ -53,14 +53,16 @@ std::unique_ptr<engine::KeyValueStore> openStore(const std::filesystem::path& fi
         if (loaded.usable()) return saves;
         if (namedByPlayer) return nullptr;
     }
-    std::fprintf(stderr, "warning: there is no writable folder to keep the game in; it plays, but nothing will be saved\n");
+    std::fprintf(stderr,
+                 "warning: there is no writable folder to keep the game in; it plays, but nothing will be saved\n");
     return std::make_unique<store::MemoryStore>();
 }
 
 class Window {
 public:
     Window(const DesktopOptions& options, bool fullscreen) {
-        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        Uint32 flags =
+            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         window = SDL_CreateWindow("Whisker Bay", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
                                   options.windowHeight, flags);
         if (!window) return;
@@ -112,12 +114,15 @@ public:
         gatedUrls_->setEnabled(settings_.parentalGate && !options.noParentalGate);
         services.urls = gatedUrls_.get();
         runtime_ = std::make_unique<engine::Runtime>(services, assetDir, game_.design);
-        video_ = std::make_unique<RewardVideo>(runtime_->stage(), game_.isRewardScene, [this](const engine::Value& report) {
-            if (report.isMap())
-                if (auto r = report.asMap().find("test_response"); r != report.asMap().end())
-                    record("reward " + r->second.asString());
-            return game_.reportReward(report);
-        }, game_.cards);
+        video_ = std::make_unique<RewardVideo>(
+            runtime_->stage(), game_.isRewardScene,
+            [this](const engine::Value& report) {
+                if (report.isMap())
+                    if (auto r = report.asMap().find("test_response"); r != report.asMap().end())
+                        record("reward " + r->second.asString());
+                return game_.reportReward(report);
+            },
+            game_.cards);
         scenes_ = std::make_unique<SceneRenderer>(window.renderer, fonts_, assetDir);
     }
     ~DesktopGame() {
@@ -255,8 +260,8 @@ void DesktopGame::handle(const SDL_Event& e) {
     case SDL_QUIT: quit_ = true; break;
     case SDL_WINDOWEVENT: windowEvent(e.window); break;
     case SDL_KEYDOWN:
-        if (!e.key.repeat && (e.key.keysym.sym == SDLK_F11 ||
-                              (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))))
+        if (!e.key.repeat &&
+            (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))))
             toggleFullscreen();
         break;
     case SDL_KEYUP:
@@ -337,9 +342,12 @@ void DesktopGame::capture() {
     SDL_GetRendererOutputSize(window_.renderer, &w, &h);
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     bool saved = picture &&
-                 SDL_RenderReadPixels(window_.renderer, nullptr, picture->format->format, picture->pixels, picture->pitch) == 0 &&
+                 SDL_RenderReadPixels(window_.renderer, nullptr, picture->format->format, picture->pixels,
+                                      picture->pitch) == 0 &&
                  IMG_SavePNG(picture, captureFile_.c_str()) == 0;
-    if (!saved) std::fprintf(stderr, "whiskerbay: cannot capture the window to '%s': %s\n", captureFile_.c_str(), SDL_GetError());
+    if (!saved)
+        std::fprintf(stderr, "whiskerbay: cannot capture the window to '%s': %s\n", captureFile_.c_str(),
+                     SDL_GetError());
     if (picture) SDL_FreeSurface(picture);
     exitStatus_ = saved ? 0 : 1;
     SDL_RenderPresent(window_.renderer);
@@ -402,7 +410,8 @@ int runDesktopGame(const DesktopOptions& options, const engine::GameLink& game) 
         return 1;
     }
     // Empty when there is no user data folder to keep the save in.
-    std::filesystem::path storeFile = options.storeFile.empty() ? defaultStoreFile() : std::filesystem::path(options.storeFile);
+    std::filesystem::path storeFile =
+        options.storeFile.empty() ? defaultStoreFile() : std::filesystem::path(options.storeFile);
     bool fullscreen = options.fullscreen || loadSettings(settingsFileBeside(storeFile)).fullscreen;
     auto window = std::make_shared<Window>(options, fullscreen);
     if (!window->window || !window->renderer) {

@@ -16,7 +16,8 @@ void HouseAds::cache(const std::string& placement) {
 void HouseAds::show(const std::string& placement) {
     if (!enabled_ || showing_ || !ready_.erase(placement)) return;
     Card* card = nullptr;
-    auto scene = Card::make(art_, art_.houseAd.title, [this] { showing_ = false; }, card);
+    auto scene = Card::make(
+        art_, art_.houseAd.title, [this] { showing_ = false; }, card);
     card->addLabel(art_.houseAd.line, 40, {548, 470});
     engine::Sprite* boat = card->addPicture(art_.houseAd.boat, {548, 280});
     boat->setName("boat");

@@ -30,7 +30,8 @@ std::optional<DesktopOptions> parseOptions(const std::vector<std::string>& args,
         } else if (a == "--seed") {
             unsigned seed;
             if (!value(v)) return std::nullopt;
-            if (!engine::parseNumber(v, seed)) return error = "--seed needs a whole number, not '" + v + "'", std::nullopt;
+            if (!engine::parseNumber(v, seed))
+                return error = "--seed needs a whole number, not '" + v + "'", std::nullopt;
             o.seed = seed;
         } else if (a == "--capture") {
             double seconds;

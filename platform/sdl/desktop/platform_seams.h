@@ -15,9 +15,9 @@ namespace sdl {
 
 // What one frame of the game asks of whoever drives the frames.
 struct FramePace {
-    bool finished = false;        // the game is over: no more frames
-    bool idle = false;            // nothing moves (in the background): wait for an event
-    double secondsToNextTick = 0; // when the next fixed step is due (0: the display paces us)
+    bool finished = false;         // the game is over: no more frames
+    bool idle = false;             // nothing moves (in the background): wait for an event
+    double secondsToNextTick = 0;  // when the next fixed step is due (0: the display paces us)
 };
 
 // Calls `frame` until it reports finished. The desktop loops here and returns

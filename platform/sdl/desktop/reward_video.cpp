@@ -41,7 +41,8 @@ RewardVideo::~RewardVideo() { stage_.onPushed = nullptr; }
 void RewardVideo::start() {
     if (showing_) return;
     Card* card = nullptr;
-    auto scene = Card::make(art_, art_.video.title, [this] { finish("video_closed"); }, card);
+    auto scene = Card::make(
+        art_, art_.video.title, [this] { finish("video_closed"); }, card);
     engine::TextLabel* countdown = card->addLabel(countdownText(kSeconds), 44, {548, 90});
     countdown->setName("countdown");
     engine::Sprite* coin = card->addPicture(art_.video.coin, {548, 460});
@@ -53,8 +54,8 @@ void RewardVideo::start() {
     // The count goes down once a second; at the end the video has been watched.
     auto secondsLeft = std::make_shared<int>(kSeconds);
     countdown->run(sequence(repeat(kSeconds - 1, sequence(wait(1), call([countdown, secondsLeft] {
-                                                         countdown->setText(countdownText(--*secondsLeft));
-                                                     }))),
+                                                              countdown->setText(countdownText(--*secondsLeft));
+                                                          }))),
                             wait(1), call([this, card] {
                                 card->dismiss();
                                 finish("video_watched");

@@ -12,20 +12,24 @@
 
 namespace sdl {
 
-static_assert(sizeof(SDL_Vertex) == sizeof(engine::Vertex) && offsetof(SDL_Vertex, color) == offsetof(engine::Vertex, r) &&
+static_assert(sizeof(SDL_Vertex) == sizeof(engine::Vertex) &&
+                  offsetof(SDL_Vertex, color) == offsetof(engine::Vertex, r) &&
                   offsetof(SDL_Vertex, tex_coord) == offsetof(engine::Vertex, u),
               "the draw list's vertex layout must match SDL_Vertex");
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontCache& fonts, std::filesystem::path assetDir)
-    : renderer_(renderer), textures_(renderer, fonts, std::move(assetDir)), list_(engine::designSize().height),
+    : renderer_(renderer),
+      textures_(renderer, fonts, std::move(assetDir)),
+      list_(engine::designSize().height),
       incomingList_(engine::designSize().height) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     // Textures are made with the filtering the hint asks for; SDL reads it the same way.
     const char* quality = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
     const std::string q = quality ? quality : "";
-    filter_ = q == "1" || q == "linear" ? SDL_ScaleModeLinear : q == "2" || q == "best" ? SDL_ScaleModeBest
-                                                                                       : SDL_ScaleModeNearest;
+    filter_ = q == "1" || q == "linear" ? SDL_ScaleModeLinear
+              : q == "2" || q == "best" ? SDL_ScaleModeBest
+                                        : SDL_ScaleModeNearest;
 }
 
 SceneRenderer::~SceneRenderer() { targetsLost(); }
@@ -69,11 +73,12 @@ void SceneRenderer::submit(const std::vector<SDL_Vertex>& vertices, const int* i
     if (texture) SDL_SetTextureBlendMode(texture, mode);
     else SDL_SetRenderDrawBlendMode(renderer_, mode);
     if (software_) splitForSoftware(vertices, texture, indices, indexCount);
-    else SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices, indexCount);
+    else
+        SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices, indexCount);
 }
 
-void SceneRenderer::splitForSoftware(const std::vector<SDL_Vertex>& vertices, SDL_Texture* texture,
-                                     const int* indices, int indexCount) {
+void SceneRenderer::splitForSoftware(const std::vector<SDL_Vertex>& vertices, SDL_Texture* texture, const int* indices,
+                                     int indexCount) {
     // Twice the pixel area times the texture's larger side must stay well
     // below 2^29; plain colour counts as a side of 256.
     int tw = 256, th = 256;
@@ -203,7 +208,8 @@ void SceneRenderer::drawPicture(const int* indices, int indexCount, SDL_Texture*
     if (fillSaving_ && filter_ != SDL_ScaleModeNearest) {
         bool exact = true;
         for (int q = 0; q < quads && exact; ++q)
-            exact = onePixelPerTexel(&scaled_[indices[6 * static_cast<std::ptrdiff_t>(q)]], layout.fullWidth, layout.fullHeight);
+            exact = onePixelPerTexel(&scaled_[indices[6 * static_cast<std::ptrdiff_t>(q)]], layout.fullWidth,
+                                     layout.fullHeight);
         useFilter(texture, exact ? SDL_ScaleModeNearest : filter_);
     }
     mesh_.clear();
@@ -243,8 +249,7 @@ void SceneRenderer::drawList(const engine::DrawList& list) {
         if (!texture && b.texture && b.texture->kind != engine::Texture::Kind::Solid) continue;
         if (const engine::PictureLayout* layout = textures_.layout(b.texture))
             drawPicture(idx.data() + b.firstIndex, b.indexCount, texture, b.blend, *layout);
-        else
-            submit(scaled_, idx.data() + b.firstIndex, b.indexCount, texture, blendMode(b.blend));
+        else submit(scaled_, idx.data() + b.firstIndex, b.indexCount, texture, blendMode(b.blend));
     }
 }
 
@@ -307,9 +312,7 @@ void SceneRenderer::drawTransition(const engine::Stage& stage) {
         if (page) drawMesh(pageCurl(p), page);
         break;
     }
-    case engine::Transition::Kind::None:
-        drawScene(incoming);
-        break;
+    case engine::Transition::Kind::None: drawScene(incoming); break;
     }
 }
 

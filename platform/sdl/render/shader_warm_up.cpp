@@ -63,9 +63,8 @@ void ShaderWarmUp::step(SDL_Renderer* renderer) {
             SDL_SetRenderDrawBlendMode(renderer, blend);
         }
         if (intoTarget) SDL_SetRenderTarget(renderer, target_);
-        const SDL_Vertex v[3] = {{{0, 0}, {0, 0, 0, 0}, {0, 0}},
-                                 {{1.5f, 0}, {0, 0, 0, 0}, {1, 0}},
-                                 {{0, 1.5f}, {0, 0, 0, 0}, {0, 1}}};
+        const SDL_Vertex v[3] = {
+            {{0, 0}, {0, 0, 0, 0}, {0, 0}}, {{1.5f, 0}, {0, 0, 0, 0}, {1, 0}}, {{0, 1.5f}, {0, 0, 0, 0}, {0, 1}}};
         SDL_RenderGeometry(renderer, t, v, 3, nullptr, 0);
         if (intoTarget) SDL_SetRenderTarget(renderer, window);
     }

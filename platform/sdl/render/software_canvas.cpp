@@ -28,7 +28,8 @@ SDL_Color Canvas::pixel(int x, int y) const {
 
 bool Canvas::savePng(const std::string& file, std::string& error) const {
     if (!surface_) return error = error_, false;
-    if (IMG_SavePNG(surface_, file.c_str()) != 0) return error = "cannot write '" + file + "': " + IMG_GetError(), false;
+    if (IMG_SavePNG(surface_, file.c_str()) != 0)
+        return error = "cannot write '" + file + "': " + IMG_GetError(), false;
     return true;
 }
 
@@ -100,8 +101,10 @@ void WindowlessCanvas::draw(const engine::Stage& stage) {
 std::unique_ptr<Canvas> makeShotCanvas(int width, int height, FontCache& fonts, const std::filesystem::path& assetDir) {
     auto windowless = std::make_unique<WindowlessCanvas>(width, height, fonts, assetDir);
     if (windowless->ok()) return windowless;
-    std::fprintf(stderr, "warning: drawing with the software renderer (%s); edges and scaled pictures look coarser "
-                         "than in the window\n", windowless->error().c_str());
+    std::fprintf(stderr,
+                 "warning: drawing with the software renderer (%s); edges and scaled pictures look coarser "
+                 "than in the window\n",
+                 windowless->error().c_str());
     windowless.reset();
     return std::make_unique<SoftwareCanvas>(width, height, fonts, assetDir);
 }

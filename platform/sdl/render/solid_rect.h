@@ -22,7 +22,8 @@ public:
 
 protected:
     void drawSelf(engine::DrawList& out, const engine::Affine& toScene, float opacity) const override {
-        engine::drawTexturedRect(out, engine::runtime().textures().solid(), toScene, contentSize(), false, color(), opacity);
+        engine::drawTexturedRect(out, engine::runtime().textures().solid(), toScene, contentSize(), false, color(),
+                                 opacity);
     }
 };
 

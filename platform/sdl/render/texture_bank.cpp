@@ -46,7 +46,8 @@ SDL_Texture* TextureBank::make(const engine::Texture& t, std::optional<engine::P
         if (t.size.width <= 0 || t.size.height <= 0) return nullptr;
         const std::filesystem::path file = assetDir_ / t.file;
         surface = IMG_Load(file.string().c_str());
-        if (!surface) std::fprintf(stderr, "warning: image '%s' cannot be decoded: %s\n", t.file.c_str(), IMG_GetError());
+        if (!surface)
+            std::fprintf(stderr, "warning: image '%s' cannot be decoded: %s\n", t.file.c_str(), IMG_GetError());
         layout = engine::readPictureLayout(file);
         if (surface && layout && (layout->width != surface->w || layout->height != surface->h)) {
             std::fprintf(stderr, "warning: image '%s' does not match its layout; drawn whole\n", t.file.c_str());
@@ -60,7 +61,8 @@ SDL_Texture* TextureBank::make(const engine::Texture& t, std::optional<engine::P
     if (!surface) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
-    if (!texture) std::fprintf(stderr, "warning: texture for '%s' cannot be made: %s\n", t.file.c_str(), SDL_GetError());
+    if (!texture)
+        std::fprintf(stderr, "warning: texture for '%s' cannot be made: %s\n", t.file.c_str(), SDL_GetError());
     return texture;
 }
 
@@ -71,8 +73,8 @@ SDL_Texture* TextureBank::get(const engine::Texture* texture) {
         if (e.sdl) SDL_DestroyTexture(e.sdl);
         std::optional<engine::PictureLayout> layout;
         SDL_Texture* made = make(*texture, layout);
-        e = Entry{made, texture->kind, texture->file, texture->text, texture->fontSize, texture->version, 0,
-                  std::move(layout)};
+        e = Entry{made, texture->kind,    texture->file, texture->text, texture->fontSize, texture->version,
+                  0,    std::move(layout)};
     }
     e.lastUsedFrame = frame_ + 1;
     return e.sdl;

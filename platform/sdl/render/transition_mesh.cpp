@@ -57,7 +57,8 @@ Mesh fadeTiles(double wave, bool vanishing) {
             float hw = (tw / 2 + overlap) * s, hh = (th / 2 + overlap) * s;
             auto corner = [&](float dx, float dy) {
                 // Clamped to the design: texture coordinates past its edge are not drawn.
-                engine::Vertex v = at(std::clamp(cx + dx * hw, 0.0f, width()), std::clamp(cy + dy * hh, 0.0f, height()));
+                engine::Vertex v =
+                    at(std::clamp(cx + dx * hw, 0.0f, width()), std::clamp(cy + dy * hh, 0.0f, height()));
                 v.u = std::clamp((cx + dx * (tw / 2 + overlap)) / width(), 0.0f, 1.0f);
                 v.v = std::clamp((cy + dy * (th / 2 + overlap)) / height(), 0.0f, 1.0f);
                 return v;
@@ -143,8 +144,8 @@ Mesh pageCurl(double progress) {
         m.indices.insert(m.indices.end(), {0, static_cast<int>(i - 1), static_cast<int>(i)});
     for (const Cell& cell : cells) {
         int i = cell.corner;
-        bool lifted = grid[i].arc > 0 || grid[i + 1].arc > 0 || grid[i + columns + 1].arc > 0 ||
-                      grid[i + columns + 2].arc > 0;
+        bool lifted =
+            grid[i].arc > 0 || grid[i + 1].arc > 0 || grid[i + columns + 1].arc > 0 || grid[i + columns + 2].arc > 0;
         if (!lifted) continue;
         engine::Vertex q[4] = {grid[i].v, grid[i + 1].v, grid[i + columns + 2].v, grid[i + columns + 1].v};
         m.addQuad(q);

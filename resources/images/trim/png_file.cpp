@@ -98,7 +98,8 @@ bool writePng(const std::filesystem::path& file, const Rgba& p, const engine::Pi
         unknown.data = chunk.data();
         unknown.size = chunk.size();
         unknown.location = PNG_HAVE_IHDR;
-        png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_ALWAYS, reinterpret_cast<png_const_bytep>(engine::kPictureLayoutChunk), 1);
+        png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_ALWAYS,
+                                    reinterpret_cast<png_const_bytep>(engine::kPictureLayoutChunk), 1);
         png_set_unknown_chunks(png, info, &unknown, 1);
     }
     png_write_info(png, info);

@@ -12,8 +12,9 @@
 // Fixed 1/60 s step, vsync off, linear filtering (as the game draws) unless
 // --filter nearest, SDL's draw batching on; warm-up frames then measured
 // frames; prints one JSON line with every measured frame's update, draw and
-// whole time in ms, and the process's CPU time (every thread's, the
-// rasteriser's too) per frame. --save writes the last frame as drawn.
+// whole time in ms, the process's CPU time (every thread's, the rasteriser's
+// too) per frame, and the output pixels the last frame left out of pictures
+// for being covered by later opaque ones. --save writes the last frame as drawn.
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -52,6 +53,7 @@ struct Options {
     int warmup = 60, frames = 600;
     std::string filter = "linear";
     bool fillSaving = true;            // off: each picture one blended quad over its stored pixels
+    bool cutCovered = true;            // off: pictures keep the pixels later opaque parts cover
     std::filesystem::path fixtureDir;  // holds sprite.png
     std::filesystem::path script;      // tour only
     std::filesystem::path save;        // where to save the last frame (BMP), if anywhere
@@ -59,8 +61,8 @@ struct Options {
 
 constexpr const char* kUsage =
     "usage: wbpeer (sprites N | level | fill M | tour SCRIPT) [--renderer software|opengl]\n"
-    "              [--size WxH] [--filter linear|nearest] [--fill-saving on|off] [--warmup F] [--frames F]\n"
-    "              [--save LAST.bmp] --fixture DIR\n";
+    "              [--size WxH] [--filter linear|nearest] [--fill-saving on|off] [--cut-covered on|off]\n"
+    "              [--warmup F] [--frames F] [--save LAST.bmp] --fixture DIR\n";
 
 bool parse(int argc, char** argv, Options& o) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -87,6 +89,7 @@ bool parse(int argc, char** argv, Options& o) {
         else if (flag == "--fixture") o.fixtureDir = value;
         else if (flag == "--filter" && (value == "linear" || value == "nearest")) o.filter = value;
         else if (flag == "--fill-saving" && (value == "on" || value == "off")) o.fillSaving = value == "on";
+        else if (flag == "--cut-covered" && (value == "on" || value == "off")) o.cutCovered = value == "on";
         else if (flag == "--save") o.save = value;
         else return false;
     }
@@ -202,6 +205,7 @@ int run(SDL_Renderer* renderer, const Options& o) {
     sdl::FontCache fonts(gameOptions.assetDir);
     sdl::SceneRenderer scenes(renderer, fonts, gameOptions.assetDir);
     scenes.setFillSaving(o.fillSaving);
+    scenes.setCutCovered(o.cutCovered);
 
     std::function<void()> update = [&] { game.runtime().frame(); };
     std::function<void()> draw = [&] {
@@ -273,6 +277,7 @@ int run(SDL_Renderer* renderer, const Options& o) {
     printSeries("draw", drawMs, false);
     printSeries("frame", frameMs, false);
     printSeries("cpu", cpuMsPerFrame, true);
+    std::printf(",\"leftOut\":%lld", scenes.coveredPixelsLeftOut());
     if (!sceneOfFrame.empty()) {
         printStrings("scene", sceneOfFrame);
         printStrings("changing", changingOfFrame);

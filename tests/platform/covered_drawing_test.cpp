@@ -1,10 +1,13 @@
 // Drawn through OpenGL as the game draws (Mesa's software OpenGL in SDL's
 // offscreen video driver), a scene like a level looks exactly the same, pixel
 // for pixel, whether or not what later opaque parts cover is left out of the
-// pictures beneath. Its pictures are trimmed as the asset pipeline trims them.
+// pictures beneath, and turned pictures drawn part by part show no seams.
+// Its pictures are trimmed as the asset pipeline trims them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/sprite.h"
@@ -97,6 +100,38 @@ TEST_F(CoveredDrawing, LeavingOutWhatIsCoveredChangesNoPixel) {
             EXPECT_EQ(differ, 0) << w << "x" << h << ", strips shifted by " << shift;
         }
     }
+}
+
+TEST_F(CoveredDrawing, TurnedPicturesDrawnPartByPartShowNoCracks) {
+    // Where a part's corner meets the middle of its neighbour's edge, a turned
+    // picture could show a pixel of what is behind it through the seam.
+    sdl::WindowlessCanvas canvas(1096, 640, fonts, assets);
+    if (!canvas.ok()) GTEST_SKIP() << "no OpenGL without a display here: " << canvas.error();
+    int worst = 0;
+    for (int turn = 0; turn < 12; ++turn) {
+        Layer* layer = nullptr;
+        game->runtime().stage().runFirst(emptyScene(layer));
+        for (int k = 0; k < 8; ++k) {
+            auto* s = layer->addChild(Sprite::make("fish.png"));
+            s->setPosition(70 + 130.3f * k, 150 + 300 * (k % 2) + 0.37f * turn);
+            s->setRotation(3.7f * turn + 41.0f * k);
+            s->setScale(1.0f + 0.13f * k);
+        }
+        std::vector<Uint32> frames[2];
+        for (bool saving : {false, true}) {
+            canvas.sceneRenderer()->setFillSaving(saving);
+            canvas.draw(game->runtime().stage());
+            frames[saving] = pixelsOf(canvas);
+        }
+        for (std::size_t i = 0; i < frames[0].size(); ++i)
+            for (int shift : {0, 8, 16}) {
+                const int a = static_cast<int>(frames[0][i] >> shift & 255);
+                const int b = static_cast<int>(frames[1][i] >> shift & 255);
+                worst = std::max(worst, std::abs(a - b));
+            }
+    }
+    // Drawn part by part or whole, a pixel differs only by rounding.
+    EXPECT_LE(worst, 4);
 }
 
 }  // namespace

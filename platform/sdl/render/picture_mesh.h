@@ -6,6 +6,7 @@
 // put it; texture coordinates address the stored (trimmed) pixels.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include <SDL.h>
@@ -33,6 +34,10 @@ public:
     // with an axis-aligned texture rectangle over the full picture): its parts,
     // the opaque ones into `opaque` when `opaqueAllowed`, the others into `blended`.
     void addParts(const SDL_Vertex* quad, const engine::PictureLayout& layout, bool opaqueAllowed);
+    // The output corners of the quad's opaque parts (as addParts finds them),
+    // top-left, top-right, bottom-right, bottom-left of the picture, into `out`.
+    void opaqueCorners(const SDL_Vertex* quad, const engine::PictureLayout& layout,
+                       std::vector<std::array<SDL_FPoint, 4>>& out);
     // The same quad cut to the stored pixels only, into `blended`.
     void addBox(const SDL_Vertex* quad, const engine::PictureLayout& layout);
     // The same quad as its outline, into `blended`; quads that show only part
@@ -41,6 +46,16 @@ public:
 
     Triangles opaque;
     Triangles blended;
+
+    // A part of the picture cut to the quad's texture rectangle, in stored pixels.
+    struct Part {
+        float x0, y0, x1, y1;
+        bool opaque;  // drawn into `opaque`
+    };
+
+private:
+    std::vector<Part> parts_;
+    std::array<std::vector<float>, 4> edges_;  // the corners on each edge of a part
 };
 
 }  // namespace sdl

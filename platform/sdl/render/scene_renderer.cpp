@@ -172,21 +172,24 @@ float outlineArea(const engine::PictureLayout& l) {
     return std::abs(twice) / 2;
 }
 
-// The rectangle four vertices span when they are its corners, upright on the
+// The rectangle four points span when they are its corners, upright on the
 // output (within a small fraction of a pixel, which the rectangle gives up).
-std::optional<SDL_FRect> uprightRect(const SDL_Vertex* corners) {
+std::optional<SDL_FRect> uprightRect(const std::array<SDL_FPoint, 4>& corners) {
     constexpr float kSlack = 1.0f / 64;
-    float x0 = corners[0].position.x, x1 = x0, y0 = corners[0].position.y, y1 = y0;
-    for (int k = 1; k < 4; ++k) {
-        x0 = std::min(x0, corners[k].position.x), x1 = std::max(x1, corners[k].position.x);
-        y0 = std::min(y0, corners[k].position.y), y1 = std::max(y1, corners[k].position.y);
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const SDL_FPoint& p : corners) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     }
-    for (int k = 0; k < 4; ++k) {
-        const SDL_FPoint p = corners[k].position;
-        const bool onX = std::abs(p.x - x0) <= kSlack || std::abs(p.x - x1) <= kSlack;
-        const bool onY = std::abs(p.y - y0) <= kSlack || std::abs(p.y - y1) <= kSlack;
-        if (!onX || !onY) return std::nullopt;
+    // Each point on a different corner of the box they span.
+    int cornersHit = 0;
+    for (const SDL_FPoint& p : corners) {
+        const bool left = std::abs(p.x - x0) <= kSlack, right = std::abs(p.x - x1) <= kSlack;
+        const bool top = std::abs(p.y - y0) <= kSlack, bottom = std::abs(p.y - y1) <= kSlack;
+        if (left == right || top == bottom) return std::nullopt;
+        cornersHit |= 1 << ((left ? 0 : 1) + (top ? 0 : 2));
     }
+    if (cornersHit != 0b1111) return std::nullopt;
     return SDL_FRect{x0 + kSlack, y0 + kSlack, x1 - x0 - 2 * kSlack, y1 - y0 - 2 * kSlack};
 }
 
@@ -286,11 +289,10 @@ void SceneRenderer::findCovers(const engine::DrawList& list) {
         for (int q = 0; q < b.indexCount / 6; ++q) {
             const SDL_Vertex* quad = &scaled_[indices[6 * static_cast<std::ptrdiff_t>(q)]];
             if (!opaqueAllowed(quad, b.blend)) continue;
-            coverMesh_.clear();
-            coverMesh_.addParts(quad, *layout, true);
-            const std::vector<SDL_Vertex>& v = coverMesh_.opaque.vertices;
-            for (std::size_t k = 0; k + 4 <= v.size(); k += 4)
-                if (std::optional<SDL_FRect> r = uprightRect(&v[k]))
+            opaqueCorners_.clear();
+            mesh_.opaqueCorners(quad, *layout, opaqueCorners_);
+            for (const auto& corners : opaqueCorners_)
+                if (std::optional<SDL_FRect> r = uprightRect(corners))
                     covers_.addCover(batch, pixelsSurelyInside(r->x, r->y, r->x + r->w, r->y + r->h));
         }
     }

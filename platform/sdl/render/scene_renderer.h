@@ -107,7 +107,7 @@ private:
     std::vector<SDL_Vertex> scaled_;
     std::vector<SDL_Vertex> pieces_;
     PictureMesh mesh_;
-    PictureMesh coverMesh_;
+    std::vector<std::array<SDL_FPoint, 4>> opaqueCorners_;  // findCovers' scratch
     CoverCut covers_;
     bool fillSaving_ = true;
     bool cutCovered_ = true;

@@ -18,8 +18,8 @@ from play_level import ROOT, Sim, expect_scene, fish_level
 class Shooter:
     """A simulator session that saves named moments into one folder."""
 
-    def __init__(self, binary, out, size, seed=1):
-        self.sim = Sim(binary, seed, ["--shot-size", size])
+    def __init__(self, binary, out, size, seed=1, options=()):
+        self.sim = Sim(binary, seed, ["--shot-size", size, *options])
         self.out = out
         self.taken = []
 
@@ -78,6 +78,21 @@ def preparation(s):
     s.shot("store-mini")
 
 
+def video(s):
+    """The desktop's rewarded video over the mini store, as the window shows it."""
+    sim = s.sim
+    s.open("Play1b", coin=20)
+    sim.press("listButton")
+    sim.wait(0.8)
+    sim.press("designButtons[3]")
+    sim.wait(1.2)
+    sim.press("buyButton")
+    sim.wait(1.2)
+    sim.press("storeButtons[0]")
+    sim.wait(2.5)
+    s.shot("video-card")
+
+
 def level_map(s):
     s.open("Selection1", level=0)
     s.shot("map")
@@ -99,7 +114,9 @@ def levels(s):
     s.shot("popup-lose")
 
 
-PARTS = {"menus": menus, "preparation": preparation, "map": level_map, "levels": levels}
+PARTS = {"menus": menus, "preparation": preparation, "video": video, "map": level_map, "levels": levels}
+# The simulator plays the desktop's own cards only when asked.
+OPTIONS = {"video": ["--desktop-cards"]}
 
 
 def main():
@@ -113,7 +130,7 @@ def main():
     for name, part in PARTS.items():
         if args.parts and name not in args.parts:
             continue
-        shooter = Shooter(args.sim, args.out.resolve(), args.size)
+        shooter = Shooter(args.sim, args.out.resolve(), args.size, options=OPTIONS.get(name, ()))
         try:
             part(shooter)
         finally:

@@ -809,6 +809,15 @@ def island(x, y, rx, ry, palm=True):
     return "".join(out)
 
 
+# The hand hint: a glove pointing up, turned HAND_TILT degrees clockwise, its
+# fingertip at HAND_TIP of a HAND_SIZE picture centred on the boat (the map
+# places both at one point; the boat is 150 x 120). The level's first-time
+# hint uses the same picture, anchored at the fingertip and turned to point down.
+HAND_SIZE = (220, 440)
+HAND_TIP = (100, 274)
+HAND_TILT = 16
+
+
 def map_pictures(table):
     ink = PALETTE["ink"]
     sea = ('<defs><radialGradient id="mapsea" cx="0.5" cy="0.45" r="0.75"><stop offset="0" stop-color="#6fe0ff"/>'
@@ -838,7 +847,7 @@ def map_pictures(table):
             f'<path d="{SHAPES["star"]}" transform="translate(40 44) scale(3.6)" fill="{ink}" opacity="0.3"/>'
             f'<path d="{SHAPES["star"]}" transform="translate(40 40) scale(3.6)" fill="{colour}" stroke="{ink}" '
             f'stroke-width="1.4" stroke-linejoin="round"/>'), label(str(k), 40, 54, 30, stroke=6))
-    table["s1_boat.png"] = canvas(150, 120, cat_drawing("translate(58 -14) scale(0.22)", CAT_FACE),
+    table["s1_boat.png"] = canvas(150, 120, cat_drawing("translate(56 8) scale(0.22)", CAT_FACE),
                                   boat_icon(1, 7, 56, 0.32),
                                   f'<path d="M 28,60 V 14" stroke="{ink}" stroke-width="5"/>'
                                   f'<path d="M 30,14 L 58,24 L 30,34 Z" fill="#ff5147" stroke="{ink}" stroke-width="4" stroke-linejoin="round"/>')
@@ -847,7 +856,18 @@ def map_pictures(table):
              f'L 94,112 Q 90,130 70,132 H 52 Q 36,130 30,116 L 20,96 Q 14,84 24,80 Q 30,78 36,86 Z"/>'
              f'<path d="M 60,58 V 76 M 80,62 V 80" fill="none"/>'
              f'<rect x="30" y="128" width="66" height="18" rx="7" fill="#3aa7ff"/></g>')
-    table["c_hand.png"] = canvas(110, 150, f'<g transform="rotate(180 55 75) translate(0 -6)">{glove}</g>')
+    # The map's hand stands at the boat's own place, so its picture is centred
+    # on the boat: the hand comes from below, tilted, its fingertip on the
+    # hull, clear of the boat and the cat; little lines show the tap.
+    tx, ty = HAND_TIP
+    # The tap lines sit beside the fingertip and a little behind it, so the
+    # fingertip stays the hand's foremost point.
+    taps = "".join(f'<path d="M {tx + 20 * math.sin(math.radians(a))},{ty - 20 * math.cos(math.radians(a))} '
+                   f'L {tx + 32 * math.sin(math.radians(a))},{ty - 32 * math.cos(math.radians(a))}" '
+                   f'stroke="#ffffff" stroke-width="5" stroke-linecap="round"/>'
+                   for a in (HAND_TILT + side * spread for side in (-1, 1) for spread in (98, 132)))
+    table["c_hand.png"] = canvas(*HAND_SIZE, f'<g transform="translate({tx} {ty}) rotate({HAND_TILT}) translate(-48 -16)">'
+                                             f'{glove}</g>', taps)
 
 
 def home_pictures(table):
@@ -1055,6 +1075,89 @@ def promos(table):
                                                icon_part=(art + PLAY_BADGE).format(ink=PALETTE["ink"]))
 
 
+# ---------------------------------------------------------------- the rewarded video
+
+# The desktop's rewarded "video" is a television (SVG coordinates, from the
+# top-left): the sea shows on its screen, where the fish, the coin and the
+# progress ring play; the set and the room around it are drawn over them, so
+# whatever swims past the screen's edge is hidden by its frame.
+VIDEO_SCREEN = (190, 124, 716, 396)  # x, y, width, height of the opening
+VIDEO_RING_STEPS = 12                 # the ring fills in this many steps, from the top, clockwise
+VIDEO_RING_SIZE = 124
+
+
+def video_pictures(table):
+    ink = PALETTE["ink"]
+    x, y, w, h = VIDEO_SCREEN
+    room = ('<defs><radialGradient id="room" cx="0.5" cy="0.35" r="0.8"><stop offset="0" stop-color="#2a5d9c"/>'
+            '<stop offset="1" stop-color="#142c57"/></radialGradient>'
+            f'<mask id="opening"><rect width="1096" height="640" fill="#ffffff"/>'
+            f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="24" fill="#000000"/></mask></defs>'
+            '<g mask="url(#opening)"><rect width="1096" height="640" fill="url(#room)"/>'
+            + "".join(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#ffffff" opacity="0.08"/>'
+                      for cx, cy, r in ((70, 120, 30), (1030, 250, 40), (90, 470, 22), (1010, 520, 26),
+                                        (40, 300, 12), (1060, 400, 14)))
+            + "".join(f'<g opacity="0.7">{shape("star", sx, sy, "#ffe48a", sc, 2)}</g>'
+                      for sx, sy, sc in ((60, 210, 0.8), (1040, 160, 0.7), (1056, 470, 0.6), (110, 560, 0.7)))
+            # The set: a round orange television on little feet, its screen
+            # edged in ink, speaker slots and two knobs under it.
+            + f'<path d="M 240,572 l -14,34 h 44 l -8,-34 Z M 856,572 l 14,34 h -44 l 8,-34 Z" fill="{shade("#ff9a2e", 0.7)}" '
+              f'stroke="{ink}" stroke-width="6" stroke-linejoin="round"/>'
+            f'<rect x="150" y="68" width="796" height="512" rx="48" fill="{ink}" opacity="0.35"/>'
+            f'<rect x="150" y="58" width="796" height="512" rx="48" fill="#ff9a2e" stroke="{ink}" stroke-width="8"/>'
+            f'<rect x="164" y="72" width="768" height="484" rx="38" fill="none" stroke="#ffc46e" stroke-width="6" opacity="0.9"/>'
+            f'<rect x="{x - 10}" y="{y - 10}" width="{w + 20}" height="{h + 20}" rx="32" fill="{ink}"/>'
+            + "".join(f'<rect x="{sx}" y="532" width="36" height="10" rx="5" fill="{shade("#ff9a2e", 0.7)}"/>'
+                      for sx in (206, 252, 298))
+            + "".join(f'<circle cx="{kx}" cy="538" r="14" fill="#ffd23a" stroke="{ink}" stroke-width="5"/>'
+                      f'<path d="M {kx},{538 - 9} V 538" stroke="{ink}" stroke-width="4" stroke-linecap="round"/>'
+                      for kx in (840, 884))
+            + '</g>'
+            # The glass: a soft shine over the top-left of the screen.
+            + f'<path d="M {x + 24},{y + 14} H {x + 260} Q {x + 120},{y + 60} {x + 14},{y + 150} V {y + 30} Q {x + 14},{y + 14} {x + 24},{y + 14} Z" '
+              f'fill="#ffffff" opacity="0.16"/>'
+            # The name plate across the top of the set, under the card's title.
+            + f'<rect x="336" y="36" width="424" height="84" rx="42" fill="{ink}" opacity="0.35" transform="translate(0 6)"/>'
+              f'<rect x="336" y="36" width="424" height="84" rx="42" fill="#b45cf0" stroke="{ink}" stroke-width="7"/>'
+              f'<rect x="350" y="48" width="396" height="30" rx="15" fill="#ffffff" opacity="0.18"/>')
+    table["v_tv.png"] = canvas(1096, 640, room)
+    # What the screen shows: a sunny sea with light rays, bubbles, seaweed and
+    # a chest of coins on the sand. Drawn a little past the opening on every
+    # side, so the frame's rounded corners cover its edge.
+    sx, sy, sw, sh = x - 12, y - 12, w + 24, h + 24
+    rays = "".join(f'<path d="M {rx},{sy} l 70,0 l {-60 + 40 * k},{sh} l -130,0 Z" fill="#ffffff" opacity="0.1"/>'
+                   for k, rx in enumerate((300, 520, 760)))
+    weeds = [(x + 40, 130, "#3fbf5a", 1), (x + 76, 90, "#5fd87a", -1), (x + 640, 150, "#2fa64e", -1),
+             (x + 680, 100, "#5fd87a", 1)]
+    floor = sea_floor(sw, sh, 48, [(wx - sx, h_, c, lean) for wx, h_, c, lean in weeds])
+    chest = (f'<g transform="translate({x + 170} {y + h - 48})">'
+             f'<path d="M -40,-26 Q 0,-54 40,-26 Z" fill="#c9772e" stroke="{ink}" stroke-width="5" stroke-linejoin="round"/>'
+             + "".join(coin(cx, cy, 0.7).text() for cx, cy in ((-24, -30), (-6, -38), (14, -34), (28, -26)))
+             + f'<rect x="-40" y="-26" width="80" height="46" rx="8" fill="#c9772e" stroke="{ink}" stroke-width="5"/>'
+               f'<path d="M -40,-10 H 40" stroke="{PALETTE["gold"]}" stroke-width="7"/>'
+               f'<rect x="-8" y="-16" width="16" height="16" rx="4" fill="{PALETTE["gold"]}" stroke="{ink}" stroke-width="4"/></g>')
+    screen = ('<defs><linearGradient id="tvsea" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#9aeaff"/>'
+              '<stop offset="0.55" stop-color="#3cc0f0"/><stop offset="1" stop-color="#1a84d4"/></linearGradient></defs>'
+              f'<rect x="{sx}" y="{sy}" width="{sw}" height="{sh}" fill="url(#tvsea)"/>{rays}'
+              + bubbles([(x + 120, y + 90, 9), (x + 136, y + 60, 5), (x + 470, y + 120, 7), (x + 600, y + 230, 10),
+                         (x + 616, y + 200, 5), (x + 330, y + 300, 6)])
+              + f'<g transform="translate({sx} {sy})">{floor}</g>{chest}')
+    table["v_screen.png"] = canvas(1096, 640, screen)
+    # The progress ring: a dark disc for the seconds left, in a track that
+    # the steps fill; each step is drawn at the top and turned into place.
+    c = VIDEO_RING_SIZE / 2
+    table["v_ring.png"] = canvas(VIDEO_RING_SIZE, VIDEO_RING_SIZE, (
+        f'<circle cx="{c}" cy="{c + 3}" r="54" fill="{ink}" opacity="0.35"/>'
+        f'<circle cx="{c}" cy="{c}" r="54" fill="#ffffff" stroke="{ink}" stroke-width="6"/>'
+        f'<circle cx="{c}" cy="{c}" r="43" fill="none" stroke="#c9e6f5" stroke-width="14"/>'
+        f'<circle cx="{c}" cy="{c}" r="34" fill="{ink}"/>'))
+    half = math.radians(360 / VIDEO_RING_STEPS / 2 - 2.5)
+    ax, ay = 43 * math.sin(half), 43 * math.cos(half)
+    table["v_ring_step.png"] = canvas(VIDEO_RING_SIZE, VIDEO_RING_SIZE, (
+        f'<path d="M {c - ax:.2f},{c - ay:.2f} A 43,43 0 0 1 {c + ax:.2f},{c - ay:.2f}" fill="none" '
+        f'stroke="{PALETTE["gold"]}" stroke-width="14" stroke-linecap="butt"/>'))
+
+
 # ---------------------------------------------------------------- the grown-up gate
 
 # Where the gate's parts sit, in game coordinates: the four shown numbers in a
@@ -1122,6 +1225,7 @@ def _build():
     home_pictures(table)
     popups(table)
     promos(table)
+    video_pictures(table)
     gate_pictures(table)
     return table
 

@@ -1,0 +1,118 @@
+// The hand hints as the player sees them, drawn by the desktop renderer: on
+// the level map the hand points at the boat from beside it, covering neither
+// the boat nor the cat and never cut off by the screen's edge; in level 1 its
+// fingertip lands where the hint's position says the tap goes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/layer.h"
+#include "platform/headless/headless_game.h"
+#include "platform/sdl/render/font_cache.h"
+#include "platform/sdl/render/sdl_libraries.h"
+#include "platform/sdl/render/software_canvas.h"
+#include "platform/sdl/render/solid_rect.h"
+#include "shell/game_link.h"
+
+namespace {
+
+constexpr int kWidth = 1096, kHeight = 640;
+
+struct Pixel {
+    int x, y;  // from the top-left of the screen
+};
+
+class HandHintPictures : public ::testing::Test {
+protected:
+    sdl::SdlLibraries libraries{0};
+    headless::HeadlessGame game{whiskerbayGame(), [] {
+                                    headless::HeadlessGame::Options o;
+                                    o.launch = false;
+                                    return o;
+                                }()};
+    sdl::FontCache fonts{headless::defaultAssetDir()};
+    sdl::SoftwareCanvas canvas{kWidth, kHeight, fonts, headless::defaultAssetDir()};
+
+    // The screen pixels `node` alone draws on, over black, with the rest of its layer hidden.
+    std::vector<Pixel> drawnBy(const std::string& name) {
+        engine::Node* node = game.node(name);
+        EXPECT_NE(node, nullptr) << name;
+        if (!node) return {};
+        engine::Node* layer = node->parent();
+        std::vector<bool> shown;
+        for (const auto& child : layer->children()) {
+            shown.push_back(child->visible());
+            child->setVisible(child.get() == node);
+        }
+        auto* black = layer->addChild(sdl::SolidRect::make({kWidth, kHeight}, {0, 0, 0}), -1000);
+        black->setPosition(kWidth / 2.0f, kHeight / 2.0f);
+        canvas.draw(game.runtime().stage());
+        black->removeFromParent();
+        for (std::size_t i = 0; i < shown.size(); ++i) layer->children()[i]->setVisible(shown[i]);
+
+        std::vector<Pixel> drawn;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const SDL_Color c = canvas.pixel(x, y);
+                if (std::max({c.r, c.g, c.b}) > 24) drawn.push_back({x, y});
+            }
+        return drawn;
+    }
+};
+
+TEST_F(HandHintPictures, OnTheMapTheHandPointsAtTheBoatFromBesideIt) {
+    ASSERT_TRUE(libraries.ok()) << libraries.error();
+    std::size_t wholeHand = 0;
+    for (int level = 0; level <= 8; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        game.store().setInt("level", level);
+        ASSERT_TRUE(game.open("Selection1"));
+        game.wait(level == 7 ? 1.1 : 0);  // page two slides in
+        const std::vector<Pixel> boat = drawnBy("boatMarker"), hand = drawnBy("handHint");
+        ASSERT_GT(boat.size(), 4000u) << "the map pictures are not built";
+
+        std::vector<bool> isBoat(kWidth * kHeight);
+        int left = kWidth, right = 0, top = kHeight, bottom = 0;
+        for (Pixel p : boat) {
+            isBoat[p.y * kWidth + p.x] = true;
+            left = std::min(left, p.x), right = std::max(right, p.x);
+            top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+        }
+        const auto covered = std::count_if(hand.begin(), hand.end(), [&](Pixel p) { return isBoat[p.y * kWidth + p.x]; });
+        EXPECT_LT(covered, static_cast<long>(boat.size()) / 50) << "the hand covers the boat or the cat";
+        constexpr int kReach = 14;
+        EXPECT_TRUE(std::any_of(hand.begin(), hand.end(), [&](Pixel p) {
+            return p.x >= left - kReach && p.x <= right + kReach && p.y >= top - kReach && p.y <= bottom + kReach;
+        })) << "the hand does not reach the boat";
+
+        // The same hand everywhere: none of it is cut off by the screen's edge.
+        if (level == 0) wholeHand = hand.size();
+        EXPECT_NEAR(static_cast<double>(hand.size()), static_cast<double>(wholeHand), wholeHand * 0.02);
+    }
+}
+
+TEST_F(HandHintPictures, InLevelOneTheFingertipLandsOnTheHintsPoint) {
+    ASSERT_TRUE(libraries.ok()) << libraries.error();
+    ASSERT_TRUE(game.open("Play2"));
+    game.wait(3.0);  // the hint shows, before its first bob
+    engine::Node* hint = game.node("castHint");
+    ASSERT_NE(hint, nullptr);
+    ASSERT_TRUE(hint->visibleInTree());
+    const engine::Vec2 at = hint->position();
+    const std::vector<Pixel> hand = drawnBy("castHint");
+    ASSERT_GT(hand.size(), 4000u) << "the hand picture is not built";
+
+    // The hand points down: its fingertip is its lowest point.
+    const int tipRow = std::max_element(hand.begin(), hand.end(), [](Pixel a, Pixel b) { return a.y < b.y; })->y;
+    double sumX = 0;
+    int tipPixels = 0;
+    for (Pixel p : hand)
+        if (p.y >= tipRow - 3) sumX += p.x, ++tipPixels;
+    EXPECT_NEAR(tipRow, kHeight - at.y, 3);
+    EXPECT_NEAR(sumX / tipPixels, at.x, 5);
+}
+
+}  // namespace

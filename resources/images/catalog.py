@@ -818,6 +818,40 @@ HAND_TIP = (100, 274)
 HAND_TILT = 16
 
 
+def star_trails(k):
+    """The dotted sea route that star k draws: on to the next star, and for
+    star 1 back to where the boat waits on either page. The two pages share
+    their stars but not their sea (page two is the first one mirrored), so the
+    route is drawn with the stars rather than on the sea."""
+    legs = [[STAR_POINTS[k - 1], STAR_POINTS[k]]] if k < len(STAR_POINTS) else []
+    if k == 1:
+        legs += [[start, STAR_POINTS[0]] for start in MAP_STARTS]
+    return [route(leg) for leg in legs]
+
+
+def map_star(k, colour):
+    """Star k, centred on its picture, over the route it draws; the picture is
+    as large as the route needs (the stars after it cover the route's ends)."""
+    ink = PALETTE["ink"]
+    sx, sy = STAR_POINTS[k - 1]
+    # The route's far ends, measured from the star; the margin holds the
+    # curves' bulge and the line's width.
+    ends = STAR_POINTS[k - 1:k + 1] + (MAP_STARTS if k == 1 else [])
+    reach = max(abs(x - sx) for x, _ in ends)
+    reach_y = max(abs(y - sy) for _, y in ends)
+    w, h = 2 * (reach + 50), 2 * (reach_y + 50)
+    # The picture's centre is the star: game point (sx, sy) lands on (w/2, h/2).
+    view = f"{sx - w / 2} {640 - sy - h / 2} {w} {h}"
+    trails = "".join(f'<path d="{d}" fill="none" stroke="{ink}" stroke-width="14" stroke-linecap="round" opacity="0.25"/>'
+                     f'<path d="{d}" fill="none" stroke="#ffffff" stroke-width="9" stroke-dasharray="4 20" '
+                     f'stroke-linecap="round"/>' for d in star_trails(k))
+    cx, cy = sx, 640 - sy
+    star = (f'<path d="{SHAPES["star"]}" transform="translate({cx} {cy + 4}) scale(3.6)" fill="{ink}" opacity="0.3"/>'
+            f'<path d="{SHAPES["star"]}" transform="translate({cx} {cy}) scale(3.6)" fill="{colour}" stroke="{ink}" '
+            f'stroke-width="1.4" stroke-linejoin="round"/>')
+    return canvas(w, h, trails, star, label(str(k), cx, cy + 14, 30, stroke=6), view=view)
+
+
 def map_pictures(table):
     ink = PALETTE["ink"]
     sea = ('<defs><radialGradient id="mapsea" cx="0.5" cy="0.45" r="0.75"><stop offset="0" stop-color="#6fe0ff"/>'
@@ -827,11 +861,6 @@ def map_pictures(table):
                       f'stroke-linecap="round" opacity="0.55"/>'
                       for x, y in ((120, 520), (330, 580), (520, 420), (690, 600), (860, 560), (980, 160),
                                    (760, 330), (420, 300), (150, 180), (600, 250)))
-    path = route([MAP_STARTS[0]] + STAR_POINTS)
-    path2 = route([MAP_STARTS[1], STAR_POINTS[0]])
-    dashes = "".join(f'<path d="{d}" fill="none" stroke="{ink}" stroke-width="14" stroke-linecap="round" opacity="0.25"/>'
-                     f'<path d="{d}" fill="none" stroke="#ffffff" stroke-width="9" stroke-dasharray="4 20" '
-                     f'stroke-linecap="round"/>' for d in (path, path2))
     islands_svg = (island(610, 370, 110, 50) + island(180, 120, 90, 40) + island(930, 560, 80, 34)
                    + island(330, 560, 60, 26, palm=False) + island(980, 250, 30, 14, palm=False)
                    + island(70, 500, 55, 24))
@@ -841,12 +870,9 @@ def map_pictures(table):
     chest = (f'<g transform="translate(600 345)"><rect x="-26" y="-16" width="52" height="34" rx="6" fill="#c9772e" '
              f'stroke="{ink}" stroke-width="4"/><path d="M -26,-6 H 26" stroke="{PALETTE["gold"]}" stroke-width="6"/>'
              f'<rect x="-6" y="-10" width="12" height="12" rx="3" fill="{PALETTE["gold"]}" stroke="{ink}" stroke-width="3"/></g>')
-    table["s1_bg.png"] = canvas(1096, 640, sea, ripples, islands_svg, chest, dashes, compass)
+    table["s1_bg.png"] = canvas(1096, 640, sea, ripples, islands_svg, chest, compass)
     for k, colour in enumerate(STAR_COLOURS, start=1):
-        table[f"s1_star_{k}.png"] = canvas(80, 80, (
-            f'<path d="{SHAPES["star"]}" transform="translate(40 44) scale(3.6)" fill="{ink}" opacity="0.3"/>'
-            f'<path d="{SHAPES["star"]}" transform="translate(40 40) scale(3.6)" fill="{colour}" stroke="{ink}" '
-            f'stroke-width="1.4" stroke-linejoin="round"/>'), label(str(k), 40, 54, 30, stroke=6))
+        table[f"s1_star_{k}.png"] = map_star(k, colour)
     table["s1_boat.png"] = canvas(150, 120, cat_drawing("translate(56 8) scale(0.22)", CAT_FACE),
                                   boat_icon(1, 7, 56, 0.32),
                                   f'<path d="M 28,60 V 14" stroke="{ink}" stroke-width="5"/>'
@@ -1012,14 +1038,26 @@ def popups(table):
     table["c_coin_bg.png"] = canvas(1096, 640, SHADE, panel(46, 266, 304, 352, "#b45cf0", "coin", r=34),
                                     locked_card, price_pill, coin(128, 446, 1.1))
     # Mini store: video item at (548, 440), close at (838, 580) of the picture.
-    pile = "".join(coin(x, y, 1.3).text() for x, y in ((470, 470), (520, 476), (570, 470), (495, 444), (545, 444),
-                                                        (520, 418), (620, 476)))
-    table["c_store_bg.png"] = canvas(1096, 640, SHADE, panel(250, 60, 596, 480, "#3aa7ff", "store"), pile,
-                                     label("+100", 690, 470, 60, colour=PALETTE["gold"], stroke=14))
-    tv = (f'<g><rect x="-110" y="-62" width="170" height="124" rx="18" fill="#3b2b4f" stroke="#ffffff" stroke-width="5"/>'
-          f'<rect x="-98" y="-50" width="146" height="100" rx="10" fill="#7fe3ff"/>'
-          f'<path d="M -42,-28 L 10,0 L -42,28 Z" fill="#ffffff" stroke="{ink}" stroke-width="6" stroke-linejoin="round"/></g>')
-    video = Group(tv, coin(100, -10, 1.5), coin(118, 20, 1.5))
+    # The panel frames them as the coin store does: the close button on its
+    # top-right corner, the video button at its head, and under it what the
+    # video gives, a hundred coins on a coin pill like the store's price.
+    reward_pill = (f'<rect x="388" y="352" width="320" height="76" rx="38" fill="{ink}" opacity="0.3" transform="translate(0 5)"/>'
+                   f'<rect x="388" y="352" width="320" height="76" rx="38" fill="#3b2b4f" stroke="#ffffff" stroke-width="4"/>'
+                   + "".join(coin(x, y, 1.25).text() for x, y in ((438, 396), (466, 396), (452, 374)))
+                   + label("+100", 586, 410, 50, colour=PALETTE["gold"], stroke=10).text()
+                   + sparkles([(372, 350, 9), (724, 362, 8), (714, 436, 6)]))
+    arrow = (f'<path d="M 548,312 v 18 m -14,-8 l 14,14 l 14,-14" fill="none" stroke="#ffffff" stroke-width="7" '
+             f'stroke-linecap="round" stroke-linejoin="round"/>')
+    table["c_store_bg.png"] = canvas(1096, 640, SHADE, panel(258, 60, 580, 420, "#3aa7ff", "store", r=34),
+                                     arrow, reward_pill)
+    # The video button shows the card's own television: an orange set with
+    # the play sign on its sea, and a coin beside it.
+    tv = (f'<g><rect x="-104" y="-58" width="160" height="116" rx="22" fill="#ff9a2e" stroke="{ink}" stroke-width="6"/>'
+          f'<rect x="-90" y="-44" width="132" height="80" rx="12" fill="#7fe3ff" stroke="{ink}" stroke-width="5"/>'
+          f'<path d="M -90,20 Q -60,10 -24,20 T 42,18 V 36 H -90 Z" fill="{PALETTE["sand"]}"/>'
+          f'<path d="M -40,-28 L 0,-4 L -40,20 Z" fill="#ffffff" stroke="{ink}" stroke-width="6" stroke-linejoin="round"/>'
+          f'<path d="M -72,58 l -8,14 M 38,58 l 8,14" stroke="{ink}" stroke-width="7" stroke-linecap="round"/></g>')
+    video = Group(tv, coin(104, -4, 1.7))
     table["c_btn_store_1.png"] = button(None, "#4fcb2f", 330, 190, radius=40, icon_part=video, icon_scale=1.0)
     table["c_btn_store_1_p.png"] = button(None, "#4fcb2f", 330, 190, radius=40, icon_part=video, icon_scale=1.0,
                                           pressed=True)

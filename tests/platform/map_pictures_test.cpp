@@ -1,7 +1,9 @@
-// The hand hints as the player sees them, drawn by the desktop renderer: on
-// the level map the hand points at the boat from beside it, covering neither
-// the boat nor the cat and never cut off by the screen's edge; in level 1 its
-// fingertip lands where the hint's position says the tap goes.
+// The level map's pictures and the hand hints as the player sees them, drawn
+// by the desktop renderer: the map's two pages show their islands in
+// different places; on the map the hand points at the boat from beside it,
+// covering neither the boat nor the cat and never cut off by the screen's
+// edge; in level 1 its fingertip lands where the hint's position says the tap
+// goes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,7 +27,7 @@ struct Pixel {
     int x, y;  // from the top-left of the screen
 };
 
-class HandHintPictures : public ::testing::Test {
+class MapPictures : public ::testing::Test {
 protected:
     sdl::SdlLibraries libraries{0};
     headless::HeadlessGame game{whiskerbayGame(), [] {
@@ -36,8 +38,11 @@ protected:
     sdl::FontCache fonts{headless::defaultAssetDir()};
     sdl::SoftwareCanvas canvas{kWidth, kHeight, fonts, headless::defaultAssetDir()};
 
-    // The screen pixels `node` alone draws on, over black, with the rest of its layer hidden.
-    std::vector<Pixel> drawnBy(const std::string& name) {
+    // The screen pixels `node` alone draws on, over black, with the rest of its
+    // layer hidden, that `counts` accepts (by default every one not black).
+    std::vector<Pixel> drawnBy(const std::string& name, bool (*counts)(SDL_Color) = [](SDL_Color c) {
+        return std::max({c.r, c.g, c.b}) > 24;
+    }) {
         engine::Node* node = game.node(name);
         EXPECT_NE(node, nullptr) << name;
         if (!node) return {};
@@ -56,14 +61,30 @@ protected:
         std::vector<Pixel> drawn;
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x) {
-                const SDL_Color c = canvas.pixel(x, y);
-                if (std::max({c.r, c.g, c.b}) > 24) drawn.push_back({x, y});
+                if (counts(canvas.pixel(x, y))) drawn.push_back({x, y});
             }
         return drawn;
     }
 };
 
-TEST_F(HandHintPictures, OnTheMapTheHandPointsAtTheBoatFromBesideIt) {
+TEST_F(MapPictures, PageTwoHasItsIslandsElsewhere) {
+    ASSERT_TRUE(libraries.ok()) << libraries.error();
+    auto sand = [](SDL_Color c) { return c.r > 200 && c.b < 170; };
+    ASSERT_TRUE(game.open("Selection1"));
+    const std::vector<Pixel> one = drawnBy("pageOneBackground", sand);
+    game.store().setInt("level", 8);  // page two at once
+    ASSERT_TRUE(game.open("Selection1"));
+    const std::vector<Pixel> two = drawnBy("pageTwoBackground", sand);
+    ASSERT_GT(one.size(), 20000u) << "the map pictures are not built";
+    ASSERT_GT(two.size(), 20000u) << "page two shows no islands";
+
+    std::vector<bool> onPageOne(kWidth * kHeight);
+    for (Pixel p : one) onPageOne[p.y * kWidth + p.x] = true;
+    const auto same = std::count_if(two.begin(), two.end(), [&](Pixel p) { return onPageOne[p.y * kWidth + p.x]; });
+    EXPECT_LT(same, static_cast<long>(two.size()) / 3) << "page two's islands lie where page one's do";
+}
+
+TEST_F(MapPictures, OnTheMapTheHandPointsAtTheBoatFromBesideIt) {
     ASSERT_TRUE(libraries.ok()) << libraries.error();
     std::size_t wholeHand = 0;
     for (int level = 0; level <= 8; ++level) {
@@ -94,7 +115,7 @@ TEST_F(HandHintPictures, OnTheMapTheHandPointsAtTheBoatFromBesideIt) {
     }
 }
 
-TEST_F(HandHintPictures, InLevelOneTheFingertipLandsOnTheHintsPoint) {
+TEST_F(MapPictures, InLevelOneTheFingertipLandsOnTheHintsPoint) {
     ASSERT_TRUE(libraries.ok()) << libraries.error();
     ASSERT_TRUE(game.open("Play2"));
     game.wait(3.0);  // the hint shows, before its first bob

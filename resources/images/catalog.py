@@ -584,6 +584,25 @@ def sea_floor(width, height, depth, weeds):
     return "".join(parts)
 
 
+def coral(x, bottom, colour, scale=1.0):
+    """A branching coral standing on the sand at (x, bottom)."""
+    ink = PALETTE["ink"]
+    branches = ("M 0,0 C -2,-20 -18,-26 -20,-48 M -2,-16 C 8,-28 18,-30 20,-52 M -10,-30 C -22,-34 -28,-38 -32,-30 "
+                "M 10,-32 C 2,-44 4,-56 2,-66")
+    return (f'<g transform="translate({x} {bottom}) scale({scale})">'
+            f'<path d="{branches}" fill="none" stroke="{ink}" stroke-width="15" stroke-linecap="round"/>'
+            f'<path d="{branches}" fill="none" stroke="{colour}" stroke-width="8" stroke-linecap="round"/></g>')
+
+
+def stones(places):
+    """Round pebbles half sunk in the sand (x, bottom, radius)."""
+    ink = PALETTE["ink"]
+    return "".join(f'<path d="M {x - r},{y} a {r},{r * 0.8} 0 0 1 {2 * r},0 Z" fill="#9a90b8" stroke="{ink}" '
+                   f'stroke-width="4" stroke-linejoin="round"/><path d="M {x - r * 0.5},{y - r * 0.45} q {r * 0.3},{-r * 0.25} '
+                   f'{r * 0.6},{-r * 0.2}" fill="none" stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="0.7"/>'
+                   for x, y, r in places)
+
+
 def bubbles(places):
     return "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#ffffff" fill-opacity="0.35" stroke="#ffffff" '
                    f'stroke-width="2.5" opacity="0.8"/>' for x, y, r in places)
@@ -625,8 +644,15 @@ def skies_and_water(table):
         + seaweed(330, 646, 110, "#2fa64e", -1) + seaweed(760, 646, 90, "#3fbf5a", 1), crest_width=8))
     weeds = [(80, 140, "#3fbf5a", 1), (120, 90, "#5fd87a", -1), (420, 110, "#2fa64e", 1),
              (700, 150, "#3fbf5a", -1), (740, 100, "#5fd87a", 1), (1000, 120, "#2fa64e", -1)]
-    table["p2_water_1.png"] = canvas(w, 640, water(w, 640, 245, 6, 170, "front",
-                                                   front=sea_floor(w, 640, 40, weeds)
+    # The near water of the preparation scenes and the levels: sunlight
+    # slanting down from the surface, and coral and stones on the sand, all
+    # well clear of the strip's ends.
+    rays = "".join(f'<path d="M {x},250 h {wd} l {-70 + wd},390 h {-wd - 40} Z" fill="#ffffff" opacity="0.07"/>'
+                   for x, wd in ((180, 60), (430, 90), (660, 50), (860, 80)))
+    table["p2_water_1.png"] = canvas(w, 640, water(w, 640, 245, 6, 170, "front", behind="",
+                                                   front=rays + sea_floor(w, 640, 40, weeds)
+                                                      + coral(250, 616, "#ff7aa8") + coral(905, 614, "#ff9a5c", 0.8)
+                                                      + stones([(560, 620, 26), (590, 624, 16), (160, 624, 14)])
                                                       + bubbles([(300, 380, 7), (312, 356, 4), (880, 300, 6)])))
     table["p2_water_2.png"] = canvas(1096, 640, water(1096, 640, 222, 5, 130, "back",
                                                       colours=("#b8f0ff", "#5fd0f5", "#2fa0e0"), crest_width=4))

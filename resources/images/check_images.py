@@ -134,9 +134,9 @@ def main(asset_dir):
             check(not cut, f"{name}: drawing touches the {', '.join(sorted(cut))} edge")
     # The store popups dim the whole screen; their panels stand wholly inside it,
     # so every edge pixel is the plain shade, and the panel is there around the
-    # price and the buttons.
+    # price (or the reward) and the buttons.
     for name, inside in (("c_coin_bg.png", [(198, 444), (118, 570), (248, 570), (198, 300)]),
-                         ("c_store_bg.png", [(548, 200), (548, 500)])):
+                         ("c_store_bg.png", [(548, 200), (548, 390), (826, 72)])):
         popup = Rgba(assets / name)
         shade = popup.pixel(0, 0)
         edge = [(x, y) for x in range(popup.w) for y in (0, popup.h - 1)] + \

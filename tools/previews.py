@@ -67,29 +67,30 @@ def preparation(s):
     sim.press("designButtons[2]")
     sim.wait(1.2)
     s.shot("store-coin")
-    s.open("Play1b", coin=20)
-    sim.press("listButton")
-    sim.wait(0.8)
-    s.shot("hook")
-    sim.press("designButtons[3]")
-    sim.wait(1.2)
-    sim.press("buyButton")
-    sim.wait(1.2)
+    to_mini_store(s, shot_on_the_way="hook")
     s.shot("store-mini")
 
 
-def video(s):
-    """The desktop's rewarded video over the mini store, as the window shows it."""
+def to_mini_store(s, shot_on_the_way=None):
+    """The hook scene with 20 coins, its list open (shot there if named), then
+    a touch on a design too dear and on buy: the mini store shows."""
     sim = s.sim
     s.open("Play1b", coin=20)
     sim.press("listButton")
     sim.wait(0.8)
+    if shot_on_the_way:
+        s.shot(shot_on_the_way)
     sim.press("designButtons[3]")
     sim.wait(1.2)
     sim.press("buyButton")
     sim.wait(1.2)
-    sim.press("storeButtons[0]")
-    sim.wait(2.5)
+
+
+def video(s):
+    """The desktop's rewarded video over the mini store, as the window shows it."""
+    to_mini_store(s)
+    s.sim.press("storeButtons[0]")
+    s.sim.wait(2.5)
     s.shot("video-card")
 
 

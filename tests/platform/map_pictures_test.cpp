@@ -12,12 +12,9 @@
 #include <vector>
 
 #include "engine/layer.h"
-#include "platform/headless/headless_game.h"
-#include "platform/sdl/render/font_cache.h"
-#include "platform/sdl/render/sdl_libraries.h"
 #include "platform/sdl/render/software_canvas.h"
 #include "platform/sdl/render/solid_rect.h"
-#include "shell/game_link.h"
+#include "support/game_under_renderer.h"
 
 namespace {
 
@@ -27,15 +24,8 @@ struct Pixel {
     int x, y;  // from the top-left of the screen
 };
 
-class MapPictures : public ::testing::Test {
+class MapPictures : public ::testing::Test, protected testing_support::GameUnderRenderer {
 protected:
-    sdl::SdlLibraries libraries{0};
-    headless::HeadlessGame game{whiskerbayGame(), [] {
-                                    headless::HeadlessGame::Options o;
-                                    o.launch = false;
-                                    return o;
-                                }()};
-    sdl::FontCache fonts{headless::defaultAssetDir()};
     sdl::SoftwareCanvas canvas{kWidth, kHeight, fonts, headless::defaultAssetDir()};
 
     // The screen pixels `node` alone draws on, over black, with the rest of its

@@ -47,7 +47,7 @@ bool Selection1::build() {
     // elsewhere, in the warm light of evening: the player sees the voyage has
     // gone on. The route is drawn with the stars, the same on both pages.
     pageTwoBackground->setFlipX(true);
-    pageTwoBackground->setColor({255, 226, 196});
+    pageTwoBackground->setColor({255, 214, 232});
     boatMarker = addSprite(this, "s1_boat.png", "boatMarker", {0, 0}, 2);
     handHint = addSprite(this, "c_hand.png", "handHint", {0, 0}, 2);
     handHint->run(act::forever(act::sequence(act::rotateTo(0.2, 4), act::rotateTo(0.2, -4), act::rotateTo(0.2, 0))));

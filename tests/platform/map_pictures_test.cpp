@@ -28,25 +28,29 @@ class MapPictures : public ::testing::Test, protected testing_support::GameUnder
 protected:
     sdl::SoftwareCanvas canvas{kWidth, kHeight, fonts, headless::defaultAssetDir()};
 
-    // The screen pixels `node` alone draws on, over black, with the rest of its
-    // layer hidden, that `counts` accepts (by default every one not black).
+    // The screen pixels `node` alone draws on, over black, with everything
+    // else in its scene hidden, that `counts` accepts (by default every one
+    // not black).
     std::vector<Pixel> drawnBy(const std::string& name, bool (*counts)(SDL_Color) = [](SDL_Color c) {
         return std::max({c.r, c.g, c.b}) > 24;
     }) {
         engine::Node* node = game.node(name);
         EXPECT_NE(node, nullptr) << name;
         if (!node) return {};
-        engine::Node* layer = node->parent();
-        std::vector<bool> shown;
-        for (const auto& child : layer->children()) {
-            shown.push_back(child->visible());
-            child->setVisible(child.get() == node);
+        // Hides the siblings of the node and of each of its ancestors.
+        std::vector<std::pair<engine::Node*, bool>> hidden;
+        engine::Node* scene = node;
+        for (engine::Node* kept = node; kept->parent(); kept = kept->parent()) {
+            scene = kept->parent();
+            for (const auto& sibling : kept->parent()->children())
+                if (sibling.get() != kept) hidden.emplace_back(sibling.get(), sibling->visible());
         }
-        auto* black = layer->addChild(sdl::SolidRect::make({kWidth, kHeight}, {0, 0, 0}), -1000);
+        for (auto& [n, wasVisible] : hidden) n->setVisible(false);
+        auto* black = scene->addChild(sdl::SolidRect::make({kWidth, kHeight}, {0, 0, 0}), -1000);
         black->setPosition(kWidth / 2.0f, kHeight / 2.0f);
         canvas.draw(game.runtime().stage());
         black->removeFromParent();
-        for (std::size_t i = 0; i < shown.size(); ++i) layer->children()[i]->setVisible(shown[i]);
+        for (auto& [n, wasVisible] : hidden) n->setVisible(wasVisible);
 
         std::vector<Pixel> drawn;
         for (int y = 0; y < kHeight; ++y)

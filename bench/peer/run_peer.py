@@ -445,35 +445,39 @@ def startup(r):
     print(f"  peak resident memory, simulated play-through (title to level map, all nine levels): {sim_rss:.1f} MB")
 
 
+def browser_ratios(res, label, gl):
+    """Browser time between frames / native frame time, one per round."""
+    return [b["interval"][0] / a["frame"][0] for a, b in zip(res[(label, "native")], res[(label, gl)]) if a and b]
+
+
 def browser_frames(r, res, workloads, size):
-    frame = lambda runs, i=0: med(x["frame"][i] for x in runs)
+    at = lambda runs, key, i=0: ms(med(x[key][i] for x in runs))
     renderers, rows = {}, []
     for label, _, _ in workloads:
         native = [x for x in res[(label, "native")] if x]
-        row = [label, ms(frame(native)), ms(frame(native, 1))] if native else [label, "no result", ""]
+        row = [label] + ([at(native, "frame"), at(native, "frame", 1)] if native else ["no result", ""])
         for gl in BROWSER_RASTERISERS:
             runs = [x for x in res[(label, gl)] if x]
             if not runs or not native:
-                row += ["no result", "", ""]
+                row += ["no result", "", "", ""]
                 continue
             renderers[gl] = runs[0]["webgl"], runs[0]["browser"]
-            ratios = [b["frame"][0] / a["frame"][0] for a, b in zip(res[(label, "native")], res[(label, gl)]) if a and b]
-            row += [ms(frame(runs)), ms(frame(runs, 1)), f"{med(ratios):.2f}"]
+            row += [at(runs, "frame"), at(runs, "interval"), at(runs, "interval", 1),
+                    f"{med(browser_ratios(res, label, gl)):.2f}"]
         rows.append(row)
-    table(f"Browser: wbpeer in a page of headless Chromium through WebGL, {size}, linear filtering; median of "
-          f"{r.args.rounds} rotated rounds with the native rows (ms; ratio: browser / native, median over the rounds)",
+    table(f"Browser: wbpeer in a page of headless Chromium through WebGL, {size}, linear filtering, frames unpaced "
+          f"(vsync off, as natively); median of {r.args.rounds} rotated rounds with the native rows (ms)",
           ["workload", "native frame", "native p95"] +
-          [f"{gl} {k}" for gl in BROWSER_RASTERISERS for k in ("frame", "p95", "ratio")], rows)
+          [f"{gl} {k}" for gl in BROWSER_RASTERISERS for k in ("frame", "between frames", "p95", "ratio")], rows)
     for gl, (webgl, version) in renderers.items():
         print(f"  {gl}: {version}, WebGL drawn by {webgl}")
-    print("  a browser frame: the update, the drawing and one pixel read back, so it holds the GPU process's "
-          "drawing; the browser's compositing of the page comes after it. One frame per animation frame")
-    level = workloads[0][0]
-    ratios = [b["frame"][0] / a["frame"][0] for a, b in zip(res[(level, "native")], res[(level, "llvmpipe")]) if a and b]
-    if ratios:
-        ratio = med(ratios)
-        print(f"  budget: level 1 at {size} in the browser (llvmpipe, matched) within 1.5 x native: {ratio:.2f}, "
-              f"{'met' if ratio <= 1.5 else 'MISSED'}")
+    print("  browser frame: update, drawing and one pixel read back (so the GPU process has drawn it); between "
+          "frames: from one frame's start to the next's, the browser's compositing of the page included; "
+          "ratio: between frames / native frame, median over the rounds")
+    ratio = med(browser_ratios(res, workloads[0][0], "llvmpipe"))
+    if ratio == ratio:
+        print(f"  budget: {workloads[0][0]} at {size} in the browser (llvmpipe, matched) within 1.5 x native: "
+              f"{ratio:.2f}, {'met' if ratio <= 1.5 else 'MISSED'}")
 
 
 def browser_start(r, res, size):
@@ -510,7 +514,9 @@ def web(r, counts):
         print(f"\nBrowser (--sections web): NOT RUN: {why}")
         return
     size = "1096x640"
-    workloads = [("level 1, catch reeling in", "level", None)] + [(f"sprite field N={n}", "sprites", n) for n in counts]
+    workloads = ([("level 1, catch reeling in", "level", None)] +
+                 [(f"sprite field N={n}", "sprites", n) for n in counts] +
+                 [("empty frame (clear, present)", "fill", 0)])
     programs = []
     for label, workload, n in workloads:
         programs.append(((label, "native"), lambda w=workload, n=n: r.ours(w, n, size=size)))

@@ -49,7 +49,8 @@ bool Selection1::build() {
     pageTwoBackground->setColor({255, 214, 232});
     // The boat sails as the finger lands on it.
     Menu* boatMenu = addMenu(this, "boatMenu", 2, Menu::Trigger::Press);
-    boatMarker = addMenuItem(boatMenu, "s1_boat.png", "s1_boat.png", "boatMarker", {0, 0}, [this](MenuItem*) { sail(); }, 2);
+    boatMarker = addMenuItem(
+        boatMenu, "s1_boat.png", "s1_boat.png", "boatMarker", {0, 0}, [this](MenuItem*) { sail(); }, 2);
     handHint = addSprite(this, "c_hand.png", "handHint", {0, 0}, 2);
     handHint->run(act::forever(act::sequence(act::rotateTo(0.2, 4), act::rotateTo(0.2, -4), act::rotateTo(0.2, 0))));
     for (int k = 1; k <= 7; ++k) {

@@ -20,25 +20,35 @@ namespace engine {
 
 class Node;
 
+// One action tree (a tween, a call, or a sequence or repeat with everything it
+// holds) in one block of memory: its steps are compact records laid out one
+// after another in the order they are reached, stepped without a virtual call.
+// While the step under way is a tween that the frame does not finish, a step
+// of the tree is the step of that tween alone.
 class Action {
 public:
-    virtual ~Action() = default;
+    ~Action();
+    Action(const Action&) = delete;
+    Action& operator=(const Action&) = delete;
+
     // (Re)starts the action on its node; absolute actions read their start values
     // here. A sequence or repeat begins its first step here too, so the step an
     // action opens with reads its start values when the action is run.
-    virtual void start(Node& target) = 0;
+    void start(Node& target);
     // Advances by at most `dt` seconds, subtracting the time used from `dt`.
     // Returns true once the action has finished.
-    virtual bool step(Node& target, double& dt) = 0;
+    bool step(Node& target, double& dt);
 
-    // Storage. A whole tree of actions lives in one block of memory: a sequence
-    // or repeat is built with its steps moved in right behind itself.
-    // Bytes this action and everything it holds take in a block.
-    virtual std::size_t footprint() const = 0;
-    // Moves this action and everything it holds into `where` (footprint() bytes).
-    virtual Action* moveInto(void* where) = 0;
-    static void* operator new(std::size_t bytes) { return ::operator new(bytes); }
     static void operator delete(void* block) { ::operator delete(block); }
+
+private:
+    friend class ActionBlock;
+    explicit Action(std::uint32_t bytes) : bytes_(bytes) {}
+    std::byte* records() { return reinterpret_cast<std::byte*>(this + 1); }
+
+    static constexpr std::uint32_t kNoTween = 0xFFFFFFFF;
+    std::uint32_t bytes_;             // the records behind this header
+    std::uint32_t tween_ = kNoTween;  // offset of the tween that may be stepped alone
 };
 
 using ActionPtr = std::unique_ptr<Action>;

@@ -2,9 +2,14 @@
 // up to the time still needed, report the leftover in `dt`, and land exactly on
 // the end value. Composites (sequence, repeat) pass leftovers on, so timing does
 // not depend on frame size.
+//
+// A tree is stored as records in one block, each composite followed by the
+// records of its steps, and stepped by switching on the record's kind. The
+// frame of a running loop almost always only moves its current tween on; the
+// tree remembers that tween and steps it alone until a frame would finish it.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <limits>
 #include <new>
 
 #include "engine/action.h"
@@ -13,325 +18,412 @@
 namespace engine {
 namespace {
 
-// Actions are placed in their tree's block on 8-byte boundaries.
-constexpr std::size_t kSlot = 8;
-constexpr std::size_t slots(std::size_t bytes) { return (bytes + kSlot - 1) / kSlot * kSlot; }
-
-// An action that holds nothing but itself.
-template <class Self>
-class Leaf : public Action {
-public:
-    std::size_t footprint() const final {
-        static_assert(alignof(Self) <= kSlot);
-        return slots(sizeof(Self));
-    }
-    Action* moveInto(void* where) final { return ::new (where) Self(std::move(static_cast<Self&>(*this))); }
-};
-
-// Makes a composite at the start of a new block with `room` bytes behind it,
-// into which its constructor moves what it holds.
-template <class T, class... Args>
-ActionPtr inBlock(std::size_t room, Args&&... args) {
-    static_assert(alignof(T) <= kSlot);
-    void* block = ::operator new(slots(sizeof(T)) + room);
-    return ActionPtr(::new (block) T(static_cast<std::byte*>(block) + slots(sizeof(T)), std::forward<Args>(args)...));
-}
-
 // Frame sums of 1/60 miss exact decimal durations by a few ulps; this keeps a
 // 0.2 s step ending on the 12th frame instead of the 13th.
 constexpr double kTimeEpsilon = 1e-9;
 
-// The stepping rule, shared by every tween; `Kind` supplies begin (read the
-// start values) and apply (set the property at a progress from 0 to 1), called
-// without a second virtual dispatch.
-template <class Kind>
-class Tween : public Leaf<Kind> {
-public:
-    explicit Tween(double seconds) : duration_(seconds > 0 ? seconds : 0), rate_(seconds > 0 ? 1 / seconds : 0) {}
-    void start(Node& target) final {
-        elapsed_ = 0;
-        static_cast<Kind*>(this)->begin(target);
-    }
-    bool step(Node& target, double& dt) final {
-        double need = duration_ - elapsed_;
-        if (dt + kTimeEpsilon >= need) {
-            dt = std::max(0.0, dt - need);
-            elapsed_ = duration_;
-            static_cast<Kind*>(this)->apply(target, 1.0f);
-            return true;
-        }
-        elapsed_ += dt;
-        dt = 0;
-        static_cast<Kind*>(this)->apply(target, static_cast<float>(elapsed_ * rate_));
-        return false;
-    }
+// Records are placed on 8-byte boundaries.
+constexpr std::uint32_t kSlot = 8;
+template <class T>
+constexpr std::uint32_t slotsOf() {
+    static_assert(alignof(T) <= kSlot);
+    return (sizeof(T) + kSlot - 1) / kSlot * kSlot;
+}
 
-private:
-    double duration_;
-    double rate_;  // 1 / duration_: a frame's progress is a product, not a division
-    double elapsed_ = 0;
+enum class Kind : std::uint8_t { MoveTo, MoveBy, RotateBy, RotateTo, ScaleTo, TintTo, FadeTo, Wait, Call, Sequence, Repeat };
+
+// What every record starts with.
+struct Record {
+    Kind kind;
+    std::uint32_t span = 0;  // bytes of this record and of the records of its steps
 };
 
-class MoveTo final : public Tween<MoveTo> {
-public:
-    MoveTo(double s, Vec2 to) : Tween(s), to_(to) {}
-    void begin(Node& n) { from_ = n.position(); }
-    void apply(Node& n, float p) {
-        n.setPosition(p >= 1 ? to_ : Vec2{from_.x + (to_.x - from_.x) * p, from_.y + (to_.y - from_.y) * p});
-    }
+// ---- tweens: what each one reads when it begins and sets as it goes ---------
 
-private:
-    Vec2 to_, from_;
+struct MoveTo {
+    static constexpr Kind kind = Kind::MoveTo;
+    Vec2 to, from;
+    void begin(Node& n) { from = n.position(); }
+    void apply(Node& n, float p) {
+        n.setPosition(p >= 1 ? to : Vec2{from.x + (to.x - from.x) * p, from.y + (to.y - from.y) * p});
+    }
 };
 
 // A relative tween: each frame adds the part of `by` that the frame's progress
 // covers, so several running on one node add up.
-template <class T, T (Node::*Get)() const, void (Node::*Set)(T)>
-class TweenBy final : public Tween<TweenBy<T, Get, Set>> {
-public:
-    TweenBy(double s, T by) : Tween<TweenBy>(s), by_(by) {}
-    void begin(Node&) { done_ = 0; }
+template <Kind K, class T, T (Node::*Get)() const, void (Node::*Set)(T)>
+struct TweenBy {
+    static constexpr Kind kind = K;
+    T by;
+    float done = 0;
+    void begin(Node&) { done = 0; }
     void apply(Node& n, float p) {
-        float dp = p - done_;
-        done_ = p;
-        (n.*Set)((n.*Get)() + by_ * dp);
+        float dp = p - done;
+        done = p;
+        (n.*Set)((n.*Get)() + by * dp);
     }
-
-private:
-    T by_;
-    float done_ = 0;
 };
 
-using MoveBy = TweenBy<Vec2, &Node::position, &Node::setPosition>;
-using RotateBy = TweenBy<float, &Node::rotation, &Node::setRotation>;
+using MoveBy = TweenBy<Kind::MoveBy, Vec2, &Node::position, &Node::setPosition>;
+using RotateBy = TweenBy<Kind::RotateBy, float, &Node::rotation, &Node::setRotation>;
 
-class RotateTo final : public Tween<RotateTo> {
-public:
-    RotateTo(double s, float to) : Tween(s), to_(to) {}
+struct RotateTo {
+    static constexpr Kind kind = Kind::RotateTo;
+    float to, from = 0, diff = 0;
     void begin(Node& n) {
-        from_ = n.rotation();
-        float diff = std::fmod(to_ - from_, 360.0f);
-        if (diff > 180) diff -= 360;
-        if (diff < -180) diff += 360;
-        diff_ = diff;
+        from = n.rotation();
+        float d = std::fmod(to - from, 360.0f);
+        if (d > 180) d -= 360;
+        if (d < -180) d += 360;
+        diff = d;
     }
-    void apply(Node& n, float p) { n.setRotation(p >= 1 ? to_ : from_ + diff_ * p); }
-
-private:
-    float to_, from_ = 0, diff_ = 0;
+    void apply(Node& n, float p) { n.setRotation(p >= 1 ? to : from + diff * p); }
 };
 
-class ScaleTo final : public Tween<ScaleTo> {
-public:
-    ScaleTo(double s, float sx, float sy) : Tween(s), toX_(sx), toY_(sy) {}
+struct ScaleTo {
+    static constexpr Kind kind = Kind::ScaleTo;
+    float toX, toY, fromX = 1, fromY = 1;
     void begin(Node& n) {
-        fromX_ = n.scaleX();
-        fromY_ = n.scaleY();
+        fromX = n.scaleX();
+        fromY = n.scaleY();
     }
     void apply(Node& n, float p) {
-        n.setScaleX(p >= 1 ? toX_ : fromX_ + (toX_ - fromX_) * p);
-        n.setScaleY(p >= 1 ? toY_ : fromY_ + (toY_ - fromY_) * p);
+        n.setScaleX(p >= 1 ? toX : fromX + (toX - fromX) * p);
+        n.setScaleY(p >= 1 ? toY : fromY + (toY - fromY) * p);
     }
-
-private:
-    float toX_, toY_, fromX_ = 1, fromY_ = 1;
 };
 
-class TintTo final : public Tween<TintTo> {
-public:
-    TintTo(double s, Color3 to) : Tween(s), to_(to) {}
-    void begin(Node& n) { from_ = n.color(); }
+struct TintTo {
+    static constexpr Kind kind = Kind::TintTo;
+    Color3 to, from;
+    void begin(Node& n) { from = n.color(); }
     void apply(Node& n, float p) {
         auto mix = [p](std::uint8_t a, std::uint8_t b) {
             return static_cast<std::uint8_t>(std::lround(a + (static_cast<float>(b) - a) * p));
         };
-        n.setColor({mix(from_.r, to_.r), mix(from_.g, to_.g), mix(from_.b, to_.b)});
+        n.setColor({mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b)});
     }
-
-private:
-    Color3 to_, from_;
 };
 
-class FadeTo final : public Tween<FadeTo> {
-public:
-    FadeTo(double s, std::uint8_t to) : Tween(s), to_(to) {}
-    void begin(Node& n) { from_ = n.opacity(); }
+struct FadeTo {
+    static constexpr Kind kind = Kind::FadeTo;
+    std::uint8_t to, from = 255;
+    void begin(Node& n) { from = n.opacity(); }
     void apply(Node& n, float p) {
-        n.setOpacity(static_cast<std::uint8_t>(std::lround(from_ + (static_cast<float>(to_) - from_) * p)));
+        n.setOpacity(static_cast<std::uint8_t>(std::lround(from + (static_cast<float>(to) - from) * p)));
     }
-
-private:
-    std::uint8_t to_, from_ = 255;
 };
 
-class Wait final : public Tween<Wait> {
-public:
-    using Tween<Wait>::Tween;
+struct Wait {
+    static constexpr Kind kind = Kind::Wait;
     void begin(Node&) {}
     void apply(Node&, float) {}
 };
 
-class Call final : public Leaf<Call> {
-public:
-    explicit Call(std::function<void()> fn) : fn_(std::move(fn)) {}
-    void start(Node&) override {}
-    bool step(Node&, double&) override {
-        if (fn_) fn_();
+// The stepping rule, shared by every tween.
+template <class Motion>
+struct Tween : Record {
+    Tween(double seconds, Motion m)
+        : Record{Motion::kind}, duration(seconds > 0 ? seconds : 0), rate(seconds > 0 ? 1 / seconds : 0), motion(m) {}
+    void start(Node& n) {
+        elapsed = 0;
+        motion.begin(n);
+    }
+    bool step(Node& n, double& dt) {
+        double need = duration - elapsed;
+        if (dt + kTimeEpsilon >= need) {
+            dt = std::max(0.0, dt - need);
+            elapsed = duration;
+            motion.apply(n, 1.0f);
+            return true;
+        }
+        advance(n, dt);
+        return false;
+    }
+    // Steps the tween when the frame does not finish it; false (and nothing
+    // changed) when it does.
+    bool stepUnfinished(Node& n, double& dt) {
+        if (dt + kTimeEpsilon >= duration - elapsed) return false;
+        advance(n, dt);
         return true;
+    }
+    void advance(Node& n, double& dt) {
+        elapsed += dt;
+        dt = 0;
+        motion.apply(n, static_cast<float>(elapsed * rate));
+    }
+
+    double duration;
+    double rate;  // 1 / duration: a frame's progress is a product, not a division
+    double elapsed = 0;
+    Motion motion;
+};
+
+// ---- calls and composites ------------------------------------------------------
+
+struct CallRecord : Record {
+    explicit CallRecord(std::function<void()> f) : Record{Kind::Call}, fn(std::move(f)) {}
+    std::function<void()> fn;
+};
+
+// Its steps' records follow it, one after another.
+struct SequenceRecord : Record {
+    explicit SequenceRecord(std::uint32_t steps) : Record{Kind::Sequence}, count(steps) {}
+    std::uint32_t count;
+    std::uint32_t index = 0;
+    std::uint32_t current = 0;  // offset of the step at `index`
+    bool begun = false;         // ... which has begun
+};
+
+// Its one step's records follow it; a repeat of nothing holds none.
+struct RepeatRecord : Record {
+    explicit RepeatRecord(int t) : Record{Kind::Repeat}, times(t) {}
+    int times;  // negative: forever
+    int count = 0;
+    bool innerStarted = false;   // the current iteration has begun
+    bool innerAdvanced = false;  // ... and has been stepped at least once
+};
+
+// Calls `visit` with the record at `r` as what it is.
+template <class Visit>
+decltype(auto) visit(Record& r, Visit&& visit) {
+    switch (r.kind) {
+        case Kind::MoveTo: return visit(static_cast<Tween<MoveTo>&>(r));
+        case Kind::MoveBy: return visit(static_cast<Tween<MoveBy>&>(r));
+        case Kind::RotateBy: return visit(static_cast<Tween<RotateBy>&>(r));
+        case Kind::RotateTo: return visit(static_cast<Tween<RotateTo>&>(r));
+        case Kind::ScaleTo: return visit(static_cast<Tween<ScaleTo>&>(r));
+        case Kind::TintTo: return visit(static_cast<Tween<TintTo>&>(r));
+        case Kind::FadeTo: return visit(static_cast<Tween<FadeTo>&>(r));
+        case Kind::Wait: return visit(static_cast<Tween<Wait>&>(r));
+        case Kind::Call: return visit(static_cast<CallRecord&>(r));
+        case Kind::Sequence: return visit(static_cast<SequenceRecord&>(r));
+        case Kind::Repeat: break;
+    }
+    return visit(static_cast<RepeatRecord&>(r));
+}
+
+template <class R>
+constexpr bool isTween = !std::is_same_v<R, CallRecord> && !std::is_same_v<R, SequenceRecord> &&
+                         !std::is_same_v<R, RepeatRecord>;
+
+// Bytes of the record itself, without the records of its steps.
+std::uint32_t ownBytes(Record& r) {
+    return visit(r, []<class R>(R&) { return slotsOf<R>(); });
+}
+
+// The records of one block, reached by their offsets in it.
+class Records {
+public:
+    explicit Records(std::byte* base) : base_(base) {}
+
+    Record& at(std::uint32_t offset) const { return *std::launder(reinterpret_cast<Record*>(base_ + offset)); }
+    std::uint32_t firstStep(std::uint32_t offset) const { return offset + ownBytes(at(offset)); }
+
+    void start(std::uint32_t offset, Node& n) const {
+        visit(at(offset), [&]<class R>(R& r) {
+            if constexpr (isTween<R>) {
+                r.start(n);
+            } else if constexpr (std::is_same_v<R, SequenceRecord>) {
+                // The first step begins with the sequence, so an absolute first step
+                // reads its start values when the sequence is run; later steps read
+                // theirs when they begin.
+                r.index = 0;
+                r.current = firstStep(offset);
+                r.begun = false;
+                if (r.count > 0) beginStep(r, n);
+            } else if constexpr (std::is_same_v<R, RepeatRecord>) {
+                // The first iteration begins with the repeat; each later one begins
+                // when the one before it ends.
+                r.count = 0;
+                r.innerStarted = false;
+                if (r.times != 0) beginIteration(r, offset, n);
+            }
+        });
+    }
+
+    bool step(std::uint32_t offset, Node& n, double& dt) const {
+        return visit(at(offset), [&]<class R>(R& r) {
+            if constexpr (isTween<R>) {
+                return r.step(n, dt);
+            } else if constexpr (std::is_same_v<R, CallRecord>) {
+                if (r.fn) r.fn();
+                return true;
+            } else if constexpr (std::is_same_v<R, SequenceRecord>) {
+                return stepSequence(r, n, dt);
+            } else {
+                return stepRepeat(r, offset, n, dt);
+            }
+        });
+    }
+
+    // The tween the step under way has come down to, or kNoTween when a
+    // composite on the way has yet to begin or to take its first step.
+    std::uint32_t tweenUnderWay(std::uint32_t offset, std::uint32_t none) const {
+        while (true) {
+            Record& r = at(offset);
+            if (r.kind == Kind::Sequence) {
+                auto& s = static_cast<SequenceRecord&>(r);
+                if (!s.begun) return none;
+                offset = s.current;
+            } else if (r.kind == Kind::Repeat) {
+                auto& rep = static_cast<RepeatRecord&>(r);
+                if (!rep.innerStarted || !rep.innerAdvanced) return none;
+                offset = firstStep(offset);
+            } else {
+                return r.kind == Kind::Call ? none : offset;
+            }
+        }
+    }
+
+    // Steps the tween at `offset` if the frame does not finish it.
+    bool stepUnfinished(std::uint32_t offset, Node& n, double& dt) const {
+        return visit(at(offset), [&]<class R>(R& r) {
+            if constexpr (isTween<R>) return r.stepUnfinished(n, dt);
+            return false;
+        });
     }
 
 private:
-    std::function<void()> fn_;
-};
-
-class Sequence final : public Action {
-public:
-    // Moves `steps` into `room`: first the list of the steps, then the steps.
-    Sequence(std::byte* room, std::vector<ActionPtr>& steps) : count_(steps.size()) {
-        takeSteps(room, [&steps](std::size_t i) { return steps[i].get(); });
+    void beginStep(SequenceRecord& s, Node& n) const {
+        s.begun = true;
+        start(s.current, n);
     }
-    Sequence(std::byte* room, Sequence& other) : count_(other.count_), index_(other.index_) {
-        takeSteps(room, [&other](std::size_t i) { return other.steps_[i]; });
-        if (other.current_) current_ = steps_[index_];
-    }
-    ~Sequence() override {
-        for (std::size_t i = 0; i < count_; ++i) steps_[i]->~Action();
-    }
-    std::size_t footprint() const override { return footprint_; }
-    Action* moveInto(void* where) override {
-        return ::new (where) Sequence(static_cast<std::byte*>(where) + slots(sizeof(Sequence)), *this);
-    }
-
-    // The first step begins with the sequence, so an absolute first step reads
-    // its start values when the sequence is run; later steps read theirs when
-    // they begin.
-    void start(Node& n) override {
-        index_ = 0;
-        current_ = nullptr;
-        if (count_ > 0) beginStep(n);
-    }
-    bool step(Node& n, double& dt) override {
+    bool stepSequence(SequenceRecord& s, Node& n, double& dt) const {
         std::uint32_t generation = n.stopGeneration();
-        while (index_ < count_) {
-            if (!current_) beginStep(n);
-            bool done = current_->step(n, dt);
+        while (s.index < s.count) {
+            if (!s.begun) beginStep(s, n);
+            bool done = step(s.current, n, dt);
             if (n.stopGeneration() != generation) return true;  // a step stopped this node's actions
             if (!done) return false;
-            ++index_;
-            current_ = nullptr;
+            ++s.index;
+            s.current += at(s.current).span;
+            s.begun = false;
         }
         return true;
     }
 
-private:
-    template <class StepAt>
-    void takeSteps(std::byte* room, StepAt from) {
-        steps_ = reinterpret_cast<Action**>(room);
-        std::byte* at = room + slots(count_ * sizeof(Action*));
-        for (std::size_t i = 0; i < count_; ++i) {
-            steps_[i] = from(i)->moveInto(at);
-            at += steps_[i]->footprint();
-        }
-        footprint_ = slots(sizeof(Sequence)) + static_cast<std::size_t>(at - room);
+    void beginIteration(RepeatRecord& r, std::uint32_t offset, Node& n) const {
+        start(firstStep(offset), n);
+        r.innerStarted = true;
+        r.innerAdvanced = false;
     }
-    void beginStep(Node& n) {
-        // Kept in the sequence itself, so a running step is reached without a
-        // trip through the list of steps.
-        current_ = steps_[index_];
-        current_->start(n);
-    }
-
-    Action** steps_ = nullptr;  // in the same block, behind the sequence
-    std::size_t count_;
-    std::size_t index_ = 0;
-    Action* current_ = nullptr;  // the step under way, once begun
-    std::size_t footprint_ = 0;
-};
-
-class Repeat final : public Action {
-public:
-    // Moves `inner` into `room`; a repeat of nothing is done at once.
-    Repeat(std::byte* room, int times, ActionPtr& inner)
-        : times_(inner ? times : 0), inner_(inner ? inner->moveInto(room) : nullptr) {}
-    Repeat(std::byte* room, Repeat& other)
-        : times_(other.times_),
-          inner_(other.inner_ ? other.inner_->moveInto(room) : nullptr),
-          count_(other.count_),
-          innerStarted_(other.innerStarted_),
-          innerAdvanced_(other.innerAdvanced_) {}
-    ~Repeat() override {
-        if (inner_) inner_->~Action();
-    }
-    std::size_t footprint() const override { return slots(sizeof(Repeat)) + (inner_ ? inner_->footprint() : 0); }
-    Action* moveInto(void* where) override {
-        return ::new (where) Repeat(static_cast<std::byte*>(where) + slots(sizeof(Repeat)), *this);
-    }
-
-    // The first iteration begins with the repeat (see Sequence::start); each
-    // later one begins when the one before it ends.
-    void start(Node& n) override {
-        count_ = 0;
-        innerStarted_ = false;
-        if (times_ != 0) beginIteration(n);
-    }
-    bool step(Node& n, double& dt) override {
+    bool stepRepeat(RepeatRecord& r, std::uint32_t offset, Node& n, double& dt) const {
         std::uint32_t generation = n.stopGeneration();
-        if (times_ == 0) return true;
+        if (r.times == 0) return true;
         while (true) {
             double before = dt;
-            if (!innerStarted_) beginIteration(n);
-            bool fresh = !innerAdvanced_;
-            innerAdvanced_ = true;
-            bool done = inner_->step(n, dt);
+            if (!r.innerStarted) beginIteration(r, offset, n);
+            bool fresh = !r.innerAdvanced;
+            r.innerAdvanced = true;
+            bool done = step(firstStep(offset), n, dt);
             if (n.stopGeneration() != generation) return true;
             if (!done) return false;
-            innerStarted_ = false;
-            ++count_;
-            if (times_ > 0 && count_ >= times_) return true;
+            r.innerStarted = false;
+            ++r.count;
+            if (r.times > 0 && r.count >= r.times) return true;
             // An iteration that took no time at all (only zero-length steps)
             // would spin forever: run at most one of those per frame.
             if (fresh && dt == before) return false;
         }
     }
 
-private:
-    void beginIteration(Node& n) {
-        inner_->start(n);
-        innerStarted_ = true;
-        innerAdvanced_ = false;
-    }
-
-    int times_;      // negative: forever
-    Action* inner_;  // in the same block, behind the repeat
-    int count_ = 0;
-    bool innerStarted_ = false;   // the current iteration has begun
-    bool innerAdvanced_ = false;  // ... and has been stepped at least once
+    std::byte* base_;
 };
+
+// Moves the records of `bytes` bytes at `from` to `to`.
+void moveRecords(std::byte* from, std::byte* to, std::uint32_t bytes) {
+    Records source(from);
+    for (std::uint32_t offset = 0; offset < bytes;) {
+        Record& r = source.at(offset);
+        std::uint32_t own = ownBytes(r);
+        visit(r, [&]<class R>(R& record) { ::new (to + offset) R(std::move(record)); });
+        offset += own;
+    }
+}
 
 }  // namespace
 
+// Makes the blocks: a leaf record alone, or a composite with the records of its
+// steps moved in behind it.
+class ActionBlock {
+public:
+    template <class R, class... Args>
+    static ActionPtr make(std::vector<ActionPtr> steps, Args&&... args) {
+        std::uint32_t bytes = slotsOf<R>();
+        for (const ActionPtr& s : steps) bytes += s->bytes_;
+        void* block = ::operator new(sizeof(Action) + bytes);
+        ActionPtr action(::new (block) Action(bytes));
+        R* head = ::new (action->records()) R(std::forward<Args>(args)...);
+        head->span = bytes;
+        std::uint32_t at = slotsOf<R>();
+        for (const ActionPtr& s : steps) {
+            moveRecords(s->records(), action->records() + at, s->bytes_);
+            at += s->bytes_;
+        }
+        return action;
+    }
+};
+
+Action::~Action() {
+    Records records(this->records());
+    for (std::uint32_t offset = 0; offset < bytes_;) {
+        Record& r = records.at(offset);
+        offset += ownBytes(r);
+        visit(r, []<class R>(R& record) { record.~R(); });
+    }
+}
+
+void Action::start(Node& target) {
+    tween_ = kNoTween;
+    Records(records()).start(0, target);
+}
+
+bool Action::step(Node& target, double& dt) {
+    Records records(this->records());
+    if (tween_ != kNoTween && records.stepUnfinished(tween_, target, dt)) return false;
+    std::uint32_t generation = target.stopGeneration();
+    bool done = records.step(0, target, dt);
+    tween_ = !done && target.stopGeneration() == generation ? records.tweenUnderWay(0, kNoTween) : kNoTween;
+    return done;
+}
+
 namespace act {
-ActionPtr moveTo(double s, Vec2 t) { return std::make_unique<MoveTo>(s, t); }
-ActionPtr moveBy(double s, Vec2 o) { return std::make_unique<MoveBy>(s, o); }
-ActionPtr rotateTo(double s, float d) { return std::make_unique<RotateTo>(s, d); }
-ActionPtr rotateBy(double s, float d) { return std::make_unique<RotateBy>(s, d); }
-ActionPtr scaleTo(double s, float k) { return std::make_unique<ScaleTo>(s, k, k); }
-ActionPtr scaleTo(double s, float kx, float ky) { return std::make_unique<ScaleTo>(s, kx, ky); }
-ActionPtr tintTo(double s, Color3 c) { return std::make_unique<TintTo>(s, c); }
-ActionPtr fadeIn(double s) { return std::make_unique<FadeTo>(s, 255); }
-ActionPtr fadeOut(double s) { return std::make_unique<FadeTo>(s, 0); }
-ActionPtr wait(double s) { return std::make_unique<Wait>(s); }
-ActionPtr call(std::function<void()> fn) { return std::make_unique<Call>(std::move(fn)); }
+namespace {
+template <class Motion>
+ActionPtr tween(double seconds, Motion motion) {
+    return ActionBlock::make<Tween<Motion>>({}, seconds, motion);
+}
+}  // namespace
+
+ActionPtr moveTo(double s, Vec2 t) { return tween(s, MoveTo{t, {}}); }
+ActionPtr moveBy(double s, Vec2 o) { return tween(s, MoveBy{o}); }
+ActionPtr rotateTo(double s, float d) { return tween(s, RotateTo{d}); }
+ActionPtr rotateBy(double s, float d) { return tween(s, RotateBy{d}); }
+ActionPtr scaleTo(double s, float k) { return tween(s, ScaleTo{k, k}); }
+ActionPtr scaleTo(double s, float kx, float ky) { return tween(s, ScaleTo{kx, ky}); }
+ActionPtr tintTo(double s, Color3 c) { return tween(s, TintTo{c, {}}); }
+ActionPtr fadeIn(double s) { return tween(s, FadeTo{255}); }
+ActionPtr fadeOut(double s) { return tween(s, FadeTo{0}); }
+ActionPtr wait(double s) { return tween(s, Wait{}); }
+ActionPtr call(std::function<void()> fn) { return ActionBlock::make<CallRecord>({}, std::move(fn)); }
 ActionPtr sequence(std::vector<ActionPtr> steps) {
     std::erase(steps, nullptr);
-    std::size_t room = slots(steps.size() * sizeof(Action*));
-    for (const ActionPtr& s : steps) room += s->footprint();
-    return inBlock<Sequence>(room, steps);
+    auto count = static_cast<std::uint32_t>(steps.size());
+    return ActionBlock::make<SequenceRecord>(std::move(steps), count);
 }
 ActionPtr repeat(int times, ActionPtr inner) {
-    return inBlock<Repeat>(inner ? inner->footprint() : 0, std::max(0, times), inner);
+    std::vector<ActionPtr> steps;
+    if (inner) steps.push_back(std::move(inner));
+    int t = steps.empty() ? 0 : std::max(0, times);
+    return ActionBlock::make<RepeatRecord>(std::move(steps), t);
 }
-ActionPtr forever(ActionPtr inner) { return inBlock<Repeat>(inner ? inner->footprint() : 0, -1, inner); }
+ActionPtr forever(ActionPtr inner) {
+    std::vector<ActionPtr> steps;
+    if (inner) steps.push_back(std::move(inner));
+    int t = steps.empty() ? 0 : -1;
+    return ActionBlock::make<RepeatRecord>(std::move(steps), t);
+}
 }  // namespace act
 
 }  // namespace engine

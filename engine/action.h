@@ -20,11 +20,16 @@ namespace engine {
 
 class Node;
 
+struct ActionSteps;
+
 // One action tree (a tween, a call, or a sequence or repeat with everything it
-// holds) in one block of memory: its steps are compact records laid out one
-// after another in the order they are reached, stepped without a virtual call.
-// While the step under way is a tween that the frame does not finish, a step
-// of the tree is the step of that tween alone.
+// holds). Its steps are compact records of what they do, laid out one after
+// another in the order they are reached and shared by every tree built the
+// same way (unless it holds a call); what changes as it runs (time elapsed,
+// start values, which step is under way) is a small block of its own, in the
+// same allocation as the action. Steps are stepped by kind, without a virtual
+// call; while the step under way is a tween that the frame does not finish, a
+// step of the tree is the step of that tween alone.
 class Action {
 public:
     ~Action();
@@ -43,12 +48,15 @@ public:
 
 private:
     friend class ActionBlock;
-    explicit Action(std::uint32_t bytes) : bytes_(bytes) {}
-    std::byte* records() { return reinterpret_cast<std::byte*>(this + 1); }
+    explicit Action(ActionSteps* steps) : steps_(steps) {}
+    std::byte* state() { return reinterpret_cast<std::byte*>(this + 1); }
+    // The step through the whole tree, when its tween under way is not known
+    // or the frame finishes it.
+    bool stepTree(Node& target, double& dt);
 
     static constexpr std::uint32_t kNoTween = 0xFFFFFFFF;
-    std::uint32_t bytes_;             // the records behind this header
-    std::uint32_t tween_ = kNoTween;  // offset of the tween that may be stepped alone
+    ActionSteps* steps_;
+    std::uint32_t tween_ = kNoTween;  // offset of the tween step that may be stepped alone
 };
 
 using ActionPtr = std::unique_ptr<Action>;

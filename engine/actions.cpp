@@ -3,14 +3,19 @@
 // the end value. Composites (sequence, repeat) pass leftovers on, so timing does
 // not depend on frame size.
 //
-// A tree is stored as records in one block, each composite followed by the
-// records of its steps, and stepped by switching on the record's kind. The
-// frame of a running loop almost always only moves its current tween on; the
-// tree remembers that tween and steps it alone until a frame would finish it.
+// A tree's steps are records in one block, each composite followed by the
+// records of its steps, shared by equal trees; a running tree's state is apart.
+// Only one step of a sequence runs at a time, so all its steps keep their state
+// in the same place. The frame of a running loop almost always only moves its
+// current tween on; the tree remembers that tween and steps it alone until a
+// frame would finish it.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <new>
+#include <type_traits>
+#include <unordered_map>
 
 #include "engine/action.h"
 #include "engine/node.h"
@@ -22,7 +27,7 @@ namespace {
 // 0.2 s step ending on the 12th frame instead of the 13th.
 constexpr double kTimeEpsilon = 1e-9;
 
-// Records are placed on 8-byte boundaries.
+// Records and states are placed on 8-byte boundaries.
 constexpr std::uint32_t kSlot = 8;
 template <class T>
 constexpr std::uint32_t slotsOf() {
@@ -35,17 +40,23 @@ enum class Kind : std::uint8_t { MoveTo, MoveBy, RotateBy, RotateTo, ScaleTo, Ti
 // What every record starts with.
 struct Record {
     Kind kind;
-    std::uint32_t span = 0;  // bytes of this record and of the records of its steps
+    std::uint32_t span = 0;   // bytes of this record and of the records of its steps
+    std::uint32_t state = 0;  // where its state lies in the running tree's state
 };
+
+struct NoState {};
 
 // ---- tweens: what each one reads when it begins and sets as it goes ---------
 
 struct MoveTo {
     static constexpr Kind kind = Kind::MoveTo;
-    Vec2 to, from;
-    void begin(Node& n) { from = n.position(); }
-    void apply(Node& n, float p) {
-        n.setPosition(p >= 1 ? to : Vec2{from.x + (to.x - from.x) * p, from.y + (to.y - from.y) * p});
+    struct State {
+        Vec2 from;
+    };
+    Vec2 to;
+    void begin(Node& n, State& s) const { s.from = n.position(); }
+    void apply(Node& n, State& s, float p) const {
+        n.setPosition(p >= 1 ? to : Vec2{s.from.x + (to.x - s.from.x) * p, s.from.y + (to.y - s.from.y) * p});
     }
 };
 
@@ -54,12 +65,14 @@ struct MoveTo {
 template <Kind K, class T, T (Node::*Get)() const, void (Node::*Set)(T)>
 struct TweenBy {
     static constexpr Kind kind = K;
+    struct State {
+        float done = 0;
+    };
     T by;
-    float done = 0;
-    void begin(Node&) { done = 0; }
-    void apply(Node& n, float p) {
-        float dp = p - done;
-        done = p;
+    void begin(Node&, State& s) const { s.done = 0; }
+    void apply(Node& n, State& s, float p) const {
+        float dp = p - s.done;
+        s.done = p;
         (n.*Set)((n.*Get)() + by * dp);
     }
 };
@@ -69,138 +82,160 @@ using RotateBy = TweenBy<Kind::RotateBy, float, &Node::rotation, &Node::setRotat
 
 struct RotateTo {
     static constexpr Kind kind = Kind::RotateTo;
-    float to, from = 0, diff = 0;
-    void begin(Node& n) {
-        from = n.rotation();
-        float d = std::fmod(to - from, 360.0f);
+    struct State {
+        float from = 0, diff = 0;
+    };
+    float to;
+    void begin(Node& n, State& s) const {
+        s.from = n.rotation();
+        float d = std::fmod(to - s.from, 360.0f);
         if (d > 180) d -= 360;
         if (d < -180) d += 360;
-        diff = d;
+        s.diff = d;
     }
-    void apply(Node& n, float p) { n.setRotation(p >= 1 ? to : from + diff * p); }
+    void apply(Node& n, State& s, float p) const { n.setRotation(p >= 1 ? to : s.from + s.diff * p); }
 };
 
 struct ScaleTo {
     static constexpr Kind kind = Kind::ScaleTo;
-    float toX, toY, fromX = 1, fromY = 1;
-    void begin(Node& n) {
-        fromX = n.scaleX();
-        fromY = n.scaleY();
+    struct State {
+        float fromX = 1, fromY = 1;
+    };
+    float toX, toY;
+    void begin(Node& n, State& s) const {
+        s.fromX = n.scaleX();
+        s.fromY = n.scaleY();
     }
-    void apply(Node& n, float p) {
-        n.setScaleX(p >= 1 ? toX : fromX + (toX - fromX) * p);
-        n.setScaleY(p >= 1 ? toY : fromY + (toY - fromY) * p);
+    void apply(Node& n, State& s, float p) const {
+        n.setScaleX(p >= 1 ? toX : s.fromX + (toX - s.fromX) * p);
+        n.setScaleY(p >= 1 ? toY : s.fromY + (toY - s.fromY) * p);
     }
 };
 
 struct TintTo {
     static constexpr Kind kind = Kind::TintTo;
-    Color3 to, from;
-    void begin(Node& n) { from = n.color(); }
-    void apply(Node& n, float p) {
+    struct State {
+        Color3 from;
+    };
+    Color3 to;
+    void begin(Node& n, State& s) const { s.from = n.color(); }
+    void apply(Node& n, State& s, float p) const {
         auto mix = [p](std::uint8_t a, std::uint8_t b) {
             return static_cast<std::uint8_t>(std::lround(a + (static_cast<float>(b) - a) * p));
         };
-        n.setColor({mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b)});
+        n.setColor({mix(s.from.r, to.r), mix(s.from.g, to.g), mix(s.from.b, to.b)});
     }
 };
 
 struct FadeTo {
     static constexpr Kind kind = Kind::FadeTo;
-    std::uint8_t to, from = 255;
-    void begin(Node& n) { from = n.opacity(); }
-    void apply(Node& n, float p) {
-        n.setOpacity(static_cast<std::uint8_t>(std::lround(from + (static_cast<float>(to) - from) * p)));
+    struct State {
+        std::uint8_t from = 255;
+    };
+    std::uint8_t to;
+    void begin(Node& n, State& s) const { s.from = n.opacity(); }
+    void apply(Node& n, State& s, float p) const {
+        n.setOpacity(static_cast<std::uint8_t>(std::lround(s.from + (static_cast<float>(to) - s.from) * p)));
     }
 };
 
 struct Wait {
     static constexpr Kind kind = Kind::Wait;
-    void begin(Node&) {}
-    void apply(Node&, float) {}
+    using State = NoState;
+    void begin(Node&, State&) const {}
+    void apply(Node&, State&, float) const {}
 };
 
 // The stepping rule, shared by every tween.
 template <class Motion>
 struct Tween : Record {
+    struct State {
+        double elapsed = 0;
+        [[no_unique_address]] typename Motion::State motion;
+    };
+
     Tween(double seconds, Motion m)
         : Record{Motion::kind}, duration(seconds > 0 ? seconds : 0), rate(seconds > 0 ? 1 / seconds : 0), motion(m) {}
-    void start(Node& n) {
-        elapsed = 0;
-        motion.begin(n);
+    void start(Node& n, State& s) const {
+        s.elapsed = 0;
+        motion.begin(n, s.motion);
     }
-    bool step(Node& n, double& dt) {
-        double need = duration - elapsed;
+    bool step(Node& n, State& s, double& dt) const {
+        double need = duration - s.elapsed;
         if (dt + kTimeEpsilon >= need) {
             dt = std::max(0.0, dt - need);
-            elapsed = duration;
-            motion.apply(n, 1.0f);
+            s.elapsed = duration;
+            motion.apply(n, s.motion, 1.0f);
             return true;
         }
-        advance(n, dt);
+        advance(n, s, dt);
         return false;
     }
     // Steps the tween when the frame does not finish it; false (and nothing
     // changed) when it does.
-    bool stepUnfinished(Node& n, double& dt) {
-        if (dt + kTimeEpsilon >= duration - elapsed) return false;
-        advance(n, dt);
+    bool stepUnfinished(Node& n, State& s, double& dt) const {
+        if (dt + kTimeEpsilon >= duration - s.elapsed) return false;
+        advance(n, s, dt);
         return true;
     }
-    void advance(Node& n, double& dt) {
-        elapsed += dt;
+    void advance(Node& n, State& s, double& dt) const {
+        s.elapsed += dt;
         dt = 0;
-        motion.apply(n, static_cast<float>(elapsed * rate));
+        motion.apply(n, s.motion, static_cast<float>(s.elapsed * rate));
     }
 
     double duration;
     double rate;  // 1 / duration: a frame's progress is a product, not a division
-    double elapsed = 0;
     Motion motion;
 };
 
 // ---- calls and composites ------------------------------------------------------
 
 struct CallRecord : Record {
+    using State = NoState;
     explicit CallRecord(std::function<void()> f) : Record{Kind::Call}, fn(std::move(f)) {}
     std::function<void()> fn;
 };
 
 // Its steps' records follow it, one after another.
 struct SequenceRecord : Record {
+    struct State {
+        std::uint32_t index = 0;
+        std::uint32_t current : 31 = 0;  // offset of the step at `index`
+        bool begun : 1 = false;          // ... which has begun
+    };
     explicit SequenceRecord(std::uint32_t steps) : Record{Kind::Sequence}, count(steps) {}
     std::uint32_t count;
-    std::uint32_t index = 0;
-    std::uint32_t current = 0;  // offset of the step at `index`
-    bool begun = false;         // ... which has begun
 };
 
 // Its one step's records follow it; a repeat of nothing holds none.
 struct RepeatRecord : Record {
+    struct State {
+        int count = 0;
+        bool innerStarted = false;   // the current iteration has begun
+        bool innerAdvanced = false;  // ... and has been stepped at least once
+    };
     explicit RepeatRecord(int t) : Record{Kind::Repeat}, times(t) {}
     int times;  // negative: forever
-    int count = 0;
-    bool innerStarted = false;   // the current iteration has begun
-    bool innerAdvanced = false;  // ... and has been stepped at least once
 };
 
-// Calls `visit` with the record at `r` as what it is.
+// Calls `visit` with the record `r` as what it is.
 template <class Visit>
-decltype(auto) visit(Record& r, Visit&& visit) {
+decltype(auto) visit(const Record& r, Visit&& visit) {
     switch (r.kind) {
-        case Kind::MoveTo: return visit(static_cast<Tween<MoveTo>&>(r));
-        case Kind::MoveBy: return visit(static_cast<Tween<MoveBy>&>(r));
-        case Kind::RotateBy: return visit(static_cast<Tween<RotateBy>&>(r));
-        case Kind::RotateTo: return visit(static_cast<Tween<RotateTo>&>(r));
-        case Kind::ScaleTo: return visit(static_cast<Tween<ScaleTo>&>(r));
-        case Kind::TintTo: return visit(static_cast<Tween<TintTo>&>(r));
-        case Kind::FadeTo: return visit(static_cast<Tween<FadeTo>&>(r));
-        case Kind::Wait: return visit(static_cast<Tween<Wait>&>(r));
-        case Kind::Call: return visit(static_cast<CallRecord&>(r));
-        case Kind::Sequence: return visit(static_cast<SequenceRecord&>(r));
+        case Kind::MoveTo: return visit(static_cast<const Tween<MoveTo>&>(r));
+        case Kind::MoveBy: return visit(static_cast<const Tween<MoveBy>&>(r));
+        case Kind::RotateBy: return visit(static_cast<const Tween<RotateBy>&>(r));
+        case Kind::RotateTo: return visit(static_cast<const Tween<RotateTo>&>(r));
+        case Kind::ScaleTo: return visit(static_cast<const Tween<ScaleTo>&>(r));
+        case Kind::TintTo: return visit(static_cast<const Tween<TintTo>&>(r));
+        case Kind::FadeTo: return visit(static_cast<const Tween<FadeTo>&>(r));
+        case Kind::Wait: return visit(static_cast<const Tween<Wait>&>(r));
+        case Kind::Call: return visit(static_cast<const CallRecord&>(r));
+        case Kind::Sequence: return visit(static_cast<const SequenceRecord&>(r));
         case Kind::Repeat: break;
     }
-    return visit(static_cast<RepeatRecord&>(r));
+    return visit(static_cast<const RepeatRecord&>(r));
 }
 
 template <class R>
@@ -208,44 +243,58 @@ constexpr bool isTween = !std::is_same_v<R, CallRecord> && !std::is_same_v<R, Se
                          !std::is_same_v<R, RepeatRecord>;
 
 // Bytes of the record itself, without the records of its steps.
-std::uint32_t ownBytes(Record& r) {
-    return visit(r, []<class R>(R&) { return slotsOf<R>(); });
+std::uint32_t ownBytes(const Record& r) {
+    return visit(r, []<class R>(const R&) { return slotsOf<R>(); });
 }
 
-// The records of one block, reached by their offsets in it.
-class Records {
-public:
-    explicit Records(std::byte* base) : base_(base) {}
+// Bytes of the record's own state, without the state of its steps.
+template <class R>
+constexpr std::uint32_t ownStateBytes() {
+    return std::is_empty_v<typename R::State> ? 0 : slotsOf<typename R::State>();
+}
 
-    Record& at(std::uint32_t offset) const { return *std::launder(reinterpret_cast<Record*>(base_ + offset)); }
+// A running tree: its records and its state, reached by offsets.
+class Running {
+public:
+    Running(const std::byte* records, std::byte* state) : records_(records), state_(state) {}
+
+    const Record& at(std::uint32_t offset) const {
+        return *std::launder(reinterpret_cast<const Record*>(records_ + offset));
+    }
+    template <class R>
+    typename R::State& stateOf(const R& r) const {
+        return *std::launder(reinterpret_cast<typename R::State*>(state_ + r.state));
+    }
     std::uint32_t firstStep(std::uint32_t offset) const { return offset + ownBytes(at(offset)); }
 
     void start(std::uint32_t offset, Node& n) const {
-        visit(at(offset), [&]<class R>(R& r) {
+        visit(at(offset), [&]<class R>(const R& r) {
             if constexpr (isTween<R>) {
-                r.start(n);
+                r.start(n, stateOf(r));
             } else if constexpr (std::is_same_v<R, SequenceRecord>) {
                 // The first step begins with the sequence, so an absolute first step
                 // reads its start values when the sequence is run; later steps read
                 // theirs when they begin.
-                r.index = 0;
-                r.current = firstStep(offset);
-                r.begun = false;
-                if (r.count > 0) beginStep(r, n);
+                auto& s = stateOf(r);
+                s.index = 0;
+                s.current = firstStep(offset);
+                s.begun = false;
+                if (r.count > 0) beginStep(s, n);
             } else if constexpr (std::is_same_v<R, RepeatRecord>) {
                 // The first iteration begins with the repeat; each later one begins
                 // when the one before it ends.
-                r.count = 0;
-                r.innerStarted = false;
-                if (r.times != 0) beginIteration(r, offset, n);
+                auto& s = stateOf(r);
+                s.count = 0;
+                s.innerStarted = false;
+                if (r.times != 0) beginIteration(s, offset, n);
             }
         });
     }
 
     bool step(std::uint32_t offset, Node& n, double& dt) const {
-        return visit(at(offset), [&]<class R>(R& r) {
+        return visit(at(offset), [&]<class R>(const R& r) {
             if constexpr (isTween<R>) {
-                return r.step(n, dt);
+                return r.step(n, stateOf(r), dt);
             } else if constexpr (std::is_same_v<R, CallRecord>) {
                 if (r.fn) r.fn();
                 return true;
@@ -257,18 +306,18 @@ public:
         });
     }
 
-    // The tween the step under way has come down to, or kNoTween when a
+    // The tween the step under way has come down to, or `none` when a
     // composite on the way has yet to begin or to take its first step.
     std::uint32_t tweenUnderWay(std::uint32_t offset, std::uint32_t none) const {
         while (true) {
-            Record& r = at(offset);
+            const Record& r = at(offset);
             if (r.kind == Kind::Sequence) {
-                auto& s = static_cast<SequenceRecord&>(r);
+                auto& s = stateOf(static_cast<const SequenceRecord&>(r));
                 if (!s.begun) return none;
                 offset = s.current;
             } else if (r.kind == Kind::Repeat) {
-                auto& rep = static_cast<RepeatRecord&>(r);
-                if (!rep.innerStarted || !rep.innerAdvanced) return none;
+                auto& s = stateOf(static_cast<const RepeatRecord&>(r));
+                if (!s.innerStarted || !s.innerAdvanced) return none;
                 offset = firstStep(offset);
             } else {
                 return r.kind == Kind::Call ? none : offset;
@@ -278,113 +327,201 @@ public:
 
     // Steps the tween at `offset` if the frame does not finish it.
     bool stepUnfinished(std::uint32_t offset, Node& n, double& dt) const {
-        return visit(at(offset), [&]<class R>(R& r) {
-            if constexpr (isTween<R>) return r.stepUnfinished(n, dt);
+        return visit(at(offset), [&]<class R>(const R& r) {
+            if constexpr (isTween<R>) return r.stepUnfinished(n, stateOf(r), dt);
             return false;
         });
     }
 
 private:
-    void beginStep(SequenceRecord& s, Node& n) const {
+    void beginStep(SequenceRecord::State& s, Node& n) const {
         s.begun = true;
         start(s.current, n);
     }
-    bool stepSequence(SequenceRecord& s, Node& n, double& dt) const {
+    bool stepSequence(const SequenceRecord& r, Node& n, double& dt) const {
+        auto& s = stateOf(r);
         std::uint32_t generation = n.stopGeneration();
-        while (s.index < s.count) {
+        while (s.index < r.count) {
             if (!s.begun) beginStep(s, n);
             bool done = step(s.current, n, dt);
             if (n.stopGeneration() != generation) return true;  // a step stopped this node's actions
             if (!done) return false;
             ++s.index;
-            s.current += at(s.current).span;
+            s.current = s.current + at(s.current).span;
             s.begun = false;
         }
         return true;
     }
 
-    void beginIteration(RepeatRecord& r, std::uint32_t offset, Node& n) const {
+    void beginIteration(RepeatRecord::State& s, std::uint32_t offset, Node& n) const {
         start(firstStep(offset), n);
-        r.innerStarted = true;
-        r.innerAdvanced = false;
+        s.innerStarted = true;
+        s.innerAdvanced = false;
     }
-    bool stepRepeat(RepeatRecord& r, std::uint32_t offset, Node& n, double& dt) const {
+    bool stepRepeat(const RepeatRecord& r, std::uint32_t offset, Node& n, double& dt) const {
+        auto& s = stateOf(r);
         std::uint32_t generation = n.stopGeneration();
         if (r.times == 0) return true;
         while (true) {
             double before = dt;
-            if (!r.innerStarted) beginIteration(r, offset, n);
-            bool fresh = !r.innerAdvanced;
-            r.innerAdvanced = true;
+            if (!s.innerStarted) beginIteration(s, offset, n);
+            bool fresh = !s.innerAdvanced;
+            s.innerAdvanced = true;
             bool done = step(firstStep(offset), n, dt);
             if (n.stopGeneration() != generation) return true;
             if (!done) return false;
-            r.innerStarted = false;
-            ++r.count;
-            if (r.times > 0 && r.count >= r.times) return true;
+            s.innerStarted = false;
+            ++s.count;
+            if (r.times > 0 && s.count >= r.times) return true;
             // An iteration that took no time at all (only zero-length steps)
             // would spin forever: run at most one of those per frame.
             if (fresh && dt == before) return false;
         }
     }
 
-    std::byte* base_;
+    const std::byte* records_;
+    std::byte* state_;
 };
 
-// Moves the records of `bytes` bytes at `from` to `to`.
-void moveRecords(std::byte* from, std::byte* to, std::uint32_t bytes) {
-    Records source(from);
-    for (std::uint32_t offset = 0; offset < bytes;) {
-        Record& r = source.at(offset);
-        std::uint32_t own = ownBytes(r);
-        visit(r, [&]<class R>(R& record) { ::new (to + offset) R(std::move(record)); });
-        offset += own;
+}  // namespace
+
+// The records of a tree, with how many actions use them. Trees without calls
+// are kept in a table by content, so every equal tree uses one copy.
+struct ActionSteps {
+    std::uint32_t users = 1;
+    std::uint32_t bytes = 0;       // of the records behind this header
+    std::uint32_t stateBytes = 0;  // of a running tree's state
+    bool holdsCall = false;
+    bool inTable = false;
+    std::size_t hash = 0;
+
+    std::byte* records() { return reinterpret_cast<std::byte*>(this + 1); }
+    const Record& at(std::uint32_t offset) { return *std::launder(reinterpret_cast<const Record*>(records() + offset)); }
+};
+
+namespace {
+
+std::unordered_multimap<std::size_t, ActionSteps*>& sharedSteps() {
+    // Never destroyed: actions may outlive every other static at exit.
+    static auto* table = new std::unordered_multimap<std::size_t, ActionSteps*>();
+    return *table;
+}
+
+void destroyRecords(ActionSteps* steps) {
+    for (std::uint32_t offset = 0; offset < steps->bytes;) {
+        const Record& r = steps->at(offset);
+        offset += ownBytes(r);
+        visit(r, []<class R>(const R& record) { record.~R(); });
     }
+    steps->~ActionSteps();
+    ::operator delete(steps);
+}
+
+// The table's copy of records equal to `steps`, which is then let go, or
+// `steps` itself, entered in the table.
+ActionSteps* share(ActionSteps* steps) {
+    std::size_t hash = 14695981039346656037ull;
+    const std::byte* bytes = steps->records();
+    for (std::uint32_t i = 0; i < steps->bytes; ++i) hash = (hash ^ static_cast<std::size_t>(bytes[i])) * 1099511628211ull;
+    auto [first, last] = sharedSteps().equal_range(hash);
+    for (auto it = first; it != last; ++it) {
+        ActionSteps* other = it->second;
+        if (other->bytes == steps->bytes && std::memcmp(other->records(), bytes, steps->bytes) == 0) {
+            ++other->users;
+            destroyRecords(steps);
+            return other;
+        }
+    }
+    steps->hash = hash;
+    steps->inTable = true;
+    sharedSteps().emplace(hash, steps);
+    return steps;
+}
+
+void release(ActionSteps* steps) {
+    if (--steps->users > 0) return;
+    if (steps->inTable) {
+        auto [first, last] = sharedSteps().equal_range(steps->hash);
+        for (auto it = first; it != last; ++it)
+            if (it->second == steps) {
+                sharedSteps().erase(it);
+                break;
+            }
+    }
+    destroyRecords(steps);
 }
 
 }  // namespace
 
-// Makes the blocks: a leaf record alone, or a composite with the records of its
-// steps moved in behind it.
+// Makes actions: a leaf record alone, or a composite with the records of its
+// steps copied in behind it and their states laid out behind its own.
 class ActionBlock {
 public:
     template <class R, class... Args>
-    static ActionPtr make(std::vector<ActionPtr> steps, Args&&... args) {
-        std::uint32_t bytes = slotsOf<R>();
-        for (const ActionPtr& s : steps) bytes += s->bytes_;
-        void* block = ::operator new(sizeof(Action) + bytes);
-        ActionPtr action(::new (block) Action(bytes));
-        R* head = ::new (action->records()) R(std::forward<Args>(args)...);
+    static ActionPtr make(const std::vector<ActionPtr>& parts, Args&&... args) {
+        std::uint32_t bytes = slotsOf<R>(), partsState = 0;
+        for (const ActionPtr& p : parts) {
+            bytes += p->steps_->bytes;
+            partsState = std::max(partsState, p->steps_->stateBytes);
+        }
+        // Zeroed, so that equal trees compare equal byte for byte, padding included.
+        void* memory = ::operator new(sizeof(ActionSteps) + bytes);
+        std::memset(memory, 0, sizeof(ActionSteps) + bytes);
+        auto* steps = ::new (memory) ActionSteps();
+        steps->bytes = bytes;
+        steps->stateBytes = ownStateBytes<R>() + partsState;
+        steps->holdsCall = std::is_same_v<R, CallRecord>;
+        R* head = ::new (steps->records()) R(std::forward<Args>(args)...);
         head->span = bytes;
         std::uint32_t at = slotsOf<R>();
-        for (const ActionPtr& s : steps) {
-            moveRecords(s->records(), action->records() + at, s->bytes_);
-            at += s->bytes_;
+        for (const ActionPtr& p : parts) {
+            takeRecords(*p->steps_, steps->records() + at, ownStateBytes<R>());
+            at += p->steps_->bytes;
+            steps->holdsCall = steps->holdsCall || p->steps_->holdsCall;
         }
-        return action;
+        if (!steps->holdsCall) steps = share(steps);
+        return start(steps);
+    }
+
+private:
+    // Moves (a call's function) or copies the records of `from` to `to`, their
+    // states `stateShift` bytes further on.
+    static void takeRecords(ActionSteps& from, std::byte* to, std::uint32_t stateShift) {
+        for (std::uint32_t offset = 0; offset < from.bytes;) {
+            const Record& r = from.at(offset);
+            visit(r, [&]<class R>(const R& record) {
+                R* copy = std::is_same_v<R, CallRecord>
+                              ? ::new (to + offset) R(std::move(const_cast<R&>(record)))  // the part is let go after
+                              : ::new (to + offset) R(record);
+                copy->state += stateShift;
+            });
+            offset += ownBytes(r);
+        }
+    }
+    static ActionPtr start(ActionSteps* steps) {
+        void* memory = ::operator new(sizeof(Action) + steps->stateBytes);
+        std::memset(memory, 0, sizeof(Action) + steps->stateBytes);
+        return ActionPtr(::new (memory) Action(steps));
     }
 };
 
-Action::~Action() {
-    Records records(this->records());
-    for (std::uint32_t offset = 0; offset < bytes_;) {
-        Record& r = records.at(offset);
-        offset += ownBytes(r);
-        visit(r, []<class R>(R& record) { record.~R(); });
-    }
-}
+Action::~Action() { release(steps_); }
 
 void Action::start(Node& target) {
     tween_ = kNoTween;
-    Records(records()).start(0, target);
+    Running(steps_->records(), state()).start(0, target);
 }
 
 bool Action::step(Node& target, double& dt) {
-    Records records(this->records());
-    if (tween_ != kNoTween && records.stepUnfinished(tween_, target, dt)) return false;
+    if (tween_ != kNoTween && Running(steps_->records(), state()).stepUnfinished(tween_, target, dt)) return false;
+    return stepTree(target, dt);
+}
+
+[[gnu::noinline]] bool Action::stepTree(Node& target, double& dt) {
+    Running tree(steps_->records(), state());
     std::uint32_t generation = target.stopGeneration();
-    bool done = records.step(0, target, dt);
-    tween_ = !done && target.stopGeneration() == generation ? records.tweenUnderWay(0, kNoTween) : kNoTween;
+    bool done = tree.step(0, target, dt);
+    tween_ = !done && target.stopGeneration() == generation ? tree.tweenUnderWay(0, kNoTween) : kNoTween;
     return done;
 }
 
@@ -394,36 +531,31 @@ template <class Motion>
 ActionPtr tween(double seconds, Motion motion) {
     return ActionBlock::make<Tween<Motion>>({}, seconds, motion);
 }
+// A repeat of `inner` (`times` < 0: forever); a repeat of nothing is done at once.
+ActionPtr repeatOf(int times, ActionPtr inner) {
+    std::vector<ActionPtr> parts;
+    if (inner) parts.push_back(std::move(inner));
+    return ActionBlock::make<RepeatRecord>(parts, parts.empty() ? 0 : times);
+}
 }  // namespace
 
-ActionPtr moveTo(double s, Vec2 t) { return tween(s, MoveTo{t, {}}); }
+ActionPtr moveTo(double s, Vec2 t) { return tween(s, MoveTo{t}); }
 ActionPtr moveBy(double s, Vec2 o) { return tween(s, MoveBy{o}); }
 ActionPtr rotateTo(double s, float d) { return tween(s, RotateTo{d}); }
 ActionPtr rotateBy(double s, float d) { return tween(s, RotateBy{d}); }
 ActionPtr scaleTo(double s, float k) { return tween(s, ScaleTo{k, k}); }
 ActionPtr scaleTo(double s, float kx, float ky) { return tween(s, ScaleTo{kx, ky}); }
-ActionPtr tintTo(double s, Color3 c) { return tween(s, TintTo{c, {}}); }
+ActionPtr tintTo(double s, Color3 c) { return tween(s, TintTo{c}); }
 ActionPtr fadeIn(double s) { return tween(s, FadeTo{255}); }
 ActionPtr fadeOut(double s) { return tween(s, FadeTo{0}); }
 ActionPtr wait(double s) { return tween(s, Wait{}); }
 ActionPtr call(std::function<void()> fn) { return ActionBlock::make<CallRecord>({}, std::move(fn)); }
 ActionPtr sequence(std::vector<ActionPtr> steps) {
     std::erase(steps, nullptr);
-    auto count = static_cast<std::uint32_t>(steps.size());
-    return ActionBlock::make<SequenceRecord>(std::move(steps), count);
+    return ActionBlock::make<SequenceRecord>(steps, static_cast<std::uint32_t>(steps.size()));
 }
-ActionPtr repeat(int times, ActionPtr inner) {
-    std::vector<ActionPtr> steps;
-    if (inner) steps.push_back(std::move(inner));
-    int t = steps.empty() ? 0 : std::max(0, times);
-    return ActionBlock::make<RepeatRecord>(std::move(steps), t);
-}
-ActionPtr forever(ActionPtr inner) {
-    std::vector<ActionPtr> steps;
-    if (inner) steps.push_back(std::move(inner));
-    int t = steps.empty() ? 0 : -1;
-    return ActionBlock::make<RepeatRecord>(std::move(steps), t);
-}
+ActionPtr repeat(int times, ActionPtr inner) { return repeatOf(std::max(0, times), std::move(inner)); }
+ActionPtr forever(ActionPtr inner) { return repeatOf(-1, std::move(inner)); }
 }  // namespace act
 
 }  // namespace engine

@@ -11,7 +11,14 @@ of wbbench when --wbbench names its JSON output):
   the slowest frame of each against the median frame;
 - start-up to the first presented frame and peak resident memory of the real
   game next to an empty SDL window (bench/peer/empty_window.c), alternately,
-  and of a simulated play-through.
+  and of a simulated play-through;
+- the browser: the level and the sprite field drawn by the same wbpeer built
+  for WebAssembly, in a page of headless Chromium (bench/web), WebGL drawn by
+  Mesa's llvmpipe through ANGLE (matched with the desktop rows) and by
+  SwiftShader (Chromium's own), beside the native figures of the same rounds;
+  and the game's own page on a first visit: the time to its first drawn frame
+  and the bytes downloaded. Needs the web build (./game web); says so when it
+  is not there.
 
 Every program runs under one Xvfb (1920x1080x24) with Mesa's software OpenGL,
 pinned with taskset to the same cores, linear filtering on every side. Each
@@ -25,6 +32,7 @@ import json
 import math
 import os
 import resource
+import shutil
 import statistics
 import struct
 import subprocess
@@ -36,6 +44,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 FRAME_BUDGET_MS = 1000 / 60
 TESTSPRITE = "/usr/libexec/installed-tests/SDL2/testsprite2"
+BROWSER_BENCH = os.path.join(ROOT, "bench", "web", "browser_bench.mjs")
+# Who draws WebGL in Chromium: Mesa's llvmpipe, as every desktop row here, and
+# SwiftShader, what headless Chromium uses unless told.
+BROWSER_RASTERISERS = ("llvmpipe", "swiftshader")
 # Every program samples pictures the way the game does.
 LINEAR = {"SDL_RENDER_SCALE_QUALITY": "linear"}
 
@@ -46,7 +58,7 @@ def percentile(values, p):
 
 
 def summary(run):
-    keys = [k for k in ("update", "draw", "frame", "cpu") if k in run]
+    keys = [k for k in ("update", "draw", "frame", "interval", "cpu") if k in run]
     return {k: (statistics.median(run[k]), percentile(run[k], 95)) for k in keys}
 
 
@@ -88,6 +100,36 @@ class Runner:
     def love(self, count, style):
         warmup, frames = self.frames(count)
         return summary(self.json_line(["love", self.fixture, str(count), str(warmup), str(frames), style]))
+
+    def first_frame_env(self):
+        """The game's environment with the probe that stamps its first presented frame."""
+        return dict(self.env, LD_PRELOAD=self.exe("libwbfirstframe.so"), SDL_AUDIODRIVER="dummy")
+
+    def web_missing(self):
+        """Why the browser section cannot run here, or None."""
+        web = self.args.web_build
+        for path, what in ((os.path.join(web, "bench-site", "wbpeer.js"), "wbpeer's page"),
+                           (os.path.join(web, "site", "index.html"), "the game's page"),
+                           (os.path.join(ROOT, "tests", "web", "node_modules", "puppeteer-core"), "puppeteer-core")):
+            if not os.path.exists(path):
+                return f"{what} is not built ({os.path.relpath(path, ROOT)} is missing; ./game web makes it)"
+        for program in ("node", "chromium"):
+            if not shutil.which(program):
+                return f"no {program} on PATH (./game web installs it)"
+        return None
+
+    def browser(self, mode, gl, size, site, wbpeer_args=()):
+        return self.json_line(["node", BROWSER_BENCH, mode, "--site", os.path.join(self.args.web_build, site),
+                               "--gl", gl, "--size", size, "--"] + list(wbpeer_args))
+
+    def browser_peer(self, workload, count, gl, size="1096x640"):
+        """wbpeer in a page: the same workload, frames and filtering as ours()."""
+        warmup, frames = self.frames(count if workload == "sprites" else None)
+        wbpeer = [workload] + ([str(count)] if count is not None else [])
+        wbpeer += ["--renderer", "opengles2", "--fixture", "/fixture", "--assets", "/assets",
+                   "--warmup", str(warmup), "--frames", str(frames)]
+        run = self.browser("peer", gl, size, "bench-site", wbpeer)
+        return dict(summary(run), webgl=run["webgl"], browser=run["browser"])
 
     def tour(self):
         return self.json_line([self.exe("wbpeer"), "tour", os.path.join(HERE, "tour.txt"), "--fixture", self.fixture])
@@ -374,8 +416,7 @@ def first_frame_ms(r, command, env):
 
 
 def startup(r):
-    probe = os.path.join(r.args.build, "bench", "libwbfirstframe.so")
-    env = dict(r.env, LD_PRELOAD=probe, SDL_AUDIODRIVER="dummy")
+    env = r.first_frame_env()
     long_env = dict(env, WB_PROBE_FRAMES="600")
     with tempfile.TemporaryDirectory() as tmp:
         game = lambda i: [r.exe("whiskerbay"), "--store", os.path.join(tmp, f"save{i}")]
@@ -404,6 +445,88 @@ def startup(r):
     print(f"  peak resident memory, simulated play-through (title to level map, all nine levels): {sim_rss:.1f} MB")
 
 
+def browser_frames(r, res, workloads, size):
+    frame = lambda runs, i=0: med(x["frame"][i] for x in runs)
+    renderers, rows = {}, []
+    for label, _, _ in workloads:
+        native = [x for x in res[(label, "native")] if x]
+        row = [label, ms(frame(native)), ms(frame(native, 1))] if native else [label, "no result", ""]
+        for gl in BROWSER_RASTERISERS:
+            runs = [x for x in res[(label, gl)] if x]
+            if not runs or not native:
+                row += ["no result", "", ""]
+                continue
+            renderers[gl] = runs[0]["webgl"], runs[0]["browser"]
+            ratios = [b["frame"][0] / a["frame"][0] for a, b in zip(res[(label, "native")], res[(label, gl)]) if a and b]
+            row += [ms(frame(runs)), ms(frame(runs, 1)), f"{med(ratios):.2f}"]
+        rows.append(row)
+    table(f"Browser: wbpeer in a page of headless Chromium through WebGL, {size}, linear filtering; median of "
+          f"{r.args.rounds} rotated rounds with the native rows (ms; ratio: browser / native, median over the rounds)",
+          ["workload", "native frame", "native p95"] +
+          [f"{gl} {k}" for gl in BROWSER_RASTERISERS for k in ("frame", "p95", "ratio")], rows)
+    for gl, (webgl, version) in renderers.items():
+        print(f"  {gl}: {version}, WebGL drawn by {webgl}")
+    print("  a browser frame: the update, the drawing and one pixel read back, so it holds the GPU process's "
+          "drawing; the browser's compositing of the page comes after it. One frame per animation frame")
+    level = workloads[0][0]
+    ratios = [b["frame"][0] / a["frame"][0] for a, b in zip(res[(level, "native")], res[(level, "llvmpipe")]) if a and b]
+    if ratios:
+        ratio = med(ratios)
+        print(f"  budget: level 1 at {size} in the browser (llvmpipe, matched) within 1.5 x native: {ratio:.2f}, "
+              f"{'met' if ratio <= 1.5 else 'MISSED'}")
+
+
+def browser_start(r, res, size):
+    print(f"\nThe game's page on a first visit ({size}, a fresh profile each time, served by tools/web/serve.py "
+          f"on 127.0.0.1; median of {r.args.rounds})")
+    native = med(x for x in res[("start", "native")] if x is not None)
+    for gl in BROWSER_RASTERISERS:
+        visits = [x for x in res[("start", gl)] if x]
+        if not visits:
+            print(f"  {gl}: no result")
+            continue
+        print(f"  {gl}: from navigation to the end of the first drawn frame {ms(med(v['first_frame_ms'] for v in visits))} ms"
+              f" (files all in by {ms(med(v['files_in_ms'] for v in visits))} ms)")
+    print(f"  the native game, from process start to its first presented frame: {ms(native)} ms")
+    visits = [x for gl in BROWSER_RASTERISERS for x in res[("start", gl)] if x]
+    if not visits:
+        return
+    mb = lambda b: f"{b / 1e6:.2f} MB"
+    v = visits[0]
+    largest = sorted(v["files"].items(), key=lambda f: -f[1])[:3]
+    print(f"  downloaded (file bodies as served, uncompressed): {mb(v['bytes_before_first_frame'])} before the "
+          f"first frame, {mb(v['bytes_first_visit'])} once the service worker has cached the game "
+          f"({', '.join(f'{name.lstrip(chr(47))} {mb(b)}' for name, b in largest)})")
+    sizes = os.path.join(r.args.web_build, "site", "sizes.txt")
+    with open(sizes) as f:
+        gzipped = [int(line.split()[-1]) for line in f if line.startswith("first visit")]
+    if gzipped:
+        print(f"  gzipped, as the build measures a first visit (sizes.txt): {mb(gzipped[0])}")
+
+
+def web(r, counts):
+    why = r.web_missing()
+    if why:
+        print(f"\nBrowser (--sections web): NOT RUN: {why}")
+        return
+    size = "1096x640"
+    workloads = [("level 1, catch reeling in", "level", None)] + [(f"sprite field N={n}", "sprites", n) for n in counts]
+    programs = []
+    for label, workload, n in workloads:
+        programs.append(((label, "native"), lambda w=workload, n=n: r.ours(w, n, size=size)))
+        for gl in BROWSER_RASTERISERS:
+            programs.append(((label, gl), lambda w=workload, n=n, gl=gl: r.browser_peer(w, n, gl, size)))
+    for gl in BROWSER_RASTERISERS:
+        programs.append((("start", gl), lambda gl=gl: r.browser("start", gl, size, "site")))
+    with tempfile.TemporaryDirectory() as tmp:
+        saves = iter(range(10 ** 6))
+        game = lambda: [r.exe("whiskerbay"), "--store", os.path.join(tmp, f"save{next(saves)}")]
+        programs.append((("start", "native"), lambda: first_frame_ms(r, game(), r.first_frame_env())))
+        res = rounds_of(r, [(name, lambda t=t: guarded(t)) for name, t in programs])
+    browser_frames(r, res, workloads, size)
+    browser_start(r, res, size)
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--build", default=os.path.join(ROOT, "build"))
@@ -416,8 +539,10 @@ def main():
     p.add_argument("--big-frames", type=int, default=60, help="measured frames for N above 2000")
     p.add_argument("--testsprite-seconds", type=float, default=6)
     p.add_argument("--startups", type=int, default=7)
-    p.add_argument("--sections", default="drawing,peer,changes,startup",
-                   help="which of drawing,peer,changes,startup to run")
+    p.add_argument("--sections", default="drawing,peer,changes,startup,web",
+                   help="which of drawing,peer,changes,startup,web to run")
+    p.add_argument("--web-build", default=os.path.join(ROOT, "build-web"), help="the web build (./game web)")
+    p.add_argument("--web-counts", default="1000,5000", help="sprite field sizes drawn in the browser")
     p.add_argument("--quick", action="store_true", help="fewer frames and sizes, for a smoke run")
     p.add_argument("--inside", action="store_true", help=argparse.SUPPRESS)
     args = p.parse_args()
@@ -428,7 +553,7 @@ def main():
         sys.exit(subprocess.call(cmd, env=env))
     if args.quick:
         args.frames, args.software_frames, args.big_frames, args.rounds = 60, 5, 10, 1
-        args.counts, args.testsprite_seconds, args.startups = "1000", 6, 2
+        args.counts, args.testsprite_seconds, args.startups, args.web_counts = "1000", 6, 2, "1000"
     sys.stdout.reconfigure(line_buffering=True)
     r = Runner(args)
     load = os.getloadavg()
@@ -448,6 +573,8 @@ def main():
         changes(r)
     if "startup" in sections:
         startup(r)
+    if "web" in sections:
+        web(r, [int(n) for n in args.web_counts.split(",")])
     load = os.getloadavg()
     print(f"\nmachine load average at the end {load[0]:.1f} / {load[1]:.1f} / {load[2]:.1f}")
 

@@ -255,20 +255,29 @@ def bmp_pixels(path):
     return data[struct.unpack("<I", data[10:14])[0]:]
 
 
-def same_picture(r, size):
-    """(differing pixels, largest channel difference) between a level frame
-    drawn with the fill saving and the same frame drawn as before it."""
-    with tempfile.TemporaryDirectory() as tmp:
-        frames = []
-        for saving in ("on", "off"):
-            path = os.path.join(tmp, f"{saving}.bmp")
-            r.json_line([r.exe("wbpeer"), "level", "--size", size, "--fixture", r.our_fixture, "--warmup", "50",
-                         "--frames", "1", "--fill-saving", saving, "--save", path])
-            frames.append(bmp_pixels(path))
-    a, b = frames
+def level_frame(r, size, path, extra):
+    """Draws one level frame at `size` into `path` (BMP); returns wbpeer's result."""
+    return r.json_line([r.exe("wbpeer"), "level", "--size", size, "--fixture", r.our_fixture, "--warmup", "50",
+                        "--frames", "1", "--save", path] + extra)
+
+
+def differences(a, b):
+    """(differing pixels, largest channel difference) between two BMP files."""
+    a, b = bmp_pixels(a), bmp_pixels(b)
     differ = [i for i in range(0, min(len(a), len(b)), 4) if a[i:i + 4] != b[i:i + 4]]
-    worst = max((max(abs(a[i + k] - b[i + k]) for k in range(3)) for i in differ), default=0)
-    return len(differ), worst
+    return len(differ), max((max(abs(a[i + k] - b[i + k]) for k in range(3)) for i in differ), default=0)
+
+
+def same_picture(r, size):
+    """The level frame drawn three ways: as the game draws it, without leaving
+    out what later opaque parts cover, and as before the fill saving. Returns
+    (pixels left out, the first two's differences, the first and last's)."""
+    with tempfile.TemporaryDirectory() as tmp:
+        paths = [os.path.join(tmp, f"{k}.bmp") for k in range(3)]
+        drawn = level_frame(r, size, paths[0], [])
+        level_frame(r, size, paths[1], ["--cut-covered", "off"])
+        level_frame(r, size, paths[2], ["--fill-saving", "off"])
+        return drawn["leftOut"], differences(paths[0], paths[1]), differences(paths[0], paths[2])
 
 
 def drawing(r):
@@ -304,8 +313,11 @@ def drawing(r):
     for size in ("1096x640", "1920x1080"):
         found = guarded(lambda: same_picture(r, size))
         if found:
-            print(f"  level frame at {size}, fill saving on against off: {found[0]} pixels differ, "
-                  f"by at most {found[1]} in a channel")
+            left_out, (cut, cut_worst), (off, off_worst) = found
+            w, h = map(int, size.split("x"))
+            print(f"  level frame at {size}: {left_out} pixels ({left_out / (w * h):.2f} window areas) left out "
+                  f"under later opaque parts, which changes {cut} pixels (by at most {cut_worst}); fill saving "
+                  f"on against off: {off} pixels differ, by at most {off_worst} in a channel")
 
 
 def peer(r, counts):
@@ -445,35 +457,39 @@ def startup(r):
     print(f"  peak resident memory, simulated play-through (title to level map, all nine levels): {sim_rss:.1f} MB")
 
 
+def browser_ratios(res, label, gl):
+    """Browser time between frames / native frame time, one per round."""
+    return [b["interval"][0] / a["frame"][0] for a, b in zip(res[(label, "native")], res[(label, gl)]) if a and b]
+
+
 def browser_frames(r, res, workloads, size):
-    frame = lambda runs, i=0: med(x["frame"][i] for x in runs)
+    at = lambda runs, key, i=0: ms(med(x[key][i] for x in runs))
     renderers, rows = {}, []
     for label, _, _ in workloads:
         native = [x for x in res[(label, "native")] if x]
-        row = [label, ms(frame(native)), ms(frame(native, 1))] if native else [label, "no result", ""]
+        row = [label] + ([at(native, "frame"), at(native, "frame", 1)] if native else ["no result", ""])
         for gl in BROWSER_RASTERISERS:
             runs = [x for x in res[(label, gl)] if x]
             if not runs or not native:
-                row += ["no result", "", ""]
+                row += ["no result", "", "", ""]
                 continue
             renderers[gl] = runs[0]["webgl"], runs[0]["browser"]
-            ratios = [b["frame"][0] / a["frame"][0] for a, b in zip(res[(label, "native")], res[(label, gl)]) if a and b]
-            row += [ms(frame(runs)), ms(frame(runs, 1)), f"{med(ratios):.2f}"]
+            row += [at(runs, "frame"), at(runs, "interval"), at(runs, "interval", 1),
+                    f"{med(browser_ratios(res, label, gl)):.2f}"]
         rows.append(row)
-    table(f"Browser: wbpeer in a page of headless Chromium through WebGL, {size}, linear filtering; median of "
-          f"{r.args.rounds} rotated rounds with the native rows (ms; ratio: browser / native, median over the rounds)",
+    table(f"Browser: wbpeer in a page of headless Chromium through WebGL, {size}, linear filtering, frames unpaced "
+          f"(vsync off, as natively); median of {r.args.rounds} rotated rounds with the native rows (ms)",
           ["workload", "native frame", "native p95"] +
-          [f"{gl} {k}" for gl in BROWSER_RASTERISERS for k in ("frame", "p95", "ratio")], rows)
+          [f"{gl} {k}" for gl in BROWSER_RASTERISERS for k in ("frame", "between frames", "p95", "ratio")], rows)
     for gl, (webgl, version) in renderers.items():
         print(f"  {gl}: {version}, WebGL drawn by {webgl}")
-    print("  a browser frame: the update, the drawing and one pixel read back, so it holds the GPU process's "
-          "drawing; the browser's compositing of the page comes after it. One frame per animation frame")
-    level = workloads[0][0]
-    ratios = [b["frame"][0] / a["frame"][0] for a, b in zip(res[(level, "native")], res[(level, "llvmpipe")]) if a and b]
-    if ratios:
-        ratio = med(ratios)
-        print(f"  budget: level 1 at {size} in the browser (llvmpipe, matched) within 1.5 x native: {ratio:.2f}, "
-              f"{'met' if ratio <= 1.5 else 'MISSED'}")
+    print("  browser frame: update, drawing and one pixel read back (so the GPU process has drawn it); between "
+          "frames: from one frame's start to the next's, the browser's compositing of the page included; "
+          "ratio: between frames / native frame, median over the rounds")
+    ratio = med(browser_ratios(res, workloads[0][0], "llvmpipe"))
+    if ratio == ratio:
+        print(f"  budget: {workloads[0][0]} at {size} in the browser (llvmpipe, matched) within 1.5 x native: "
+              f"{ratio:.2f}, {'met' if ratio <= 1.5 else 'MISSED'}")
 
 
 def browser_start(r, res, size):
@@ -510,7 +526,9 @@ def web(r, counts):
         print(f"\nBrowser (--sections web): NOT RUN: {why}")
         return
     size = "1096x640"
-    workloads = [("level 1, catch reeling in", "level", None)] + [(f"sprite field N={n}", "sprites", n) for n in counts]
+    workloads = ([("level 1, catch reeling in", "level", None)] +
+                 [(f"sprite field N={n}", "sprites", n) for n in counts] +
+                 [("empty frame (clear, present)", "fill", 0)])
     programs = []
     for label, workload, n in workloads:
         programs.append(((label, "native"), lambda w=workload, n=n: r.ours(w, n, size=size)))

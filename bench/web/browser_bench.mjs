@@ -75,7 +75,8 @@ if (!runs[mode]) {
   process.exit(2);
 }
 const { server, url, sent } = await startServer(options.site, { countBytes: mode === "start" });
-const { browser, close } = await launchChromium({ gl: options.gl });
+// Frames as fast as they are drawn, as the desktop rows run with vsync off.
+const { browser, close } = await launchChromium({ gl: options.gl, unpaced: true });
 let status = 0;
 try {
   console.log(JSON.stringify(await runs[mode](browser, url, sent)));

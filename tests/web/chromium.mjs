@@ -54,8 +54,9 @@ const rasterisers = {
 
 // Headless Chromium with a profile of its own: { browser, close }, where close
 // also removes the profile. `gl` names who draws WebGL: "swiftshader" or
-// "llvmpipe".
-export async function launchChromium({ gl = "swiftshader" } = {}) {
+// "llvmpipe". `unpaced`: animation frames as fast as they are drawn, not held
+// to the display's 60 Hz (as a desktop program with vsync off).
+export async function launchChromium({ gl = "swiftshader", unpaced = false } = {}) {
   if (!rasterisers[gl]) throw new Error(`no such rasteriser: ${gl}`);
   const userData = fs.mkdtempSync(path.join(os.tmpdir(), "wb-chromium-"));
   const browser = await puppeteer.launch({
@@ -64,7 +65,9 @@ export async function launchChromium({ gl = "swiftshader" } = {}) {
     userDataDir: userData,
     protocolTimeout: 600000,  // a busy machine may take its time
     args: ["--disable-background-networking", "--disable-component-update", "--disable-sync", "--disable-quic",
-           "--no-first-run", ...rasterisers[gl], ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])],
+           "--no-first-run", ...rasterisers[gl],
+           ...(unpaced ? ["--disable-gpu-vsync", "--disable-frame-rate-limit"] : []),
+           ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])],
   });
   const close = async () => {
     await browser.close();

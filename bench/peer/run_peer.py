@@ -374,7 +374,7 @@ def first_frame_ms(r, command, env):
 
 
 def startup(r):
-    probe = os.path.join(r.args.build, "bench", "libwbfirstframe.so")
+    probe = os.path.join(r.args.build, "libwbfirstframe.so")
     env = dict(r.env, LD_PRELOAD=probe, SDL_AUDIODRIVER="dummy")
     long_env = dict(env, WB_PROBE_FRAMES="600")
     with tempfile.TemporaryDirectory() as tmp:

@@ -93,7 +93,11 @@ TEST_P(LoadingAhead, BandByBandTheTextureHoldsThePixelsOfOneMadeWhenFirstDrawn) 
     ASSERT_NE(made, nullptr);
     const std::vector<Uint8> expected = target.pixelsOf(made);
     EXPECT_EQ(target.pixelsOf(bank.get(&ahead)), expected);
-    EXPECT_TRUE(bank.layout(&ahead)->parts[0].opaque == !GetParam().alpha);
+    // A picture stored without alpha is drawn as opaque (where the PNG writer
+    // keeps RGB as RGB: the browser build's writes every picture with alpha).
+    sdl::SurfacePtr stored(IMG_Load((assets / "ahead.png").string().c_str()));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(bank.layout(&ahead)->parts[0].opaque, !SDL_ISPIXELFORMAT_ALPHA(stored->format->format));
 }
 
 TEST_P(LoadingAhead, APictureNeededBeforeItsLoadingEndsIsMadeWholeAtOnce) {

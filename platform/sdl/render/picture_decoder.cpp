@@ -16,6 +16,15 @@ constexpr bool kThreads = false;
 constexpr bool kThreads = true;
 #endif
 
+// The worker decodes no further ahead while finished pictures not yet taken
+// hold this much: enough for many small pictures, while a full-window one
+// (2.8 MB) waits alone, so memory holds few decoded pictures at once.
+constexpr std::size_t kMostBytesAhead = std::size_t{1} << 20;
+
+std::size_t bytesOf(const DecodedPicture& p) {
+    return p.surface ? static_cast<std::size_t>(p.surface->pitch) * static_cast<std::size_t>(p.surface->h) : 0;
+}
+
 // The layout of a picture stored whole.
 engine::PictureLayout wholePicture(const SDL_Surface* surface) {
     engine::PictureLayout l;
@@ -107,6 +116,9 @@ DecodedPicture PictureDecoder::take(const std::filesystem::path& file, const std
             done_.wait(lock, [&job] { return job.state == State::Done; });
             DecodedPicture result = std::move(job.result);
             jobs_.erase(it);
+            waitingBytes_ -= bytesOf(result);
+            lock.unlock();
+            wake_.notify_one();
             return result;
         }
         if (it != jobs_.end()) {
@@ -120,7 +132,7 @@ DecodedPicture PictureDecoder::take(const std::filesystem::path& file, const std
 void PictureDecoder::work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        wake_.wait(lock, [this] { return stopping_ || (!queue_.empty() && waitingBytes_ < kMostBytesAhead); });
         if (stopping_) return;
         const std::string file = std::move(queue_.front());
         queue_.pop_front();
@@ -132,6 +144,7 @@ void PictureDecoder::work() {
         lock.lock();
         // Only this thread ends a job being decoded, and entries stay in place
         // when the map grows, so `job` is still it.
+        waitingBytes_ += bytesOf(result);
         job.result = std::move(result);
         job.state = State::Done;
         done_.notify_all();

@@ -3,10 +3,13 @@
 // (the next scene's pictures, under the transition), so the frames drawn
 // meanwhile only hand finished pixels to the renderer; a picture needed at
 // once is decoded where it is asked for, or waited for if the worker has it.
-// The browser build has no threads: there every picture is decoded when taken.
+// The worker stays little ahead of the pictures taken, so few decoded
+// pictures are held at once. The browser build has no threads: there every
+// picture is decoded when taken.
 #pragma once
 
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -69,6 +72,7 @@ private:
     std::condition_variable wake_, done_;
     std::deque<std::string> queue_;
     std::unordered_map<std::string, Job> jobs_;
+    std::size_t waitingBytes_ = 0;  // held by finished pictures not yet taken
     bool stopping_ = false;
     std::thread worker_;
 };

@@ -340,7 +340,9 @@ void SceneRenderer::preloadIncoming(const engine::Stage& stage) {
 
 void SceneRenderer::drawStage(const engine::Stage& stage) {
     measureOutput();
-    if (!software_) warmUp_.step(renderer_);
+    // The first frame goes out as soon as it can; warming starts after it.
+    if (!software_ && firstFrameDrawn_) warmUp_.step(renderer_);
+    firstFrameDrawn_ = true;
     preloadIncoming(stage);
     if (stage.inTransition() && stage.transition()) drawTransition(stage);
     else drawScene(stage.running());

@@ -88,6 +88,7 @@ private:
     engine::DrawList incomingList_;
     const engine::Scene* preloaded_ = nullptr;  // the incoming scene whose textures are all loaded
     ShaderWarmUp warmUp_;
+    bool firstFrameDrawn_ = false;
     std::vector<SDL_Vertex> scaled_;
     std::vector<SDL_Vertex> pieces_;
     PictureMesh mesh_;

@@ -11,6 +11,8 @@ set(ENV{PKG_CONFIG_PATH} "")
 list(APPEND CMAKE_FIND_ROOT_PATH ${WB_WEB_LIBS})
 list(APPEND CMAKE_PREFIX_PATH ${WB_WEB_LIBS})
 set(WB_ASSET_DIR "${WB_DESKTOP_BUILD}/assets")
+# The same assets made smaller for the browser (platform/web's web_assets target).
+set(WB_WEB_ASSETS ${CMAKE_BINARY_DIR}/web-assets)
 # Debian's own Python, the one Debian's python3-fonttools installs into.
 find_program(WB_DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 set(Python3_EXECUTABLE ${WB_DEBIAN_PYTHON})

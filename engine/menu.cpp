@@ -1,6 +1,8 @@
 // Menus of image buttons and their touch tracking.
 #include "engine/menu.h"
 
+#include <vector>
+
 #include "engine/runtime.h"
 #include "engine/sprite.h"
 
@@ -30,8 +32,19 @@ void MenuItem::drawSelf(DrawList& out, const Affine& toScene, float opacity) con
     drawTexturedRect(out, pressed_ ? pressedTexture_ : normal_, toScene, contentSize(), flipX(), color(), opacity);
 }
 
-Menu::Menu() {
+namespace {
+bool hits(const MenuItem& item, Vec2 scenePoint) {
+    return item.takesTouches() && item.boundingBox().contains(item.parent()->toNodeSpace(scenePoint));
+}
+}  // namespace
+
+Menu::Menu(Trigger trigger) {
     setAnchor({0, 0});
+    if (trigger == Trigger::Press) actOnPresses();
+    else trackReleases();
+}
+
+void Menu::trackReleases() {
     TouchHandler h;
     h.began = [this](Vec2 p) {
         tracked_ = itemAt(p);
@@ -52,15 +65,31 @@ Menu::Menu() {
     setTouchHandler(std::move(h));
 }
 
+void Menu::actOnPresses() {
+    setTouchHandler({[this](Vec2 p) { return pressItemsAt(p); }, [](Vec2) {}, [](Vec2) {}, true});
+}
+
 MenuItem* Menu::itemAt(Vec2 scenePoint) const {
     // Top-most item first: the reverse of drawing order.
     for (auto it = children().rbegin(); it != children().rend(); ++it) {
         auto* item = dynamic_cast<MenuItem*>(it->get());
-        if (!item || !item->takesTouches()) continue;
-        Vec2 local = item->parent()->toNodeSpace(scenePoint);
-        if (item->boundingBox().contains(local)) return item;
+        if (item && hits(*item, scenePoint)) return item;
     }
     return nullptr;
+}
+
+bool Menu::pressItemsAt(Vec2 scenePoint) {
+    // The items as the touch lands; one may show, hide or move another, or leave the menu.
+    std::vector<MenuItem*> items;
+    for (const auto& child : children())
+        if (auto* item = dynamic_cast<MenuItem*>(child.get())) items.push_back(item);
+    bool landed = false;
+    for (MenuItem* item : items) {
+        if (item->parent() != this || !hits(*item, scenePoint)) continue;
+        landed = true;
+        item->activate();
+    }
+    return landed;
 }
 
 }  // namespace engine

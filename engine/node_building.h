@@ -19,12 +19,12 @@ T* addNamed(Node* parent, std::unique_ptr<T> node, const std::string& name, Vec2
     return parent->addChild(std::move(node), z);
 }
 
-// An empty menu at the parent's origin.
-Menu* addMenu(Node* parent, const std::string& name, int z);
+// An empty menu at the parent's origin, whose items act on release or on press.
+Menu* addMenu(Node* parent, const std::string& name, int z, Menu::Trigger trigger = Menu::Trigger::Release);
 
 Sprite* addSprite(Node* parent, const std::string& image, const std::string& name, Vec2 at, int z);
 
 MenuItem* addMenuItem(Menu* menu, const std::string& normal, const std::string& pressed, const std::string& name,
-                      Vec2 at, MenuItem::Callback callback);
+                      Vec2 at, MenuItem::Callback callback, int z = 0);
 
 }  // namespace engine

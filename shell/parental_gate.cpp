@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/action.h"
+#include "engine/node_building.h"
 #include "engine/runtime.h"
 
 using namespace engine;
@@ -26,13 +27,6 @@ std::array<int, ParentalGate::kSequenceLength> drawOrder(std::uint64_t frame) {
     return order;
 }
 
-Sprite* addPicture(Node* parent, const std::string& image, const std::string& name, Vec2 at, int z) {
-    auto sprite = Sprite::make(image);
-    sprite->setName(name);
-    sprite->setPosition(at);
-    return parent->addChild(std::move(sprite), z);
-}
-
 }  // namespace
 
 std::unique_ptr<Scene> ParentalGate::create(std::function<void()> passed) {
@@ -51,43 +45,44 @@ Vec2 ParentalGate::keyPosition(int n) {
 
 bool ParentalGate::build() {
     if (!Layer::build()) return false;
-    setTouchHandler({[this](Vec2 p) { return touchBegan(p); }, [](Vec2) {}, [](Vec2) {}, true});
+    // A touch that lands on no key and not on the close button is a mistake.
+    setTouchHandler({[this](Vec2) {
+                         if (!finished) mistake();
+                         return true;
+                     },
+                     [](Vec2) {}, [](Vec2) {}, true});
     setKeysEnabled(true);
     sequence = drawOrder(runtime().gameFrames());
 
-    addPicture(this, "g_bg.png", "gateBackdrop", {548, 320}, 0);
-    tileRow = addChild(Node::make(), 1);
-    tileRow->setName("gateTiles");
+    addSprite(this, "g_bg.png", "gateBackdrop", {548, 320}, 0);
+    tileRow = addNamed(this, Node::make(), "gateTiles", {0, 0}, 1);
     for (int i = 0; i < kSequenceLength; ++i)
-        tiles[i] = addPicture(tileRow, "g_dots_" + std::to_string(sequence[i]) + ".png", "gateTile" + std::to_string(i),
-                              {kTileX[i], kTileY}, 0);
-    for (int n = 1; n <= 9; ++n)
-        keys[n - 1] =
-            addPicture(this, "g_key_" + std::to_string(n) + ".png", "gateKey" + std::to_string(n), keyPosition(n), 1);
-    closeButton = addPicture(this, "c_coin_cancel.png", "gateClose", kClosePosition, 2);
+        tiles[i] = addSprite(tileRow, "g_dots_" + std::to_string(sequence[i]) + ".png", "gateTile" + std::to_string(i),
+                             {kTileX[i], kTileY}, 0);
+    // The keys and the close button answer the finger as it lands.
+    Menu* keypad = addMenu(this, "gateKeypad", 1, Menu::Trigger::Press);
+    for (int n = 1; n <= 9; ++n) {
+        const std::string image = "g_key_" + std::to_string(n) + ".png";
+        keys[n - 1] = addMenuItem(keypad, image, image, "gateKey" + std::to_string(n), keyPosition(n),
+                                  [this, n](MenuItem*) { keyPressed(n); }, 1);
+    }
+    Menu* closeMenu = addMenu(this, "gateCloseMenu", 2, Menu::Trigger::Press);
+    closeButton = addMenuItem(closeMenu, "c_coin_cancel.png", "c_coin_cancel.png", "gateClose", kClosePosition,
+                              [this](MenuItem*) { closePressed(); }, 2);
     closeButton->setScale(0.8f);
     return true;
 }
 
-bool ParentalGate::touchBegan(Vec2 p) {
-    if (finished) return true;
-    if (closeButton->boundingBox().contains(p)) {
-        audio().playEffect("m_click.mp3");
-        fail();
-        return true;
-    }
-    for (int n = 1; n <= 9; ++n)
-        if (keys[n - 1]->boundingBox().contains(p)) {
-            keyPressed(n);
-            return true;
-        }
-    mistake();
-    return true;
+void ParentalGate::closePressed() {
+    if (finished) return;
+    audio().playEffect("m_click.mp3");
+    fail();
 }
 
 void ParentalGate::keyPressed(int n) {
+    if (finished) return;
     audio().playEffect("m_click.mp3");
-    Sprite* key = keys[n - 1];
+    MenuItem* key = keys[n - 1];
     key->stopAllActions();
     key->setScale(1);
     key->run(act::sequence(act::scaleTo(0.08, 0.9f), act::scaleTo(0.08, 1.0f)));

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "engine/layer.h"
+#include "engine/menu.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 
@@ -40,7 +41,7 @@ public:
     static constexpr engine::Vec2 kClosePosition{838, 588};
 
 private:
-    bool touchBegan(engine::Vec2 p);
+    void closePressed();
     void keyPressed(int n);
     void mistake();
     void showProgress();
@@ -49,9 +50,9 @@ private:
     std::function<void()> passed;
     std::array<int, kSequenceLength> sequence{};
     std::array<engine::Sprite*, kSequenceLength> tiles{};
-    std::array<engine::Sprite*, 9> keys{};
+    std::array<engine::MenuItem*, 9> keys{};
     engine::Node* tileRow = nullptr;
-    engine::Sprite* closeButton = nullptr;
+    engine::MenuItem* closeButton = nullptr;
     int progress = 0;
     int mistakes = 0;
     bool finished = false;

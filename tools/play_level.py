@@ -11,8 +11,9 @@ keeps casting until the success popup shows, then presses its home button.
     python3 tools/play_level.py              # the whole path from the splash
     python3 tools/play_level.py --open Play2 # straight into level 1
 
-Exit status 0 when the level was won and "level" reads 1 afterwards, 77 when
-the fish have no pictures to aim at (the images are not built), 1 otherwise.
+Exit status 0 when the level was won and "level" reads 1 afterwards, 1
+otherwise, including when the fish have no pictures to aim at (the build
+always draws them, so a fish without one is a fault).
 """
 
 import argparse
@@ -190,8 +191,8 @@ def main():
         else:
             from_splash(sim)
         if all(f["w"] <= 15 for f in fish_now(sim)):
-            print("the fish have no pictures to aim at: are the images built?")
-            return 77
+            print("FAIL: the fish of level 1 have no pictures to aim at (missing from the built assets?)")
+            return 1
         started = sim.time
         won = fish_level(sim, started + 55)
         if not won:

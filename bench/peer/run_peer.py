@@ -11,7 +11,14 @@ of wbbench when --wbbench names its JSON output):
   the slowest frame of each against the median frame;
 - start-up to the first presented frame and peak resident memory of the real
   game next to an empty SDL window (bench/peer/empty_window.c), alternately,
-  and of a simulated play-through.
+  and of a simulated play-through;
+- the browser: the level and the sprite field drawn by the same wbpeer built
+  for WebAssembly, in a page of headless Chromium (bench/web), WebGL drawn by
+  Mesa's llvmpipe through ANGLE (matched with the desktop rows) and by
+  SwiftShader (Chromium's own), beside the native figures of the same rounds;
+  and the game's own page on a first visit: the time to its first drawn frame
+  and the bytes downloaded. Needs the web build (./game web); says so when it
+  is not there.
 
 Every program runs under one Xvfb (1920x1080x24) with Mesa's software OpenGL,
 pinned with taskset to the same cores, linear filtering on every side. Each
@@ -25,6 +32,7 @@ import json
 import math
 import os
 import resource
+import shutil
 import statistics
 import struct
 import subprocess
@@ -36,6 +44,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 FRAME_BUDGET_MS = 1000 / 60
 TESTSPRITE = "/usr/libexec/installed-tests/SDL2/testsprite2"
+BROWSER_BENCH = os.path.join(ROOT, "bench", "web", "browser_bench.mjs")
+# Who draws WebGL in Chromium: Mesa's llvmpipe, as every desktop row here, and
+# SwiftShader, what headless Chromium uses unless told.
+BROWSER_RASTERISERS = ("llvmpipe", "swiftshader")
 # Every program samples pictures the way the game does.
 LINEAR = {"SDL_RENDER_SCALE_QUALITY": "linear"}
 
@@ -46,7 +58,7 @@ def percentile(values, p):
 
 
 def summary(run):
-    keys = [k for k in ("update", "draw", "frame", "cpu") if k in run]
+    keys = [k for k in ("update", "draw", "frame", "interval", "cpu") if k in run]
     return {k: (statistics.median(run[k]), percentile(run[k], 95)) for k in keys}
 
 
@@ -88,6 +100,36 @@ class Runner:
     def love(self, count, style):
         warmup, frames = self.frames(count)
         return summary(self.json_line(["love", self.fixture, str(count), str(warmup), str(frames), style]))
+
+    def first_frame_env(self):
+        """The game's environment with the probe that stamps its first presented frame."""
+        return dict(self.env, LD_PRELOAD=self.exe("libwbfirstframe.so"), SDL_AUDIODRIVER="dummy")
+
+    def web_missing(self):
+        """Why the browser section cannot run here, or None."""
+        web = self.args.web_build
+        for path, what in ((os.path.join(web, "bench-site", "wbpeer.js"), "wbpeer's page"),
+                           (os.path.join(web, "site", "index.html"), "the game's page"),
+                           (os.path.join(ROOT, "tests", "web", "node_modules", "puppeteer-core"), "puppeteer-core")):
+            if not os.path.exists(path):
+                return f"{what} is not built ({os.path.relpath(path, ROOT)} is missing; ./game web makes it)"
+        for program in ("node", "chromium"):
+            if not shutil.which(program):
+                return f"no {program} on PATH (./game web installs it)"
+        return None
+
+    def browser(self, mode, gl, size, site, wbpeer_args=()):
+        return self.json_line(["node", BROWSER_BENCH, mode, "--site", os.path.join(self.args.web_build, site),
+                               "--gl", gl, "--size", size, "--"] + list(wbpeer_args))
+
+    def browser_peer(self, workload, count, gl, size="1096x640"):
+        """wbpeer in a page: the same workload, frames and filtering as ours()."""
+        warmup, frames = self.frames(count if workload == "sprites" else None)
+        wbpeer = [workload] + ([str(count)] if count is not None else [])
+        wbpeer += ["--renderer", "opengles2", "--fixture", "/fixture", "--assets", "/assets",
+                   "--warmup", str(warmup), "--frames", str(frames)]
+        run = self.browser("peer", gl, size, "bench-site", wbpeer)
+        return dict(summary(run), webgl=run["webgl"], browser=run["browser"])
 
     def tour(self):
         return self.json_line([self.exe("wbpeer"), "tour", os.path.join(HERE, "tour.txt"), "--fixture", self.fixture])
@@ -213,20 +255,29 @@ def bmp_pixels(path):
     return data[struct.unpack("<I", data[10:14])[0]:]
 
 
-def same_picture(r, size):
-    """(differing pixels, largest channel difference) between a level frame
-    drawn with the fill saving and the same frame drawn as before it."""
-    with tempfile.TemporaryDirectory() as tmp:
-        frames = []
-        for saving in ("on", "off"):
-            path = os.path.join(tmp, f"{saving}.bmp")
-            r.json_line([r.exe("wbpeer"), "level", "--size", size, "--fixture", r.our_fixture, "--warmup", "50",
-                         "--frames", "1", "--fill-saving", saving, "--save", path])
-            frames.append(bmp_pixels(path))
-    a, b = frames
+def level_frame(r, size, path, extra):
+    """Draws one level frame at `size` into `path` (BMP); returns wbpeer's result."""
+    return r.json_line([r.exe("wbpeer"), "level", "--size", size, "--fixture", r.our_fixture, "--warmup", "50",
+                        "--frames", "1", "--save", path] + extra)
+
+
+def differences(a, b):
+    """(differing pixels, largest channel difference) between two BMP files."""
+    a, b = bmp_pixels(a), bmp_pixels(b)
     differ = [i for i in range(0, min(len(a), len(b)), 4) if a[i:i + 4] != b[i:i + 4]]
-    worst = max((max(abs(a[i + k] - b[i + k]) for k in range(3)) for i in differ), default=0)
-    return len(differ), worst
+    return len(differ), max((max(abs(a[i + k] - b[i + k]) for k in range(3)) for i in differ), default=0)
+
+
+def same_picture(r, size):
+    """The level frame drawn three ways: as the game draws it, without leaving
+    out what later opaque parts cover, and as before the fill saving. Returns
+    (pixels left out, the first two's differences, the first and last's)."""
+    with tempfile.TemporaryDirectory() as tmp:
+        paths = [os.path.join(tmp, f"{k}.bmp") for k in range(3)]
+        drawn = level_frame(r, size, paths[0], [])
+        level_frame(r, size, paths[1], ["--cut-covered", "off"])
+        level_frame(r, size, paths[2], ["--fill-saving", "off"])
+        return drawn["leftOut"], differences(paths[0], paths[1]), differences(paths[0], paths[2])
 
 
 def drawing(r):
@@ -262,8 +313,11 @@ def drawing(r):
     for size in ("1096x640", "1920x1080"):
         found = guarded(lambda: same_picture(r, size))
         if found:
-            print(f"  level frame at {size}, fill saving on against off: {found[0]} pixels differ, "
-                  f"by at most {found[1]} in a channel")
+            left_out, (cut, cut_worst), (off, off_worst) = found
+            w, h = map(int, size.split("x"))
+            print(f"  level frame at {size}: {left_out} pixels ({left_out / (w * h):.2f} window areas) left out "
+                  f"under later opaque parts, which changes {cut} pixels (by at most {cut_worst}); fill saving "
+                  f"on against off: {off} pixels differ, by at most {off_worst} in a channel")
 
 
 def peer(r, counts):
@@ -374,8 +428,7 @@ def first_frame_ms(r, command, env):
 
 
 def startup(r):
-    probe = os.path.join(r.args.build, "libwbfirstframe.so")
-    env = dict(r.env, LD_PRELOAD=probe, SDL_AUDIODRIVER="dummy")
+    env = r.first_frame_env()
     long_env = dict(env, WB_PROBE_FRAMES="600")
     with tempfile.TemporaryDirectory() as tmp:
         game = lambda i: [r.exe("whiskerbay"), "--store", os.path.join(tmp, f"save{i}")]
@@ -404,6 +457,94 @@ def startup(r):
     print(f"  peak resident memory, simulated play-through (title to level map, all nine levels): {sim_rss:.1f} MB")
 
 
+def browser_ratios(res, label, gl):
+    """Browser time between frames / native frame time, one per round."""
+    return [b["interval"][0] / a["frame"][0] for a, b in zip(res[(label, "native")], res[(label, gl)]) if a and b]
+
+
+def browser_frames(r, res, workloads, size):
+    at = lambda runs, key, i=0: ms(med(x[key][i] for x in runs))
+    renderers, rows = {}, []
+    for label, _, _ in workloads:
+        native = [x for x in res[(label, "native")] if x]
+        row = [label] + ([at(native, "frame"), at(native, "frame", 1)] if native else ["no result", ""])
+        for gl in BROWSER_RASTERISERS:
+            runs = [x for x in res[(label, gl)] if x]
+            if not runs or not native:
+                row += ["no result", "", "", ""]
+                continue
+            renderers[gl] = runs[0]["webgl"], runs[0]["browser"]
+            row += [at(runs, "frame"), at(runs, "interval"), at(runs, "interval", 1),
+                    f"{med(browser_ratios(res, label, gl)):.2f}"]
+        rows.append(row)
+    table(f"Browser: wbpeer in a page of headless Chromium through WebGL, {size}, linear filtering, frames unpaced "
+          f"(vsync off, as natively); median of {r.args.rounds} rotated rounds with the native rows (ms)",
+          ["workload", "native frame", "native p95"] +
+          [f"{gl} {k}" for gl in BROWSER_RASTERISERS for k in ("frame", "between frames", "p95", "ratio")], rows)
+    for gl, (webgl, version) in renderers.items():
+        print(f"  {gl}: {version}, WebGL drawn by {webgl}")
+    print("  browser frame: update, drawing and one pixel read back (so the GPU process has drawn it); between "
+          "frames: from one frame's start to the next's, the browser's compositing of the page included; "
+          "ratio: between frames / native frame, median over the rounds")
+    ratio = med(browser_ratios(res, workloads[0][0], "llvmpipe"))
+    if ratio == ratio:
+        print(f"  budget: {workloads[0][0]} at {size} in the browser (llvmpipe, matched) within 1.5 x native: "
+              f"{ratio:.2f}, {'met' if ratio <= 1.5 else 'MISSED'}")
+
+
+def browser_start(r, res, size):
+    print(f"\nThe game's page on a first visit ({size}, a fresh profile each time, served by tools/web/serve.py "
+          f"on 127.0.0.1; median of {r.args.rounds})")
+    native = med(x for x in res[("start", "native")] if x is not None)
+    for gl in BROWSER_RASTERISERS:
+        visits = [x for x in res[("start", gl)] if x]
+        if not visits:
+            print(f"  {gl}: no result")
+            continue
+        print(f"  {gl}: from navigation to the end of the first drawn frame {ms(med(v['first_frame_ms'] for v in visits))} ms"
+              f" (files all in by {ms(med(v['files_in_ms'] for v in visits))} ms)")
+    print(f"  the native game, from process start to its first presented frame: {ms(native)} ms")
+    visits = [x for gl in BROWSER_RASTERISERS for x in res[("start", gl)] if x]
+    if not visits:
+        return
+    mb = lambda b: f"{b / 1e6:.2f} MB"
+    v = visits[0]
+    largest = sorted(v["files"].items(), key=lambda f: -f[1])[:3]
+    print(f"  downloaded (file bodies as served, uncompressed): {mb(v['bytes_before_first_frame'])} before the "
+          f"first frame, {mb(v['bytes_first_visit'])} once the service worker has cached the game "
+          f"({', '.join(f'{name.lstrip(chr(47))} {mb(b)}' for name, b in largest)})")
+    sizes = os.path.join(r.args.web_build, "site", "sizes.txt")
+    with open(sizes) as f:
+        gzipped = [int(line.split()[-1]) for line in f if line.startswith("first visit")]
+    if gzipped:
+        print(f"  gzipped, as the build measures a first visit (sizes.txt): {mb(gzipped[0])}")
+
+
+def web(r, counts):
+    why = r.web_missing()
+    if why:
+        print(f"\nBrowser (--sections web): NOT RUN: {why}")
+        return
+    size = "1096x640"
+    workloads = ([("level 1, catch reeling in", "level", None)] +
+                 [(f"sprite field N={n}", "sprites", n) for n in counts] +
+                 [("empty frame (clear, present)", "fill", 0)])
+    programs = []
+    for label, workload, n in workloads:
+        programs.append(((label, "native"), lambda w=workload, n=n: r.ours(w, n, size=size)))
+        for gl in BROWSER_RASTERISERS:
+            programs.append(((label, gl), lambda w=workload, n=n, gl=gl: r.browser_peer(w, n, gl, size)))
+    for gl in BROWSER_RASTERISERS:
+        programs.append((("start", gl), lambda gl=gl: r.browser("start", gl, size, "site")))
+    with tempfile.TemporaryDirectory() as tmp:
+        saves = iter(range(10 ** 6))
+        game = lambda: [r.exe("whiskerbay"), "--store", os.path.join(tmp, f"save{next(saves)}")]
+        programs.append((("start", "native"), lambda: first_frame_ms(r, game(), r.first_frame_env())))
+        res = rounds_of(r, [(name, lambda t=t: guarded(t)) for name, t in programs])
+    browser_frames(r, res, workloads, size)
+    browser_start(r, res, size)
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--build", default=os.path.join(ROOT, "build"))
@@ -416,8 +557,10 @@ def main():
     p.add_argument("--big-frames", type=int, default=60, help="measured frames for N above 2000")
     p.add_argument("--testsprite-seconds", type=float, default=6)
     p.add_argument("--startups", type=int, default=7)
-    p.add_argument("--sections", default="drawing,peer,changes,startup",
-                   help="which of drawing,peer,changes,startup to run")
+    p.add_argument("--sections", default="drawing,peer,changes,startup,web",
+                   help="which of drawing,peer,changes,startup,web to run")
+    p.add_argument("--web-build", default=os.path.join(ROOT, "build-web"), help="the web build (./game web)")
+    p.add_argument("--web-counts", default="1000,5000", help="sprite field sizes drawn in the browser")
     p.add_argument("--quick", action="store_true", help="fewer frames and sizes, for a smoke run")
     p.add_argument("--inside", action="store_true", help=argparse.SUPPRESS)
     args = p.parse_args()
@@ -428,7 +571,7 @@ def main():
         sys.exit(subprocess.call(cmd, env=env))
     if args.quick:
         args.frames, args.software_frames, args.big_frames, args.rounds = 60, 5, 10, 1
-        args.counts, args.testsprite_seconds, args.startups = "1000", 6, 2
+        args.counts, args.testsprite_seconds, args.startups, args.web_counts = "1000", 6, 2, "1000"
     sys.stdout.reconfigure(line_buffering=True)
     r = Runner(args)
     load = os.getloadavg()
@@ -448,6 +591,8 @@ def main():
         changes(r)
     if "startup" in sections:
         startup(r)
+    if "web" in sections:
+        web(r, [int(n) for n in args.web_counts.split(",")])
     load = os.getloadavg()
     print(f"\nmachine load average at the end {load[0]:.1f} / {load[1]:.1f} / {load[2]:.1f}")
 

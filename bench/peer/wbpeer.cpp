@@ -12,8 +12,12 @@
 // Fixed 1/60 s step, vsync off, linear filtering (as the game draws) unless
 // --filter nearest, SDL's draw batching on; warm-up frames then measured
 // frames; prints one JSON line with every measured frame's update, draw and
-// whole time in ms, and the process's CPU time (every thread's, the
-// rasteriser's too) per frame. --save writes the last frame as drawn.
+// whole time in ms (the drawing waited for), the time from its start to the
+// next frame's start, and the process's CPU time (every thread's, the
+// rasteriser's too) per frame, where the platform has that clock, and the
+// output pixels the last frame left out of pictures for being covered by later
+// opaque ones. --save writes the last frame as drawn. The same program runs in a browser page
+// (bench/web), where the page's animation frames call the frames.
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -40,6 +44,7 @@
 #include "platform/sdl/render/sdl_libraries.h"
 #include "platform/sdl/render/software_canvas.h"
 #include "shell/game_link.h"
+#include "peer/frame_loop.h"
 #include "workloads.h"
 
 namespace {
@@ -52,15 +57,17 @@ struct Options {
     int warmup = 60, frames = 600;
     std::string filter = "linear";
     bool fillSaving = true;            // off: each picture one blended quad over its stored pixels
+    bool cutCovered = true;            // off: pictures keep the pixels later opaque parts cover
     std::filesystem::path fixtureDir;  // holds sprite.png
+    std::filesystem::path assetDir;    // the game's pictures and fonts; empty: the build's
     std::filesystem::path script;      // tour only
     std::filesystem::path save;        // where to save the last frame (BMP), if anywhere
 };
 
 constexpr const char* kUsage =
     "usage: wbpeer (sprites N | level | fill M | tour SCRIPT) [--renderer software|opengl]\n"
-    "              [--size WxH] [--filter linear|nearest] [--fill-saving on|off] [--warmup F] [--frames F]\n"
-    "              [--save LAST.bmp] --fixture DIR\n";
+    "              [--size WxH] [--filter linear|nearest] [--fill-saving on|off] [--cut-covered on|off]\n"
+    "              [--warmup F] [--frames F] [--save LAST.bmp] [--assets DIR] --fixture DIR\n";
 
 bool parse(int argc, char** argv, Options& o) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -85,8 +92,10 @@ bool parse(int argc, char** argv, Options& o) {
         } else if (flag == "--warmup") o.warmup = std::atoi(value.c_str());
         else if (flag == "--frames") o.frames = std::atoi(value.c_str());
         else if (flag == "--fixture") o.fixtureDir = value;
+        else if (flag == "--assets") o.assetDir = value;
         else if (flag == "--filter" && (value == "linear" || value == "nearest")) o.filter = value;
         else if (flag == "--fill-saving" && (value == "on" || value == "off")) o.fillSaving = value == "on";
+        else if (flag == "--cut-covered" && (value == "on" || value == "off")) o.cutCovered = value == "on";
         else if (flag == "--save") o.save = value;
         else return false;
     }
@@ -98,9 +107,11 @@ double nowMs() {
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
+// The process's CPU time, every thread's; negative where the platform has no
+// such clock (a browser page).
 double cpuMs() {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t) != 0) return -1;
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
@@ -189,97 +200,147 @@ bool readTour(const std::filesystem::path& file, std::vector<std::vector<std::st
     return true;
 }
 
-// Runs the workload on `renderer` and prints its frame times.
-int run(SDL_Renderer* renderer, const Options& o) {
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer, &info);
-
-    // The game, headless but for the picture: its services record, time is ours.
-    headless::HeadlessGame::Options gameOptions;
-    gameOptions.launch = o.workload == "tour";
-    if (o.workload == "sprites") gameOptions.assetDir = o.fixtureDir;
-    headless::HeadlessGame game(whiskerbayGame(), gameOptions);
-    sdl::FontCache fonts(gameOptions.assetDir);
-    sdl::SceneRenderer scenes(renderer, fonts, gameOptions.assetDir);
-    scenes.setFillSaving(o.fillSaving);
-
-    std::function<void()> update = [&] { game.runtime().frame(); };
-    std::function<void()> draw = [&] {
-        scenes.drawStage(game.runtime().stage());
-        scenes.finishFrame();
-    };
-    std::function<bool()> restage = [] { return true; };
-    int windowFrames = 0;  // frames between restagings; 0 never
-    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> fillTexture(nullptr, SDL_DestroyTexture);
-    std::unique_ptr<FillQuads> quads;
-    std::vector<std::vector<std::string>> tour;
-    std::ostringstream simulatorOutput;
-    headless::Simulator simulator(game, simulatorOutput, std::cerr);
-    std::vector<std::string> sceneOfFrame, changingOfFrame;
-    int warmup = o.warmup, frames = o.frames;
-    if (o.workload == "tour") {
-        if (!readTour(o.script, tour)) return fail(o.script.c_str(), "cannot read the script");
-        warmup = 0;
-        frames = static_cast<int>(tour.size());
-        update = [&] {
-            for (const std::string& line : tour[sceneOfFrame.size()]) {
-                std::string error;
-                if (!simulator.runLine(line, error))
-                    std::fprintf(stderr, "wbpeer: %s: %s\n", line.c_str(), error.c_str());
-            }
-            game.frames(1);
-            sceneOfFrame.push_back(game.sceneClass());
-            changingOfFrame.push_back(game.runtime().stage().inTransition() ? "1" : "0");
+// One workload on one renderer, frame by frame: warm-up frames, then measured
+// ones, then one JSON line of every measured frame's times.
+class PeerRun {
+public:
+    PeerRun(SDL_Renderer* renderer, const Options& o)
+        : renderer_(renderer), o_(o), game_(whiskerbayGame(), gameOptions(o)), fonts_(assetDir(o)),
+          scenes_(renderer, fonts_, assetDir(o)), simulator_(game_, simulatorOutput_, std::cerr),
+          warmup_(o.warmup), frames_(o.frames) {
+        scenes_.setFillSaving(o.fillSaving);
+        scenes_.setCutCovered(o.cutCovered);
+        update_ = [this] { game_.runtime().frame(); };
+        draw_ = [this] {
+            scenes_.drawStage(game_.runtime().stage());
+            scenes_.finishFrame();
         };
-    } else if (o.workload == "sprites") {
-        bench::openSpriteField(game, o.count, "sprite.png", false);
-    } else if (o.workload == "level") {
-        restage = [&] { return game.open("Play2") && bench::catchReelingIn(game); };
-        windowFrames = 120;
-        if (!restage()) return fail("level", "Play2 could not be opened and staged");
-    } else {
-        fillTexture.reset(IMG_LoadTexture(renderer, (o.fixtureDir / "sprite.png").c_str()));
-        if (!fillTexture) return fail("sprite.png", IMG_GetError());
-        quads = std::make_unique<FillQuads>(renderer, fillTexture.get(), o.count, o.width, o.height);
-        update = [] {};
-        draw = [&] { quads->draw(); };
+        timeCpu_ = cpuMs() >= 0;
     }
 
-    std::vector<double> updateMs, drawMs, frameMs, cpuMsPerFrame;
-    for (int f = 0, left = windowFrames; f < warmup + frames; ++f, --left) {
-        if (windowFrames && left == 0) {
-            if (!restage()) return fail("level", "restaging failed");
-            left = windowFrames;
+    // Stages the workload; false (with a message) when it cannot be.
+    bool stage() {
+        if (o_.workload == "tour") {
+            if (!readTour(o_.script, tour_)) return refuse(o_.script.c_str(), "cannot read the script");
+            warmup_ = 0;
+            frames_ = static_cast<int>(tour_.size());
+            update_ = [this] { tourFrame(); };
+        } else if (o_.workload == "sprites") {
+            bench::openSpriteField(game_, o_.count, "sprite.png", false);
+        } else if (o_.workload == "level") {
+            restage_ = [this] { return game_.open("Play2") && bench::catchReelingIn(game_); };
+            windowFrames_ = 120;
+            left_ = windowFrames_;
+            if (!restage_()) return refuse("level", "Play2 could not be opened and staged");
+        } else {
+            fillTexture_.reset(IMG_LoadTexture(renderer_, (o_.fixtureDir / "sprite.png").c_str()));
+            if (!fillTexture_) return refuse("sprite.png", IMG_GetError());
+            quads_ = std::make_unique<FillQuads>(renderer_, fillTexture_.get(), o_.count, o_.width, o_.height);
+            update_ = [] {};
+            draw_ = [this] { quads_->draw(); };
+        }
+        return true;
+    }
+
+    // Runs and times one frame; false once the last one ran or one failed.
+    bool frame() {
+        if (windowFrames_ && left_-- == 0) {
+            if (!restage_()) return refuse("level", "restaging failed");
+            left_ = windowFrames_ - 1;
         }
         SDL_Event event;
         while (SDL_PollEvent(&event)) {}
-        const double t0 = nowMs(), c0 = cpuMs();
-        update();
+        const double t0 = nowMs(), c0 = timeCpu_ ? cpuMs() : 0;
+        update_();
         const double t1 = nowMs();
-        draw();
-        if (!o.save.empty() && f + 1 == warmup + frames && !saveFrame(renderer, o.save))
-            return fail(o.save.c_str(), SDL_GetError());
-        SDL_RenderPresent(renderer);
-        const double t2 = nowMs(), c2 = cpuMs();
-        if (f < warmup) continue;
-        cpuMsPerFrame.push_back(c2 - c0);
-        updateMs.push_back(t1 - t0);
-        drawMs.push_back(t2 - t1);
-        frameMs.push_back(t2 - t0);
+        draw_();
+        const bool last = done_ + 1 == warmup_ + frames_;
+        if (!o_.save.empty() && last && !saveFrame(renderer_, o_.save)) return refuse(o_.save.c_str(), SDL_GetError());
+        SDL_RenderPresent(renderer_);
+        bench::waitForDrawing(renderer_);
+        const double t2 = nowMs(), c2 = timeCpu_ ? cpuMs() : 0;
+        if (done_++ >= warmup_) {
+            if (timeCpu_) cpuMsPerFrame_.push_back(c2 - c0);
+            updateMs_.push_back(t1 - t0);
+            drawMs_.push_back(t2 - t1);
+            frameMs_.push_back(t2 - t0);
+            if (previousStart_ >= 0) intervalMs_.push_back(t0 - previousStart_);
+        }
+        previousStart_ = t0;
+        return !last;
     }
-    std::printf("{\"peer\":\"ours\",\"workload\":\"%s\",\"count\":%d,\"renderer\":\"%s\",\"size\":\"%dx%d\",",
-                o.workload.c_str(), o.count, info.name ? info.name : "?", o.width, o.height);
-    printSeries("update", updateMs, false);
-    printSeries("draw", drawMs, false);
-    printSeries("frame", frameMs, false);
-    printSeries("cpu", cpuMsPerFrame, true);
-    if (!sceneOfFrame.empty()) {
-        printStrings("scene", sceneOfFrame);
-        printStrings("changing", changingOfFrame);
+
+    // Prints the measured frames; the program's exit status.
+    int report() const {
+        if (status_ != 0) return status_;
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer_, &info);
+        std::printf("{\"peer\":\"ours\",\"workload\":\"%s\",\"count\":%d,\"renderer\":\"%s\",\"size\":\"%dx%d\",",
+                    o_.workload.c_str(), o_.count, info.name ? info.name : "?", o_.width, o_.height);
+        printSeries("update", updateMs_, false);
+        printSeries("draw", drawMs_, false);
+        printSeries("frame", frameMs_, false);
+        printSeries("interval", intervalMs_, !timeCpu_);
+        if (timeCpu_) printSeries("cpu", cpuMsPerFrame_, true);
+        std::printf(",\"leftOut\":%lld", scenes_.coveredPixelsLeftOut());
+        if (!sceneOfFrame_.empty()) {
+            printStrings("scene", sceneOfFrame_);
+            printStrings("changing", changingOfFrame_);
+        }
+        std::printf("}\n");
+        std::fflush(stdout);
+        return 0;
     }
-    std::printf("}\n");
-    return 0;
-}
+
+private:
+    static headless::HeadlessGame::Options gameOptions(const Options& o) {
+        headless::HeadlessGame::Options options;
+        options.launch = o.workload == "tour";
+        options.assetDir = assetDir(o);
+        return options;
+    }
+    static std::filesystem::path assetDir(const Options& o) {
+        if (o.workload == "sprites") return o.fixtureDir;
+        return o.assetDir.empty() ? headless::defaultAssetDir() : o.assetDir;
+    }
+
+    bool refuse(const char* what, const char* why) {
+        status_ = fail(what, why);
+        return false;
+    }
+
+    void tourFrame() {
+        for (const std::string& line : tour_[sceneOfFrame_.size()]) {
+            std::string error;
+            if (!simulator_.runLine(line, error)) std::fprintf(stderr, "wbpeer: %s: %s\n", line.c_str(), error.c_str());
+        }
+        game_.frames(1);
+        sceneOfFrame_.push_back(game_.sceneClass());
+        changingOfFrame_.push_back(game_.runtime().stage().inTransition() ? "1" : "0");
+    }
+
+    SDL_Renderer* renderer_;
+    const Options o_;
+    headless::HeadlessGame game_;  // headless but for the picture: its services record, time is ours
+    sdl::FontCache fonts_;
+    sdl::SceneRenderer scenes_;
+    std::ostringstream simulatorOutput_;
+    headless::Simulator simulator_;
+    std::function<void()> update_, draw_;
+    std::function<bool()> restage_ = [] { return true; };
+    int windowFrames_ = 0;  // frames between restagings; 0 never
+    int left_ = 0;          // frames left before the next restaging
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> fillTexture_{nullptr, SDL_DestroyTexture};
+    std::unique_ptr<FillQuads> quads_;
+    std::vector<std::vector<std::string>> tour_;
+    std::vector<std::string> sceneOfFrame_, changingOfFrame_;
+    int warmup_, frames_;
+    int done_ = 0;  // frames run so far, warm-up included
+    int status_ = 0;
+    bool timeCpu_ = true;  // the platform has a process CPU clock
+    double previousStart_ = -1;
+    std::vector<double> updateMs_, drawMs_, frameMs_, intervalMs_, cpuMsPerFrame_;
+};
 
 }  // namespace
 
@@ -297,12 +358,20 @@ int main(int argc, char** argv) {
     sdl::SdlLibraries libraries(SDL_INIT_VIDEO);
     if (!libraries.ok()) return fail("cannot start SDL", libraries.error().c_str());
     SDL_Window* window = SDL_CreateWindow("wbpeer", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, o.width, o.height,
-                                          o.renderer == "opengl" ? SDL_WINDOW_OPENGL : 0);
+                                          o.renderer == "software" ? 0 : SDL_WINDOW_OPENGL);
     if (!window) return fail("no window", SDL_GetError());
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
     if (!renderer) return fail("no renderer", SDL_GetError());
-    const int status = run(renderer, o);
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    return status;
+    // Lives as long as its frames run: in a browser page, past the end of main.
+    static std::unique_ptr<PeerRun> run;
+    run = std::make_unique<PeerRun>(renderer, o);
+    if (!run->stage()) return 1;
+    return bench::runFrames([] { return run->frame(); },
+                            [window, renderer] {
+                                const int status = run->report();
+                                run.reset();
+                                SDL_DestroyRenderer(renderer);
+                                SDL_DestroyWindow(window);
+                                return status;
+                            });
 }

@@ -33,7 +33,6 @@ bool onMap(int v) { return v >= 0 && v < 10; }
 
 bool Selection1::build() {
     if (!Layer::build()) return false;
-    setTouchHandler({[this](Vec2 p) { return touchBegan(p); }, [](Vec2) {}, [](Vec2) {}, true});
     setKeysEnabled(true);
     privateMessage("cacheSlot2");
     // A value no play writes (a damaged or edited save) would leave the map
@@ -46,7 +45,9 @@ bool Selection1::build() {
     // The second page is the same sea in the warm light of evening, so the
     // player sees the voyage has gone on.
     pageTwoBackground->setColor({255, 226, 196});
-    boatMarker = addSprite(this, "s1_boat.png", "boatMarker", {0, 0}, 2);
+    // The boat sails as the finger lands on it.
+    Menu* boatMenu = addMenu(this, "boatMenu", 2, Menu::Trigger::Press);
+    boatMarker = addMenuItem(boatMenu, "s1_boat.png", "s1_boat.png", "boatMarker", {0, 0}, [this](MenuItem*) { sail(); }, 2);
     handHint = addSprite(this, "c_hand.png", "handHint", {0, 0}, 2);
     handHint->run(act::forever(act::sequence(act::rotateTo(0.2, 4), act::rotateTo(0.2, -4), act::rotateTo(0.2, 0))));
     for (int k = 1; k <= 7; ++k) {
@@ -77,20 +78,17 @@ void Selection1::placeMarker(Vec2 at) {
     handHint->setPosition(at);
 }
 
-bool Selection1::touchBegan(Vec2 point) {
-    boatArea = boatMarker->boundingBox();
-    if (boatArea.contains(point) && !touchLocked) {
-        touchLocked = true;
-        audio().playEffect("m_click.mp3");
-        const MapRow& row = kMap[mapValue];
-        const Vec2 target = kStarPoints[row.targetStar - 1];
-        const std::string level = "Play" + std::to_string(row.playScene);
-        // The hand sails beside the boat; the boat's sail opens the level once.
-        handHint->run(act::moveTo(1.0, target));
-        boatMarker->run(act::sequence(act::moveTo(1.0, target),
-                                      act::call([level] { replaceScene(level, Transition::tiledFade(1.0)); })));
-    }
-    return true;
+void Selection1::sail() {
+    if (touchLocked) return;
+    touchLocked = true;
+    audio().playEffect("m_click.mp3");
+    const MapRow& row = kMap[mapValue];
+    const Vec2 target = kStarPoints[row.targetStar - 1];
+    const std::string level = "Play" + std::to_string(row.playScene);
+    // The hand sails beside the boat; the boat's sail opens the level once.
+    handHint->run(act::moveTo(1.0, target));
+    boatMarker->run(act::sequence(act::moveTo(1.0, target),
+                                  act::call([level] { replaceScene(level, Transition::tiledFade(1.0)); })));
 }
 
 void Selection1::keyReleased(Key key) {

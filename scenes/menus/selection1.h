@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/layer.h"
+#include "engine/menu.h"
 #include "engine/sprite.h"
 #include "toolkit/back_key.h"
 
@@ -15,17 +16,17 @@ public:
     void keyReleased(engine::Key key) override;
 
 private:
-    bool touchBegan(engine::Vec2 point);
+    // A touch on the boat: it sails to the next star and opens that level, once.
+    void sail();
     void placeMarker(engine::Vec2 at);
 
     engine::Sprite* pageOneBackground = nullptr;
     engine::Sprite* pageTwoBackground = nullptr;
-    engine::Sprite* boatMarker = nullptr;
+    engine::MenuItem* boatMarker = nullptr;
     engine::Sprite* handHint = nullptr;
     engine::Sprite* pageOneStars[7]{};
     engine::Sprite* pageTwoStars[7]{};
     int mapValue = 0;
-    engine::Rect boatArea;
     bool touchLocked = false;
     BackKeyGuard backKey;
 };

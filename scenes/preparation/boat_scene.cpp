@@ -28,7 +28,6 @@ bool Play1::build() {
     if (!Layer::build()) return false;
     using namespace engine::act;
     privateMessage("cacheSlot3");
-    setTouchHandler({[this](engine::Vec2 p) { return touchBegan(p); }, [](engine::Vec2) {}, [](engine::Vec2) {}, true});
     setKeysEnabled(true);
     buildStores();
 
@@ -54,14 +53,9 @@ bool Play1::build() {
 
     flyingBoat = addSprite(this, "p2_stick_1.png", "flyingBoat", {648, 490}, 2);
     flyingBoat->setVisible(false);
-    listButton = addSprite(this, catalogue->listTabImage, "listButton", {98, 320}, 7);
+    // Design n = k + 1 is named designButtons[n].
+    buildDesignList(7, 1, designSlot);
     listButton->setScale(1.5f);
-    listButtonArea = listButton->boundingBox();
-    for (int k = 0; k < catalogue->designCount; ++k) {
-        designButtons[k] =
-            addSprite(this, listImage(*catalogue, k), "designButtons[" + std::to_string(k + 1) + "]", designSlot(k), 7);
-        designButtons[k]->setVisible(false);
-    }
     for (int k = 2; k < catalogue->designCount; ++k) {
         priceTags[k] =
             addSprite(this, priceTagImage(k), "priceTags[" + std::to_string(k - 1) + "]", {293, designSlot(k).y}, 20);
@@ -76,15 +70,8 @@ bool Play1::build() {
     return true;
 }
 
-bool Play1::touchBegan(engine::Vec2 p) {
-    if (listButtonArea.contains(p) && !listOpen && !busy) openList();
-    if (listOpen)
-        for (int k = 0; k < catalogue->designCount; ++k)
-            if (designButtons[k]->boundingBox().contains(p) && !busy) touchDesign(k);
-    return true;
-}
-
 void Play1::openList() {
+    if (listOpen || busy) return;
     busy = true;
     engine::audio().playEffect("m_click.mp3");
     for (int k = 0; k < catalogue->designCount; ++k) designButtons[k]->setVisible(true);
@@ -94,6 +81,7 @@ void Play1::openList() {
 }
 
 void Play1::touchDesign(int k) {
+    if (busy) return;
     engine::audio().playEffect("m_click.mp3");
     touchedDesign = k;
     busy = true;

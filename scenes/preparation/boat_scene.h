@@ -20,18 +20,13 @@ protected:
     void coinsSpent(int k) override;
 
 private:
-    bool touchBegan(engine::Vec2 p);
-    void openList();
-    void touchDesign(int k);
+    void openList() override;
+    void touchDesign(int k) override;
     void landing();
 
     engine::Sprite* boat = nullptr;
     engine::Sprite* boatTrim = nullptr;
     engine::Sprite* flyingBoat = nullptr;
-    engine::Sprite* listButton = nullptr;
-    engine::Rect listButtonArea;
-    // Indexed by design k; named designButtons[k + 1].
-    engine::Sprite* designButtons[kMaxDesigns]{};
     engine::MenuItem* nextButton = nullptr;
     engine::ParticleSystem* coinParticles = nullptr;
     engine::Sprite* flyingCoin = nullptr;

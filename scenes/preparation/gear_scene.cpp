@@ -24,7 +24,6 @@ engine::Vec2 designSlot(int k) {
 bool GearScene::build() {
     if (!Layer::build()) return false;
     using namespace engine::act;
-    setTouchHandler({[this](engine::Vec2 p) { return touchBegan(p); }, [](engine::Vec2) {}, [](engine::Vec2) {}, true});
     setKeysEnabled(true);
     buildStores();
 
@@ -52,13 +51,8 @@ bool GearScene::build() {
     shownDesign = addSprite(this, firstDesign, gear->shownName, kDisplay, 3);
     flyingDesign = addSprite(this, firstDesign, gear->flyingName, gear->flyingStart, 3);
     flyingDesign->setScale(0);
-    listButton = addSprite(this, catalogue->listTabImage, "listButton", {98, 320}, 4);
-    for (int k = 0; k < catalogue->designCount; ++k) {
-        designButtons[k] =
-            addSprite(this, listImage(*catalogue, k), "designButtons[" + std::to_string(k) + "]", designSlot(k), 4);
-        designButtons[k]->setVisible(false);
-        designButtons[k]->setScale(0.8f);
-    }
+    buildDesignList(4, 0, designSlot);
+    for (int k = 0; k < catalogue->designCount; ++k) designButtons[k]->setScale(0.8f);
     for (int k = 2; k < catalogue->designCount; ++k) {
         engine::Vec2 at = designSlot(k) + engine::Vec2{30, 0};
         priceTags[k] = addSprite(this, priceTagImage(k), "priceTags[" + std::to_string(k) + "]", at, 20);
@@ -69,15 +63,8 @@ bool GearScene::build() {
     return true;
 }
 
-bool GearScene::touchBegan(engine::Vec2 p) {
-    if (listButton->boundingBox().contains(p) && !listOpen && !busy && listButton->visible()) openList();
-    if (listOpen)
-        for (int k = 0; k < catalogue->designCount; ++k)
-            if (designButtons[k]->boundingBox().contains(p) && !busy && designButtons[k]->visible()) touchDesign(k);
-    return true;
-}
-
 void GearScene::openList() {
+    if (listOpen || busy) return;
     busy = true;
     engine::audio().playEffect("m_click.mp3");
     downButton->setVisible(true);
@@ -91,6 +78,7 @@ void GearScene::openList() {
 }
 
 void GearScene::touchDesign(int k) {
+    if (busy) return;
     engine::audio().stopAllEffects();
     engine::audio().playEffect("m_click.mp3");
     touchedDesign = k;

@@ -19,9 +19,8 @@ protected:
     void haltForLeaving() override;
 
 private:
-    bool touchBegan(engine::Vec2 p);
-    void openList();
-    void touchDesign(int k);
+    void openList() override;
+    void touchDesign(int k) override;
     void chooseDesign(int k);
     void choiceEnd();
     void turnPage(int step);
@@ -32,8 +31,6 @@ private:
     int pageStart = 0;
     engine::Sprite* shownDesign = nullptr;
     engine::Sprite* flyingDesign = nullptr;
-    engine::Sprite* listButton = nullptr;
-    engine::Sprite* designButtons[kMaxDesigns]{};
     engine::MenuItem* nextButton = nullptr;
     engine::MenuItem* upButton = nullptr;
     engine::MenuItem* downButton = nullptr;

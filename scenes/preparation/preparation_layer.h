@@ -1,7 +1,8 @@
 // What the three preparation scenes share beyond the coin wallet: the design
-// list's state, the store popups and their handlers (buyCoin, playMiniStore),
-// the ambient fish, the coin counter and the back key. Each scene supplies its
-// catalogue and builds its own list.
+// list's buttons and state, the store popups and their handlers (buyCoin,
+// playMiniStore), the ambient fish, the coin counter and the back key. Each
+// scene supplies its catalogue, where its designs stand and what a touch on
+// the list does.
 #pragma once
 
 #include <functional>
@@ -26,6 +27,16 @@ public:
     void positionChange(float elapsed);
 
 protected:
+    // The list tab at (98, 320) and, hidden, a button for each design k at
+    // slot(k), named designButtons[k + firstNumber], in one menu at z that
+    // answers the finger as it lands: the tab calls openList and design k
+    // touchDesign(k). A touch that opens the list goes on to the design it
+    // landed on.
+    void buildDesignList(int z, int firstNumber, engine::Vec2 (*slot)(int));
+    // The list tab, once, while nothing else runs.
+    virtual void openList() = 0;
+    // Design k of the open list, while nothing else runs.
+    virtual void touchDesign(int k) = 0;
     void buildStores();
     // Reads the purchase keys of designs 2 and up into designBought.
     void readPurchases();
@@ -51,6 +62,9 @@ protected:
     int touchedDesign = 0;
     int chosenDesign = 0;
     BackKeyGuard backKey;
+    engine::MenuItem* listButton = nullptr;
+    // Indexed by design k.
+    engine::MenuItem* designButtons[kMaxDesigns]{};
     // Indexed by design k; null for the free designs.
     engine::Sprite* priceTags[kMaxDesigns]{};
     engine::Sprite* coinIcon = nullptr;

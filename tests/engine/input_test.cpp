@@ -1,5 +1,6 @@
 // Touch dispatch: top-most first by drawing order, swallowing, menus inside
-// moved and scaled parents, and which items take no touch.
+// moved and scaled parents, which items take no touch, and the two moments a
+// menu's items act at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,8 +16,12 @@ namespace {
 class Input : public BlankScene {
 protected:
     // A menu item of a known size (no image needed) inside `parent`.
-    MenuItem* item(Node* parent, Vec2 at, std::vector<std::string>& log, const std::string& name) {
-        Menu* menu = parent->addChild(Menu::make(), 1);
+    MenuItem* item(Node* parent, Vec2 at, std::vector<std::string>& log, const std::string& name,
+                   Menu::Trigger trigger = Menu::Trigger::Release) {
+        Menu* menu = parent->addChild(Menu::make(trigger), 1);
+        return addTo(menu, at, log, name);
+    }
+    MenuItem* addTo(Menu* menu, Vec2 at, std::vector<std::string>& log, const std::string& name) {
         auto button = MenuItem::make("none.png", "none.png", [&log, name](MenuItem*) { log.push_back(name); });
         button->setContentSize({100, 50});
         button->setPosition(at);
@@ -58,6 +63,7 @@ TEST_F(Input, ItemInsideAMovedAndScaledPopupIsHitInItsOwnSpace) {
 struct HiddenCase {
     const char* what;
     void (*hide)(MenuItem*);
+    Menu::Trigger trigger;
 };
 
 class ItemsThatTakeNoTouch : public Input, public ::testing::WithParamInterface<HiddenCase> {};
@@ -65,17 +71,23 @@ class ItemsThatTakeNoTouch : public Input, public ::testing::WithParamInterface<
 TEST_P(ItemsThatTakeNoTouch, TouchGoesThroughToTheLayer) {
     std::vector<std::string> log;
     swallowAll(log);
-    MenuItem* button = item(layer, {500, 300}, log, "button");
+    MenuItem* button = item(layer, {500, 300}, log, "button", GetParam().trigger);
     GetParam().hide(button);
     game.tap(500, 300);
     EXPECT_EQ(log, (std::vector<std::string>{"layer"})) << GetParam().what;
 }
 
+void hide(MenuItem* m) { m->setVisible(false); }
+void hideMenu(MenuItem* m) { m->parent()->setVisible(false); }
+void scaleToZero(MenuItem* m) { m->setScale(0); }
+
 INSTANTIATE_TEST_SUITE_P(Input, ItemsThatTakeNoTouch,
-                         ::testing::Values(HiddenCase{"hidden", [](MenuItem* m) { m->setVisible(false); }},
-                                           HiddenCase{"hidden menu",
-                                                      [](MenuItem* m) { m->parent()->setVisible(false); }},
-                                           HiddenCase{"scale 0", [](MenuItem* m) { m->setScale(0); }}),
+                         ::testing::Values(HiddenCase{"hidden", hide, Menu::Trigger::Release},
+                                           HiddenCase{"hidden menu", hideMenu, Menu::Trigger::Release},
+                                           HiddenCase{"scale 0", scaleToZero, Menu::Trigger::Release},
+                                           HiddenCase{"hidden press item", hide, Menu::Trigger::Press},
+                                           HiddenCase{"hidden press menu", hideMenu, Menu::Trigger::Press},
+                                           HiddenCase{"press item scale 0", scaleToZero, Menu::Trigger::Press}),
                          [](const auto& info) {
                              std::string n = info.param.what;
                              std::replace(n.begin(), n.end(), ' ', '_');
@@ -94,6 +106,49 @@ TEST_F(Input, ItemActivatesOnlyWhenTheTouchEndsOnIt) {
     game.down(800, 300);
     game.up(500, 300);
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Input, PressItemActsAsTheTouchLandsAndNeverLooksPressed) {
+    std::vector<std::string> log;
+    swallowAll(log);
+    MenuItem* button = item(layer, {500, 300}, log, "button", Menu::Trigger::Press);
+    game.down(500, 300);
+    EXPECT_EQ(log, (std::vector<std::string>{"button"}));
+    EXPECT_FALSE(button->pressed());
+    game.move(800, 300);
+    game.up(500, 300);
+    EXPECT_EQ(log, (std::vector<std::string>{"button"}));
+    // A touch that lands beside it and ends on it goes to the layer alone.
+    game.down(800, 300);
+    game.up(500, 300);
+    EXPECT_EQ(log, (std::vector<std::string>{"button", "layer"}));
+}
+
+TEST_F(Input, TouchReachesEveryPressItemUnderItInTheOrderTheyWereAdded) {
+    std::vector<std::string> log;
+    swallowAll(log);
+    Menu* menu = layer->addChild(Menu::make(Menu::Trigger::Press), 1);
+    MenuItem* opener = addTo(menu, {500, 300}, log, "opener");
+    MenuItem* revealed = addTo(menu, {540, 300}, log, "revealed");
+    revealed->setVisible(false);
+    opener->setCallback([&log, revealed](MenuItem*) {
+        log.push_back("opener");
+        revealed->setVisible(true);
+    });
+    // (520, 300) is on both: the opener shows the item above it, which the same touch reaches.
+    game.tap(520, 300);
+    EXPECT_EQ(log, (std::vector<std::string>{"opener", "revealed"}));
+    game.tap(580, 300);
+    EXPECT_EQ(log, (std::vector<std::string>{"opener", "revealed", "revealed"}));
+}
+
+TEST_F(Input, ReleaseMenuActsOnlyOnTheTopMostItemUnderTheTouch) {
+    std::vector<std::string> log;
+    Menu* menu = layer->addChild(Menu::make(), 1);
+    addTo(menu, {500, 300}, log, "below");
+    addTo(menu, {540, 300}, log, "above");
+    game.tap(520, 300);
+    EXPECT_EQ(log, (std::vector<std::string>{"above"}));
 }
 
 TEST_F(Input, ChildrenDrawnOverTheirParentAreAskedBeforeIt) {

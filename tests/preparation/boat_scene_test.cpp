@@ -44,6 +44,20 @@ TEST_F(BoatSceneTest, AFirstRunShowsSixDesignsWithTagsOnTheFourLockedOnes) {
     EXPECT_FALSE(hasKey("boat1"));
 }
 
+TEST_F(BoatSceneTest, ATouchOnTheListButtonWhereADesignOverlapsItOpensTheListAndTouchesThatDesign) {
+    open("Play1");
+    // At scale 1.5 the list button reaches x 188; design 3 starts at x 173.
+    node("listButton")->setContentSize({120, 120});
+    node(design(3))->setContentSize({150, 96});
+    sounds();
+    game.tap(180, 360);
+    EXPECT_TRUE(shown(design(1)));
+    EXPECT_TRUE(shown("coinStore"));
+    EXPECT_EQ(text("priceLabel"), "50");
+    // The list button's click, the design's click, and the coin store coming in.
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"m_click.mp3", "m_click.mp3", "m_coin.mp3"}));
+}
+
 TEST_F(BoatSceneTest, APurchaseFliesACoinFromBesideTheDesignAndStoresThePrice) {
     struct Row {
         int n, price;

@@ -1,5 +1,6 @@
 // What the three preparation scenes share: the back key, the collection of
-// pending credit, the ambient fish and the water scroll.
+// pending credit, the ambient fish, the water scroll and a design list that
+// answers the finger as it lands.
 #include <string>
 
 #include "preparation/prep_driver.h"
@@ -9,6 +10,8 @@ namespace {
 struct SceneCase {
     const char* scene;
     int fishZ;
+    const char* firstDesign;  // the boat list counts from 1, the rod and hook lists from 0
+    const char* flyer;
 };
 
 void PrintTo(const SceneCase& c, std::ostream* os) { *os << c.scene; }
@@ -79,8 +82,30 @@ TEST_P(PreparationSceneTest, TheWaterTilesDriftLeftAndWrap) {
     EXPECT_NEAR(front->position().x, 1638 - 2185 / 2.0, 10);
 }
 
+TEST_P(PreparationSceneTest, TheListOpensAndADesignFliesAsTheFingerLands) {
+    open(GetParam().scene);
+    sounds();
+    engine::Vec2 at = centre("listButton");
+    game.down(at.x, at.y);
+    EXPECT_TRUE(shown(GetParam().firstDesign)) << "the list opened before the finger lifted";
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"m_click.mp3"}));
+    game.up(at.x, at.y);
+    game.wait(0.6);
+    at = centre(GetParam().firstDesign);
+    game.down(at.x, at.y);
+    game.frames(1);
+    engine::Node* flyer = node(GetParam().flyer);
+    EXPECT_TRUE(shown(GetParam().flyer));
+    EXPECT_GT(flyer->scaleX(), 0) << "the free design took off before the finger lifted";
+    EXPECT_LT(flyer->scaleX(), 0.1f);
+    EXPECT_TRUE(contains(sounds(), "m_click.mp3"));
+    game.up(at.x, at.y);
+}
+
 INSTANTIATE_TEST_SUITE_P(BoatRodHook, PreparationSceneTest,
-                         ::testing::Values(SceneCase{"Play1", 5}, SceneCase{"Play1a", 3}, SceneCase{"Play1b", 3}),
+                         ::testing::Values(SceneCase{"Play1", 5, "designButtons[1]", "flyingBoat"},
+                                           SceneCase{"Play1a", 3, "designButtons[0]", "flyingRod"},
+                                           SceneCase{"Play1b", 3, "designButtons[0]", "flyingHook"}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace

@@ -3,18 +3,16 @@
 the launch to the boat scene and the level map: the scenes in order, "promo"
 sent by the title screen, its music playing on through the other scenes, the
 play button's click, and "cacheSlot2" from the level map."""
-import json
-import subprocess
 import sys
+
+from script_run import answers, report
 
 
 def main():
     sim, script = sys.argv[1], sys.argv[2]
-    run = subprocess.run([sim, script], capture_output=True, text=True, timeout=120)
-    if run.returncode != 0:
-        print(run.stdout, run.stderr)
+    lines = answers(sim, script)
+    if lines is None:
         return 1
-    lines = [json.loads(line) for line in run.stdout.splitlines() if line.startswith("{")]
     dumps = [line for line in lines if "scene" in line]
     scenes = [d["scene"] for d in dumps]
     expected = ["Home", "Play1", "Selection1"]
@@ -31,9 +29,7 @@ def main():
             failures.append(f"music {[d['music'] for d in dumps]}")
         if "cacheSlot2" not in level_map["bridge"]:
             failures.append("the level map sent no cacheSlot2")
-    for f in failures:
-        print("FAIL:", f)
-    return 1 if failures else 0
+    return report(failures)
 
 
 if __name__ == "__main__":

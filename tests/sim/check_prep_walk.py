@@ -3,18 +3,16 @@
 the title to the level map: the scenes in order, the rod bought for 50 of 120
 coins, and the choices stored. A scene, node or picture the walk needs that is
 missing from the build is a failure."""
-import json
-import subprocess
 import sys
+
+from script_run import answers, report
 
 
 def main():
     sim, script = sys.argv[1], sys.argv[2]
-    run = subprocess.run([sim, script], capture_output=True, text=True, timeout=120)
-    if run.returncode != 0:
-        print(run.stdout, run.stderr)
+    lines = answers(sim, script)
+    if lines is None:
         return 1
-    lines = [json.loads(line) for line in run.stdout.splitlines() if line.startswith("{")]
     if any(line.get("name") == "listButton" and line["w"] == 0 for line in lines):
         print("FAIL: the list button has no picture, so no tap can hit it")
         return 1
@@ -34,9 +32,7 @@ def main():
             failures.append(f"choices in the hook scene: {hook_scene}")
         if level_map.get("hook") != 0 or level_map.get("coin") != 70:
             failures.append(f"at the level map: {level_map}")
-    for f in failures:
-        print("FAIL:", f)
-    return 1 if failures else 0
+    return report(failures)
 
 
 if __name__ == "__main__":

@@ -6,16 +6,13 @@
 // button, taps with two fingers, holds the phone upright, and fails on any
 // console error.
 // Usage: node browser_test.mjs --site DIR --shot WHISKERBAY-SHOT --sim WHISKERBAY-SIM --out DIR
-import { spawn, execFileSync } from "node:child_process";
+import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import { fileURLToPath } from "node:url";
-import puppeteer from "puppeteer-core";
+import { launchChromium, startServer } from "./chromium.mjs";
 import { readPng, compareImages } from "./png_compare.mjs";
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const root = path.resolve(here, "..", "..");
 const args = Object.fromEntries(
   process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith("--") ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []));
 fs.mkdirSync(args.out, { recursive: true });
@@ -30,29 +27,6 @@ const results = [];
 function check(name, ok, detail = "") {
   results.push({ name, ok });
   console.log(`${ok ? "PASS" : "FAIL"} ${name}${detail ? ": " + detail : ""}`);
-}
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH || "").split(path.delimiter)) {
-    for (const name of ["chromium", "chromium-browser"]) {
-      const candidate = path.join(dir, name);
-      if (fs.existsSync(candidate)) return candidate;
-    }
-  }
-  throw new Error("no chromium on PATH (set CHROMIUM to its path)");
-}
-
-function startServer() {
-  const server = spawn("python3", [path.join(root, "tools/web/serve.py"), "--site", args.site, "--port", "0"],
-                       { stdio: ["ignore", "pipe", "inherit"] });
-  return new Promise((resolve, reject) => {
-    server.stdout.on("data", (chunk) => {
-      const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(chunk));
-      if (m) resolve({ server, url: m[0] });
-    });
-    server.on("exit", (code) => reject(new Error(`the web server stopped (${code})`)));
-  });
 }
 
 // A save with `coins` coins, written by the desktop simulator in the format
@@ -311,17 +285,8 @@ async function portrait(browser, url) {
   await page.close();
 }
 
-const { server, url } = await startServer();
-const userData = fs.mkdtempSync(path.join(os.tmpdir(), "wb-chromium-"));
-const browser = await puppeteer.launch({
-  executablePath: findChromium(),
-  headless: true,
-  userDataDir: userData,
-  protocolTimeout: 600000,  // a busy machine may take its time
-  args: ["--disable-background-networking", "--disable-component-update", "--disable-sync", "--disable-quic",
-         "--no-first-run", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-         ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])],
-});
+const { server, url } = await startServer(args.site);
+const { browser, close } = await launchChromium({ gl: "swiftshader" });
 try {
   await desktop(browser, url);
   await portrait(browser, url);
@@ -331,9 +296,8 @@ try {
   for (const [i, page] of (await browser.pages()).entries())
     await page.screenshot({ path: path.join(args.out, `at-failure-${i}.png`) }).catch(() => {});
 } finally {
-  await browser.close();
+  await close();
   server.kill();
-  fs.rmSync(userData, { recursive: true, force: true });
 }
 const failed = results.filter((r) => !r.ok).length;
 console.log(`${results.length - failed} passed, ${failed} failed`);

@@ -4,8 +4,9 @@
 // of four aiming grids (2 to 5 design units: players who aim a little
 // differently), and prints a line a level. Without --measure the levels keep their goals and the exit
 // status is 0 only when every run was won; with --measure the goals are taken
-// away and each line says how many catches fit in the level's time. Exit
-// status 77 when the fish have no pictures to aim at (the images are not built).
+// away and each line says how many catches fit in the level's time. Fish
+// without pictures to aim at fail the run (exit status 1): the build always
+// draws them.
 #include <algorithm>
 #include <cstdio>
 #include <numeric>
@@ -77,8 +78,9 @@ int main(int argc, char** argv) {
             for (float aimStep : kAimSteps) {
                 level_bot::Run r = level_bot::play(level, static_cast<unsigned>(seed), !measure, aimStep);
                 if (!r.fishHavePictures) {
-                    std::printf("the fish have no pictures to aim at: are the images built?\n");
-                    return 77;
+                    std::printf("FAIL: the fish of level %d have no pictures to aim at (missing from the built assets?)\n",
+                                level);
+                    return 1;
                 }
                 ++runs;
                 won += r.won;

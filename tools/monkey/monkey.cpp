@@ -25,7 +25,7 @@ bool isLevel(const std::string& cls) {
 }
 
 // Things a child would tap: menu items that take touches, and visible pictures
-// smaller than half the screen (the scenes' own touch handlers hit-test those).
+// smaller than half the screen.
 void collectTargets(engine::Node& n, std::vector<engine::Node*>& out) {
     if (!n.visible() || n.scaleX() == 0 || n.scaleY() == 0) return;
     if (auto* item = dynamic_cast<engine::MenuItem*>(&n)) {

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Serves the web build on this machine only (127.0.0.1) and prints its address.
-Usage: serve.py --site DIR [--port PORT]  (port 0: any free port)."""
+"""Serves the web build on this machine only (127.0.0.1) and prints its address;
+with --count-bytes also a line "sent PATH BYTES" for each file body served
+(what the benchmark counts as downloaded).
+Usage: serve.py --site DIR [--port PORT] [--count-bytes]  (port 0: any free port)."""
 import argparse
 import functools
 import http.server
@@ -20,14 +22,21 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, format, *args):
         pass
 
+    def copyfile(self, source, outputfile):
+        super().copyfile(source, outputfile)
+        if self.server.count_bytes:
+            print(f"sent {self.path} {source.tell()}", flush=True)
+
 
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--site", required=True)
     parser.add_argument("--port", type=int, default=8080)
+    parser.add_argument("--count-bytes", action="store_true", help="print each file body's size as it is sent")
     args = parser.parse_args()
     handler = functools.partial(SiteHandler, directory=args.site)
     with http.server.ThreadingHTTPServer(("127.0.0.1", args.port), handler) as server:
+        server.count_bytes = args.count_bytes
         print(f"Whisker Bay is served at http://127.0.0.1:{server.server_port}/", flush=True)
         server.serve_forever()
     return 0

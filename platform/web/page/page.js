@@ -22,6 +22,11 @@
   window.Module = {
     canvas: canvas,
     arguments: gameArguments(),
+    // The game decodes its own pictures and sounds from the packed files; the
+    // loader's own decoding of each of them into the page would only cost
+    // start-up time and memory.
+    noImageDecoding: true,
+    noAudioDecoding: true,
     print: function (text) { console.log(text); },
     // The game's warnings (a save that could not be read...) are not page errors.
     printErr: function (text) { console.warn(text); },

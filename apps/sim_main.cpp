@@ -7,6 +7,7 @@
 
 #include "engine/number_text.h"
 #include "platform/headless/simulator.h"
+#include "platform/sdl/desktop/reward_video.h"
 #include "platform/sdl/render/sdl_libraries.h"
 #include "platform/sdl/render/software_canvas.h"
 #include "platform/store/durable_store.h"
@@ -15,7 +16,7 @@
 namespace {
 int usage(const char* why) {
     if (why) std::cerr << "whiskerbay-sim: " << why << "\n";
-    std::cerr << "usage: whiskerbay-sim [--store FILE] [--seed N] [--shot-size WxH] [SCRIPT|-]\n";
+    std::cerr << "usage: whiskerbay-sim [--store FILE] [--seed N] [--shot-size WxH] [--desktop-cards] [SCRIPT|-]\n";
     return 2;
 }
 }  // namespace
@@ -24,11 +25,14 @@ int main(int argc, char** argv) {
     std::string scriptPath = "-", storePath;
     unsigned seed = 1;
     int shotWidth = 1096, shotHeight = 640;
+    bool desktopCards = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--shot-size") {
             if (i + 1 >= argc || !engine::parseSize(argv[++i], shotWidth, shotHeight))
                 return usage("--shot-size needs WxH");
+        } else if (a == "--desktop-cards") {
+            desktopCards = true;
         } else if (a == "--store" || a == "--seed") {
             if (i + 1 >= argc) return usage((a + " needs a value").c_str());
             std::string v = argv[++i];
@@ -67,8 +71,17 @@ int main(int argc, char** argv) {
     headless::HeadlessGame::Options options;
     options.seed = seed;
     options.store = saves.get();
-    headless::HeadlessGame game(whiskerbayGame(), options);
+    const engine::GameLink link = whiskerbayGame();
+    headless::HeadlessGame game(link, options);
     headless::Simulator sim(game, std::cout, std::cerr);
+    // With --desktop-cards the desktop's own rewarded video plays over the
+    // reward scene as in the window, so its card can be looked at and shot;
+    // without it the script answers the reward scene with `reward`.
+    std::unique_ptr<sdl::RewardVideo> video;
+    if (desktopCards)
+        video = std::make_unique<sdl::RewardVideo>(
+            game.runtime().stage(), link.isRewardScene,
+            [&game](const engine::Value& report) { return game.reward(report); }, link.cards);
     // `shot FILE.png` draws the frame with the desktop renderer and its filtering
     // (a hidden offscreen window, no display); SDL starts only when a script takes its first picture.
     std::unique_ptr<sdl::SdlLibraries> libraries;

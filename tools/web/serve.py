@@ -23,9 +23,11 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
     def copyfile(self, source, outputfile):
-        super().copyfile(source, outputfile)
-        if self.server.count_bytes:
-            print(f"sent {self.path} {source.tell()}", flush=True)
+        try:
+            super().copyfile(source, outputfile)
+        finally:  # also what went out before a browser hung up
+            if self.server.count_bytes:
+                print(f"sent {self.path} {source.tell()}", flush=True)
 
 
 def main() -> int:

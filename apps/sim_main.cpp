@@ -7,6 +7,8 @@
 
 #include "engine/number_text.h"
 #include "platform/headless/simulator.h"
+#include "platform/sdl/desktop/house_ads.h"
+#include "platform/sdl/desktop/reward_video.h"
 #include "platform/sdl/render/sdl_libraries.h"
 #include "platform/sdl/render/software_canvas.h"
 #include "platform/store/durable_store.h"
@@ -15,7 +17,7 @@
 namespace {
 int usage(const char* why) {
     if (why) std::cerr << "whiskerbay-sim: " << why << "\n";
-    std::cerr << "usage: whiskerbay-sim [--store FILE] [--seed N] [--shot-size WxH] [SCRIPT|-]\n";
+    std::cerr << "usage: whiskerbay-sim [--store FILE] [--seed N] [--shot-size WxH] [--desktop-cards] [SCRIPT|-]\n";
     return 2;
 }
 }  // namespace
@@ -24,11 +26,14 @@ int main(int argc, char** argv) {
     std::string scriptPath = "-", storePath;
     unsigned seed = 1;
     int shotWidth = 1096, shotHeight = 640;
+    bool desktopCards = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--shot-size") {
             if (i + 1 >= argc || !engine::parseSize(argv[++i], shotWidth, shotHeight))
                 return usage("--shot-size needs WxH");
+        } else if (a == "--desktop-cards") {
+            desktopCards = true;
         } else if (a == "--store" || a == "--seed") {
             if (i + 1 >= argc) return usage((a + " needs a value").c_str());
             std::string v = argv[++i];
@@ -67,8 +72,20 @@ int main(int argc, char** argv) {
     headless::HeadlessGame::Options options;
     options.seed = seed;
     options.store = saves.get();
-    headless::HeadlessGame game(whiskerbayGame(), options);
+    const engine::GameLink link = whiskerbayGame();
+    // With --desktop-cards the desktop's own cards show as in the window, so
+    // they can be looked at and shot: its house ads serve the game's ad words,
+    // and its rewarded video plays over the reward scene. Without it the ad
+    // words are only recorded and a script answers the reward scene with `reward`.
+    sdl::HouseAds houseAds(true, link.cards);
+    if (desktopCards) options.ads = &houseAds;
+    headless::HeadlessGame game(link, options);
     headless::Simulator sim(game, std::cout, std::cerr);
+    std::unique_ptr<sdl::RewardVideo> video;
+    if (desktopCards)
+        video = std::make_unique<sdl::RewardVideo>(
+            game.runtime().stage(), link.isRewardScene,
+            [&game](const engine::Value& report) { return game.reward(report); }, link.cards);
     // `shot FILE.png` draws the frame with the desktop renderer and its filtering
     // (a hidden offscreen window, no display); SDL starts only when a script takes its first picture.
     std::unique_ptr<sdl::SdlLibraries> libraries;

@@ -20,25 +20,43 @@ namespace engine {
 
 class Node;
 
+struct ActionSteps;
+
+// One action tree (a tween, a call, or a sequence or repeat with everything it
+// holds). Its steps are compact records of what they do, laid out one after
+// another in the order they are reached and shared by every tree built the
+// same way (unless it holds a call); what changes as it runs (time elapsed,
+// start values, which step is under way) is a small block of its own, in the
+// same allocation as the action. Steps are stepped by kind, without a virtual
+// call; while the step under way is a tween that the frame does not finish, a
+// step of the tree is the step of that tween alone.
 class Action {
 public:
-    virtual ~Action() = default;
+    ~Action();
+    Action(const Action&) = delete;
+    Action& operator=(const Action&) = delete;
+
     // (Re)starts the action on its node; absolute actions read their start values
     // here. A sequence or repeat begins its first step here too, so the step an
     // action opens with reads its start values when the action is run.
-    virtual void start(Node& target) = 0;
+    void start(Node& target);
     // Advances by at most `dt` seconds, subtracting the time used from `dt`.
     // Returns true once the action has finished.
-    virtual bool step(Node& target, double& dt) = 0;
+    bool step(Node& target, double& dt);
 
-    // Storage. A whole tree of actions lives in one block of memory: a sequence
-    // or repeat is built with its steps moved in right behind itself.
-    // Bytes this action and everything it holds take in a block.
-    virtual std::size_t footprint() const = 0;
-    // Moves this action and everything it holds into `where` (footprint() bytes).
-    virtual Action* moveInto(void* where) = 0;
-    static void* operator new(std::size_t bytes) { return ::operator new(bytes); }
     static void operator delete(void* block) { ::operator delete(block); }
+
+private:
+    friend class ActionBlock;
+    explicit Action(ActionSteps* steps) : steps_(steps) {}
+    std::byte* state() { return reinterpret_cast<std::byte*>(this + 1); }
+    // The step through the whole tree, when its tween under way is not known
+    // or the frame finishes it.
+    bool stepTree(Node& target, double& dt);
+
+    static constexpr std::uint32_t kNoTween = 0xFFFFFFFF;
+    ActionSteps* steps_;
+    std::uint32_t tween_ = kNoTween;  // offset of the tween step that may be stepped alone
 };
 
 using ActionPtr = std::unique_ptr<Action>;

@@ -2,10 +2,20 @@
 // up to the time still needed, report the leftover in `dt`, and land exactly on
 // the end value. Composites (sequence, repeat) pass leftovers on, so timing does
 // not depend on frame size.
+//
+// A tree's steps are records in one block, each composite followed by the
+// records of its steps, shared by equal trees; a running tree's state is apart.
+// Only one step of a sequence runs at a time, so all its steps keep their state
+// in the same place. The frame of a running loop almost always only moves its
+// current tween on; the tree remembers that tween and steps it alone until a
+// frame would finish it.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <limits>
+#include <cstring>
 #include <new>
+#include <type_traits>
+#include <unordered_map>
 
 #include "engine/action.h"
 #include "engine/node.h"
@@ -13,325 +23,539 @@
 namespace engine {
 namespace {
 
-// Actions are placed in their tree's block on 8-byte boundaries.
-constexpr std::size_t kSlot = 8;
-constexpr std::size_t slots(std::size_t bytes) { return (bytes + kSlot - 1) / kSlot * kSlot; }
-
-// An action that holds nothing but itself.
-template <class Self>
-class Leaf : public Action {
-public:
-    std::size_t footprint() const final {
-        static_assert(alignof(Self) <= kSlot);
-        return slots(sizeof(Self));
-    }
-    Action* moveInto(void* where) final { return ::new (where) Self(std::move(static_cast<Self&>(*this))); }
-};
-
-// Makes a composite at the start of a new block with `room` bytes behind it,
-// into which its constructor moves what it holds.
-template <class T, class... Args>
-ActionPtr inBlock(std::size_t room, Args&&... args) {
-    static_assert(alignof(T) <= kSlot);
-    void* block = ::operator new(slots(sizeof(T)) + room);
-    return ActionPtr(::new (block) T(static_cast<std::byte*>(block) + slots(sizeof(T)), std::forward<Args>(args)...));
-}
-
 // Frame sums of 1/60 miss exact decimal durations by a few ulps; this keeps a
 // 0.2 s step ending on the 12th frame instead of the 13th.
 constexpr double kTimeEpsilon = 1e-9;
 
-// The stepping rule, shared by every tween; `Kind` supplies begin (read the
-// start values) and apply (set the property at a progress from 0 to 1), called
-// without a second virtual dispatch.
-template <class Kind>
-class Tween : public Leaf<Kind> {
-public:
-    explicit Tween(double seconds) : duration_(seconds > 0 ? seconds : 0), rate_(seconds > 0 ? 1 / seconds : 0) {}
-    void start(Node& target) final {
-        elapsed_ = 0;
-        static_cast<Kind*>(this)->begin(target);
-    }
-    bool step(Node& target, double& dt) final {
-        double need = duration_ - elapsed_;
-        if (dt + kTimeEpsilon >= need) {
-            dt = std::max(0.0, dt - need);
-            elapsed_ = duration_;
-            static_cast<Kind*>(this)->apply(target, 1.0f);
-            return true;
-        }
-        elapsed_ += dt;
-        dt = 0;
-        static_cast<Kind*>(this)->apply(target, static_cast<float>(elapsed_ * rate_));
-        return false;
-    }
+// Records and states are placed on 8-byte boundaries.
+constexpr std::uint32_t kSlot = 8;
+template <class T>
+constexpr std::uint32_t slotsOf() {
+    static_assert(alignof(T) <= kSlot);
+    return (sizeof(T) + kSlot - 1) / kSlot * kSlot;
+}
 
-private:
-    double duration_;
-    double rate_;  // 1 / duration_: a frame's progress is a product, not a division
-    double elapsed_ = 0;
+enum class Kind : std::uint8_t { MoveTo, MoveBy, RotateBy, RotateTo, ScaleTo, TintTo, FadeTo, Wait, Call, Sequence, Repeat };
+
+// What every record starts with.
+struct Record {
+    Kind kind;
+    std::uint32_t span = 0;   // bytes of this record and of the records of its steps
+    std::uint32_t state = 0;  // where its state lies in the running tree's state
 };
 
-class MoveTo final : public Tween<MoveTo> {
-public:
-    MoveTo(double s, Vec2 to) : Tween(s), to_(to) {}
-    void begin(Node& n) { from_ = n.position(); }
-    void apply(Node& n, float p) {
-        n.setPosition(p >= 1 ? to_ : Vec2{from_.x + (to_.x - from_.x) * p, from_.y + (to_.y - from_.y) * p});
-    }
+struct NoState {};
 
-private:
-    Vec2 to_, from_;
+// ---- tweens: what each one reads when it begins and sets as it goes ---------
+
+struct MoveTo {
+    static constexpr Kind kind = Kind::MoveTo;
+    struct State {
+        Vec2 from;
+    };
+    Vec2 to;
+    void begin(Node& n, State& s) const { s.from = n.position(); }
+    void apply(Node& n, State& s, float p) const {
+        n.setPosition(p >= 1 ? to : Vec2{s.from.x + (to.x - s.from.x) * p, s.from.y + (to.y - s.from.y) * p});
+    }
 };
 
 // A relative tween: each frame adds the part of `by` that the frame's progress
 // covers, so several running on one node add up.
-template <class T, T (Node::*Get)() const, void (Node::*Set)(T)>
-class TweenBy final : public Tween<TweenBy<T, Get, Set>> {
-public:
-    TweenBy(double s, T by) : Tween<TweenBy>(s), by_(by) {}
-    void begin(Node&) { done_ = 0; }
-    void apply(Node& n, float p) {
-        float dp = p - done_;
-        done_ = p;
-        (n.*Set)((n.*Get)() + by_ * dp);
+template <Kind K, class T, T (Node::*Get)() const, void (Node::*Set)(T)>
+struct TweenBy {
+    static constexpr Kind kind = K;
+    struct State {
+        float done = 0;
+    };
+    T by;
+    void begin(Node&, State& s) const { s.done = 0; }
+    void apply(Node& n, State& s, float p) const {
+        float dp = p - s.done;
+        s.done = p;
+        (n.*Set)((n.*Get)() + by * dp);
     }
-
-private:
-    T by_;
-    float done_ = 0;
 };
 
-using MoveBy = TweenBy<Vec2, &Node::position, &Node::setPosition>;
-using RotateBy = TweenBy<float, &Node::rotation, &Node::setRotation>;
+using MoveBy = TweenBy<Kind::MoveBy, Vec2, &Node::position, &Node::setPosition>;
+using RotateBy = TweenBy<Kind::RotateBy, float, &Node::rotation, &Node::setRotation>;
 
-class RotateTo final : public Tween<RotateTo> {
-public:
-    RotateTo(double s, float to) : Tween(s), to_(to) {}
-    void begin(Node& n) {
-        from_ = n.rotation();
-        float diff = std::fmod(to_ - from_, 360.0f);
-        if (diff > 180) diff -= 360;
-        if (diff < -180) diff += 360;
-        diff_ = diff;
+struct RotateTo {
+    static constexpr Kind kind = Kind::RotateTo;
+    struct State {
+        float from = 0, diff = 0;
+    };
+    float to;
+    void begin(Node& n, State& s) const {
+        s.from = n.rotation();
+        float d = std::fmod(to - s.from, 360.0f);
+        if (d > 180) d -= 360;
+        if (d < -180) d += 360;
+        s.diff = d;
     }
-    void apply(Node& n, float p) { n.setRotation(p >= 1 ? to_ : from_ + diff_ * p); }
-
-private:
-    float to_, from_ = 0, diff_ = 0;
+    void apply(Node& n, State& s, float p) const { n.setRotation(p >= 1 ? to : s.from + s.diff * p); }
 };
 
-class ScaleTo final : public Tween<ScaleTo> {
-public:
-    ScaleTo(double s, float sx, float sy) : Tween(s), toX_(sx), toY_(sy) {}
-    void begin(Node& n) {
-        fromX_ = n.scaleX();
-        fromY_ = n.scaleY();
+struct ScaleTo {
+    static constexpr Kind kind = Kind::ScaleTo;
+    struct State {
+        float fromX = 1, fromY = 1;
+    };
+    float toX, toY;
+    void begin(Node& n, State& s) const {
+        s.fromX = n.scaleX();
+        s.fromY = n.scaleY();
     }
-    void apply(Node& n, float p) {
-        n.setScaleX(p >= 1 ? toX_ : fromX_ + (toX_ - fromX_) * p);
-        n.setScaleY(p >= 1 ? toY_ : fromY_ + (toY_ - fromY_) * p);
+    void apply(Node& n, State& s, float p) const {
+        n.setScaleX(p >= 1 ? toX : s.fromX + (toX - s.fromX) * p);
+        n.setScaleY(p >= 1 ? toY : s.fromY + (toY - s.fromY) * p);
     }
-
-private:
-    float toX_, toY_, fromX_ = 1, fromY_ = 1;
 };
 
-class TintTo final : public Tween<TintTo> {
-public:
-    TintTo(double s, Color3 to) : Tween(s), to_(to) {}
-    void begin(Node& n) { from_ = n.color(); }
-    void apply(Node& n, float p) {
+struct TintTo {
+    static constexpr Kind kind = Kind::TintTo;
+    struct State {
+        Color3 from;
+    };
+    Color3 to;
+    void begin(Node& n, State& s) const { s.from = n.color(); }
+    void apply(Node& n, State& s, float p) const {
         auto mix = [p](std::uint8_t a, std::uint8_t b) {
             return static_cast<std::uint8_t>(std::lround(a + (static_cast<float>(b) - a) * p));
         };
-        n.setColor({mix(from_.r, to_.r), mix(from_.g, to_.g), mix(from_.b, to_.b)});
+        n.setColor({mix(s.from.r, to.r), mix(s.from.g, to.g), mix(s.from.b, to.b)});
     }
-
-private:
-    Color3 to_, from_;
 };
 
-class FadeTo final : public Tween<FadeTo> {
-public:
-    FadeTo(double s, std::uint8_t to) : Tween(s), to_(to) {}
-    void begin(Node& n) { from_ = n.opacity(); }
-    void apply(Node& n, float p) {
-        n.setOpacity(static_cast<std::uint8_t>(std::lround(from_ + (static_cast<float>(to_) - from_) * p)));
+struct FadeTo {
+    static constexpr Kind kind = Kind::FadeTo;
+    struct State {
+        std::uint8_t from = 255;
+    };
+    std::uint8_t to;
+    void begin(Node& n, State& s) const { s.from = n.opacity(); }
+    void apply(Node& n, State& s, float p) const {
+        n.setOpacity(static_cast<std::uint8_t>(std::lround(s.from + (static_cast<float>(to) - s.from) * p)));
     }
-
-private:
-    std::uint8_t to_, from_ = 255;
 };
 
-class Wait final : public Tween<Wait> {
-public:
-    using Tween<Wait>::Tween;
-    void begin(Node&) {}
-    void apply(Node&, float) {}
+struct Wait {
+    static constexpr Kind kind = Kind::Wait;
+    using State = NoState;
+    void begin(Node&, State&) const {}
+    void apply(Node&, State&, float) const {}
 };
 
-class Call final : public Leaf<Call> {
-public:
-    explicit Call(std::function<void()> fn) : fn_(std::move(fn)) {}
-    void start(Node&) override {}
-    bool step(Node&, double&) override {
-        if (fn_) fn_();
+// The stepping rule, shared by every tween.
+template <class Motion>
+struct Tween : Record {
+    struct State {
+        double elapsed = 0;
+        [[no_unique_address]] typename Motion::State motion;
+    };
+
+    Tween(double seconds, Motion m)
+        : Record{Motion::kind}, duration(seconds > 0 ? seconds : 0), rate(seconds > 0 ? 1 / seconds : 0), motion(m) {}
+    void start(Node& n, State& s) const {
+        s.elapsed = 0;
+        motion.begin(n, s.motion);
+    }
+    bool step(Node& n, State& s, double& dt) const {
+        double need = duration - s.elapsed;
+        if (dt + kTimeEpsilon >= need) {
+            dt = std::max(0.0, dt - need);
+            s.elapsed = duration;
+            motion.apply(n, s.motion, 1.0f);
+            return true;
+        }
+        advance(n, s, dt);
+        return false;
+    }
+    // Steps the tween when the frame does not finish it; false (and nothing
+    // changed) when it does.
+    bool stepUnfinished(Node& n, State& s, double& dt) const {
+        if (dt + kTimeEpsilon >= duration - s.elapsed) return false;
+        advance(n, s, dt);
         return true;
     }
+    void advance(Node& n, State& s, double& dt) const {
+        s.elapsed += dt;
+        dt = 0;
+        motion.apply(n, s.motion, static_cast<float>(s.elapsed * rate));
+    }
 
-private:
-    std::function<void()> fn_;
+    double duration;
+    double rate;  // 1 / duration: a frame's progress is a product, not a division
+    Motion motion;
 };
 
-class Sequence final : public Action {
+// ---- calls and composites ------------------------------------------------------
+
+struct CallRecord : Record {
+    using State = NoState;
+    explicit CallRecord(std::function<void()> f) : Record{Kind::Call}, fn(std::move(f)) {}
+    std::function<void()> fn;
+};
+
+// Its steps' records follow it, one after another.
+struct SequenceRecord : Record {
+    struct State {
+        std::uint32_t index = 0;
+        std::uint32_t current : 31 = 0;  // offset of the step at `index`
+        bool begun : 1 = false;          // ... which has begun
+    };
+    explicit SequenceRecord(std::uint32_t steps) : Record{Kind::Sequence}, count(steps) {}
+    std::uint32_t count;
+};
+
+// Its one step's records follow it; a repeat of nothing holds none.
+struct RepeatRecord : Record {
+    struct State {
+        int count = 0;
+        bool innerStarted = false;   // the current iteration has begun
+        bool innerAdvanced = false;  // ... and has been stepped at least once
+    };
+    explicit RepeatRecord(int t) : Record{Kind::Repeat}, times(t) {}
+    int times;  // negative: forever
+};
+
+// Calls `visit` with the record `r` as what it is.
+template <class Visit>
+decltype(auto) visit(const Record& r, Visit&& visit) {
+    switch (r.kind) {
+        case Kind::MoveTo: return visit(static_cast<const Tween<MoveTo>&>(r));
+        case Kind::MoveBy: return visit(static_cast<const Tween<MoveBy>&>(r));
+        case Kind::RotateBy: return visit(static_cast<const Tween<RotateBy>&>(r));
+        case Kind::RotateTo: return visit(static_cast<const Tween<RotateTo>&>(r));
+        case Kind::ScaleTo: return visit(static_cast<const Tween<ScaleTo>&>(r));
+        case Kind::TintTo: return visit(static_cast<const Tween<TintTo>&>(r));
+        case Kind::FadeTo: return visit(static_cast<const Tween<FadeTo>&>(r));
+        case Kind::Wait: return visit(static_cast<const Tween<Wait>&>(r));
+        case Kind::Call: return visit(static_cast<const CallRecord&>(r));
+        case Kind::Sequence: return visit(static_cast<const SequenceRecord&>(r));
+        case Kind::Repeat: break;
+    }
+    return visit(static_cast<const RepeatRecord&>(r));
+}
+
+template <class R>
+constexpr bool isTween = !std::is_same_v<R, CallRecord> && !std::is_same_v<R, SequenceRecord> &&
+                         !std::is_same_v<R, RepeatRecord>;
+
+// Bytes of the record itself, without the records of its steps.
+std::uint32_t ownBytes(const Record& r) {
+    return visit(r, []<class R>(const R&) { return slotsOf<R>(); });
+}
+
+// Bytes of the record's own state, without the state of its steps.
+template <class R>
+constexpr std::uint32_t ownStateBytes() {
+    return std::is_empty_v<typename R::State> ? 0 : slotsOf<typename R::State>();
+}
+
+// A running tree: its records and its state, reached by offsets.
+class Running {
 public:
-    // Moves `steps` into `room`: first the list of the steps, then the steps.
-    Sequence(std::byte* room, std::vector<ActionPtr>& steps) : count_(steps.size()) {
-        takeSteps(room, [&steps](std::size_t i) { return steps[i].get(); });
+    Running(const std::byte* records, std::byte* state) : records_(records), state_(state) {}
+
+    const Record& at(std::uint32_t offset) const {
+        return *std::launder(reinterpret_cast<const Record*>(records_ + offset));
     }
-    Sequence(std::byte* room, Sequence& other) : count_(other.count_), index_(other.index_) {
-        takeSteps(room, [&other](std::size_t i) { return other.steps_[i]; });
-        if (other.current_) current_ = steps_[index_];
+    template <class R>
+    typename R::State& stateOf(const R& r) const {
+        return *std::launder(reinterpret_cast<typename R::State*>(state_ + r.state));
     }
-    ~Sequence() override {
-        for (std::size_t i = 0; i < count_; ++i) steps_[i]->~Action();
-    }
-    std::size_t footprint() const override { return footprint_; }
-    Action* moveInto(void* where) override {
-        return ::new (where) Sequence(static_cast<std::byte*>(where) + slots(sizeof(Sequence)), *this);
+    std::uint32_t firstStep(std::uint32_t offset) const { return offset + ownBytes(at(offset)); }
+
+    void start(std::uint32_t offset, Node& n) const {
+        visit(at(offset), [&]<class R>(const R& r) {
+            if constexpr (isTween<R>) {
+                r.start(n, stateOf(r));
+            } else if constexpr (std::is_same_v<R, SequenceRecord>) {
+                // The first step begins with the sequence, so an absolute first step
+                // reads its start values when the sequence is run; later steps read
+                // theirs when they begin.
+                auto& s = stateOf(r);
+                s.index = 0;
+                s.current = firstStep(offset);
+                s.begun = false;
+                if (r.count > 0) beginStep(s, n);
+            } else if constexpr (std::is_same_v<R, RepeatRecord>) {
+                // The first iteration begins with the repeat; each later one begins
+                // when the one before it ends.
+                auto& s = stateOf(r);
+                s.count = 0;
+                s.innerStarted = false;
+                if (r.times != 0) beginIteration(s, offset, n);
+            }
+        });
     }
 
-    // The first step begins with the sequence, so an absolute first step reads
-    // its start values when the sequence is run; later steps read theirs when
-    // they begin.
-    void start(Node& n) override {
-        index_ = 0;
-        current_ = nullptr;
-        if (count_ > 0) beginStep(n);
+    bool step(std::uint32_t offset, Node& n, double& dt) const {
+        return visit(at(offset), [&]<class R>(const R& r) {
+            if constexpr (isTween<R>) {
+                return r.step(n, stateOf(r), dt);
+            } else if constexpr (std::is_same_v<R, CallRecord>) {
+                if (r.fn) r.fn();
+                return true;
+            } else if constexpr (std::is_same_v<R, SequenceRecord>) {
+                return stepSequence(r, n, dt);
+            } else {
+                return stepRepeat(r, offset, n, dt);
+            }
+        });
     }
-    bool step(Node& n, double& dt) override {
+
+    // The tween the step under way has come down to, or `none` when a
+    // composite on the way has yet to begin or to take its first step.
+    std::uint32_t tweenUnderWay(std::uint32_t offset, std::uint32_t none) const {
+        while (true) {
+            const Record& r = at(offset);
+            if (r.kind == Kind::Sequence) {
+                auto& s = stateOf(static_cast<const SequenceRecord&>(r));
+                if (!s.begun) return none;
+                offset = s.current;
+            } else if (r.kind == Kind::Repeat) {
+                auto& s = stateOf(static_cast<const RepeatRecord&>(r));
+                if (!s.innerStarted || !s.innerAdvanced) return none;
+                offset = firstStep(offset);
+            } else {
+                return r.kind == Kind::Call ? none : offset;
+            }
+        }
+    }
+
+    // Steps the tween at `offset` if the frame does not finish it.
+    bool stepUnfinished(std::uint32_t offset, Node& n, double& dt) const {
+        return visit(at(offset), [&]<class R>(const R& r) {
+            if constexpr (isTween<R>) return r.stepUnfinished(n, stateOf(r), dt);
+            return false;
+        });
+    }
+
+private:
+    void beginStep(SequenceRecord::State& s, Node& n) const {
+        s.begun = true;
+        start(s.current, n);
+    }
+    bool stepSequence(const SequenceRecord& r, Node& n, double& dt) const {
+        auto& s = stateOf(r);
         std::uint32_t generation = n.stopGeneration();
-        while (index_ < count_) {
-            if (!current_) beginStep(n);
-            bool done = current_->step(n, dt);
+        while (s.index < r.count) {
+            if (!s.begun) beginStep(s, n);
+            bool done = step(s.current, n, dt);
             if (n.stopGeneration() != generation) return true;  // a step stopped this node's actions
             if (!done) return false;
-            ++index_;
-            current_ = nullptr;
+            ++s.index;
+            s.current = s.current + at(s.current).span;
+            s.begun = false;
         }
         return true;
     }
 
-private:
-    template <class StepAt>
-    void takeSteps(std::byte* room, StepAt from) {
-        steps_ = reinterpret_cast<Action**>(room);
-        std::byte* at = room + slots(count_ * sizeof(Action*));
-        for (std::size_t i = 0; i < count_; ++i) {
-            steps_[i] = from(i)->moveInto(at);
-            at += steps_[i]->footprint();
-        }
-        footprint_ = slots(sizeof(Sequence)) + static_cast<std::size_t>(at - room);
+    void beginIteration(RepeatRecord::State& s, std::uint32_t offset, Node& n) const {
+        start(firstStep(offset), n);
+        s.innerStarted = true;
+        s.innerAdvanced = false;
     }
-    void beginStep(Node& n) {
-        // Kept in the sequence itself, so a running step is reached without a
-        // trip through the list of steps.
-        current_ = steps_[index_];
-        current_->start(n);
-    }
-
-    Action** steps_ = nullptr;  // in the same block, behind the sequence
-    std::size_t count_;
-    std::size_t index_ = 0;
-    Action* current_ = nullptr;  // the step under way, once begun
-    std::size_t footprint_ = 0;
-};
-
-class Repeat final : public Action {
-public:
-    // Moves `inner` into `room`; a repeat of nothing is done at once.
-    Repeat(std::byte* room, int times, ActionPtr& inner)
-        : times_(inner ? times : 0), inner_(inner ? inner->moveInto(room) : nullptr) {}
-    Repeat(std::byte* room, Repeat& other)
-        : times_(other.times_),
-          inner_(other.inner_ ? other.inner_->moveInto(room) : nullptr),
-          count_(other.count_),
-          innerStarted_(other.innerStarted_),
-          innerAdvanced_(other.innerAdvanced_) {}
-    ~Repeat() override {
-        if (inner_) inner_->~Action();
-    }
-    std::size_t footprint() const override { return slots(sizeof(Repeat)) + (inner_ ? inner_->footprint() : 0); }
-    Action* moveInto(void* where) override {
-        return ::new (where) Repeat(static_cast<std::byte*>(where) + slots(sizeof(Repeat)), *this);
-    }
-
-    // The first iteration begins with the repeat (see Sequence::start); each
-    // later one begins when the one before it ends.
-    void start(Node& n) override {
-        count_ = 0;
-        innerStarted_ = false;
-        if (times_ != 0) beginIteration(n);
-    }
-    bool step(Node& n, double& dt) override {
+    bool stepRepeat(const RepeatRecord& r, std::uint32_t offset, Node& n, double& dt) const {
+        auto& s = stateOf(r);
         std::uint32_t generation = n.stopGeneration();
-        if (times_ == 0) return true;
+        if (r.times == 0) return true;
         while (true) {
             double before = dt;
-            if (!innerStarted_) beginIteration(n);
-            bool fresh = !innerAdvanced_;
-            innerAdvanced_ = true;
-            bool done = inner_->step(n, dt);
+            if (!s.innerStarted) beginIteration(s, offset, n);
+            bool fresh = !s.innerAdvanced;
+            s.innerAdvanced = true;
+            bool done = step(firstStep(offset), n, dt);
             if (n.stopGeneration() != generation) return true;
             if (!done) return false;
-            innerStarted_ = false;
-            ++count_;
-            if (times_ > 0 && count_ >= times_) return true;
+            s.innerStarted = false;
+            ++s.count;
+            if (r.times > 0 && s.count >= r.times) return true;
             // An iteration that took no time at all (only zero-length steps)
             // would spin forever: run at most one of those per frame.
             if (fresh && dt == before) return false;
         }
     }
 
-private:
-    void beginIteration(Node& n) {
-        inner_->start(n);
-        innerStarted_ = true;
-        innerAdvanced_ = false;
-    }
-
-    int times_;      // negative: forever
-    Action* inner_;  // in the same block, behind the repeat
-    int count_ = 0;
-    bool innerStarted_ = false;   // the current iteration has begun
-    bool innerAdvanced_ = false;  // ... and has been stepped at least once
+    const std::byte* records_;
+    std::byte* state_;
 };
 
 }  // namespace
 
+// The records of a tree, with how many actions use them. Trees without calls
+// are kept in a table by content, so every equal tree uses one copy.
+struct ActionSteps {
+    std::uint32_t users = 1;
+    std::uint32_t bytes = 0;       // of the records behind this header
+    std::uint32_t stateBytes = 0;  // of a running tree's state
+    bool holdsCall = false;
+    bool inTable = false;
+    std::size_t hash = 0;
+
+    std::byte* records() { return reinterpret_cast<std::byte*>(this + 1); }
+    const Record& at(std::uint32_t offset) { return *std::launder(reinterpret_cast<const Record*>(records() + offset)); }
+};
+
+namespace {
+
+std::unordered_multimap<std::size_t, ActionSteps*>& sharedSteps() {
+    // Never destroyed: actions may outlive every other static at exit.
+    static auto* table = new std::unordered_multimap<std::size_t, ActionSteps*>();
+    return *table;
+}
+
+void destroyRecords(ActionSteps* steps) {
+    for (std::uint32_t offset = 0; offset < steps->bytes;) {
+        const Record& r = steps->at(offset);
+        offset += ownBytes(r);
+        visit(r, []<class R>(const R& record) { record.~R(); });
+    }
+    steps->~ActionSteps();
+    ::operator delete(steps);
+}
+
+// The table's copy of records equal to `steps`, which is then let go, or
+// `steps` itself, entered in the table.
+ActionSteps* share(ActionSteps* steps) {
+    std::size_t hash = 14695981039346656037ull;
+    const std::byte* bytes = steps->records();
+    for (std::uint32_t i = 0; i < steps->bytes; ++i) hash = (hash ^ static_cast<std::size_t>(bytes[i])) * 1099511628211ull;
+    auto [first, last] = sharedSteps().equal_range(hash);
+    for (auto it = first; it != last; ++it) {
+        ActionSteps* other = it->second;
+        if (other->bytes == steps->bytes && std::memcmp(other->records(), bytes, steps->bytes) == 0) {
+            ++other->users;
+            destroyRecords(steps);
+            return other;
+        }
+    }
+    steps->hash = hash;
+    steps->inTable = true;
+    sharedSteps().emplace(hash, steps);
+    return steps;
+}
+
+void release(ActionSteps* steps) {
+    if (--steps->users > 0) return;
+    if (steps->inTable) {
+        auto [first, last] = sharedSteps().equal_range(steps->hash);
+        for (auto it = first; it != last; ++it)
+            if (it->second == steps) {
+                sharedSteps().erase(it);
+                break;
+            }
+    }
+    destroyRecords(steps);
+}
+
+}  // namespace
+
+// Makes actions: a leaf record alone, or a composite with the records of its
+// steps copied in behind it and their states laid out behind its own.
+class ActionBlock {
+public:
+    template <class R, class... Args>
+    static ActionPtr make(const std::vector<ActionPtr>& parts, Args&&... args) {
+        std::uint32_t bytes = slotsOf<R>(), partsState = 0;
+        for (const ActionPtr& p : parts) {
+            bytes += p->steps_->bytes;
+            partsState = std::max(partsState, p->steps_->stateBytes);
+        }
+        // Zeroed, so that equal trees compare equal byte for byte, padding included.
+        void* memory = ::operator new(sizeof(ActionSteps) + bytes);
+        std::memset(memory, 0, sizeof(ActionSteps) + bytes);
+        auto* steps = ::new (memory) ActionSteps();
+        steps->bytes = bytes;
+        steps->stateBytes = ownStateBytes<R>() + partsState;
+        steps->holdsCall = std::is_same_v<R, CallRecord>;
+        R* head = ::new (steps->records()) R(std::forward<Args>(args)...);
+        head->span = bytes;
+        std::uint32_t at = slotsOf<R>();
+        for (const ActionPtr& p : parts) {
+            takeRecords(*p->steps_, steps->records() + at, ownStateBytes<R>());
+            at += p->steps_->bytes;
+            steps->holdsCall = steps->holdsCall || p->steps_->holdsCall;
+        }
+        if (!steps->holdsCall) steps = share(steps);
+        return start(steps);
+    }
+
+private:
+    // Moves (a call's function) or copies the records of `from` to `to`, their
+    // states `stateShift` bytes further on.
+    static void takeRecords(ActionSteps& from, std::byte* to, std::uint32_t stateShift) {
+        for (std::uint32_t offset = 0; offset < from.bytes;) {
+            const Record& r = from.at(offset);
+            visit(r, [&]<class R>(const R& record) {
+                R* copy = std::is_same_v<R, CallRecord>
+                              ? ::new (to + offset) R(std::move(const_cast<R&>(record)))  // the part is let go after
+                              : ::new (to + offset) R(record);
+                copy->state += stateShift;
+            });
+            offset += ownBytes(r);
+        }
+    }
+    static ActionPtr start(ActionSteps* steps) {
+        void* memory = ::operator new(sizeof(Action) + steps->stateBytes);
+        std::memset(memory, 0, sizeof(Action) + steps->stateBytes);
+        return ActionPtr(::new (memory) Action(steps));
+    }
+};
+
+Action::~Action() { release(steps_); }
+
+void Action::start(Node& target) {
+    tween_ = kNoTween;
+    Running(steps_->records(), state()).start(0, target);
+}
+
+bool Action::step(Node& target, double& dt) {
+    if (tween_ != kNoTween && Running(steps_->records(), state()).stepUnfinished(tween_, target, dt)) return false;
+    return stepTree(target, dt);
+}
+
+[[gnu::noinline]] bool Action::stepTree(Node& target, double& dt) {
+    Running tree(steps_->records(), state());
+    std::uint32_t generation = target.stopGeneration();
+    bool done = tree.step(0, target, dt);
+    tween_ = !done && target.stopGeneration() == generation ? tree.tweenUnderWay(0, kNoTween) : kNoTween;
+    return done;
+}
+
 namespace act {
-ActionPtr moveTo(double s, Vec2 t) { return std::make_unique<MoveTo>(s, t); }
-ActionPtr moveBy(double s, Vec2 o) { return std::make_unique<MoveBy>(s, o); }
-ActionPtr rotateTo(double s, float d) { return std::make_unique<RotateTo>(s, d); }
-ActionPtr rotateBy(double s, float d) { return std::make_unique<RotateBy>(s, d); }
-ActionPtr scaleTo(double s, float k) { return std::make_unique<ScaleTo>(s, k, k); }
-ActionPtr scaleTo(double s, float kx, float ky) { return std::make_unique<ScaleTo>(s, kx, ky); }
-ActionPtr tintTo(double s, Color3 c) { return std::make_unique<TintTo>(s, c); }
-ActionPtr fadeIn(double s) { return std::make_unique<FadeTo>(s, 255); }
-ActionPtr fadeOut(double s) { return std::make_unique<FadeTo>(s, 0); }
-ActionPtr wait(double s) { return std::make_unique<Wait>(s); }
-ActionPtr call(std::function<void()> fn) { return std::make_unique<Call>(std::move(fn)); }
+namespace {
+template <class Motion>
+ActionPtr tween(double seconds, Motion motion) {
+    return ActionBlock::make<Tween<Motion>>({}, seconds, motion);
+}
+// A repeat of `inner` (`times` < 0: forever); a repeat of nothing is done at once.
+ActionPtr repeatOf(int times, ActionPtr inner) {
+    std::vector<ActionPtr> parts;
+    if (inner) parts.push_back(std::move(inner));
+    return ActionBlock::make<RepeatRecord>(parts, parts.empty() ? 0 : times);
+}
+}  // namespace
+
+ActionPtr moveTo(double s, Vec2 t) { return tween(s, MoveTo{t}); }
+ActionPtr moveBy(double s, Vec2 o) { return tween(s, MoveBy{o}); }
+ActionPtr rotateTo(double s, float d) { return tween(s, RotateTo{d}); }
+ActionPtr rotateBy(double s, float d) { return tween(s, RotateBy{d}); }
+ActionPtr scaleTo(double s, float k) { return tween(s, ScaleTo{k, k}); }
+ActionPtr scaleTo(double s, float kx, float ky) { return tween(s, ScaleTo{kx, ky}); }
+ActionPtr tintTo(double s, Color3 c) { return tween(s, TintTo{c}); }
+ActionPtr fadeIn(double s) { return tween(s, FadeTo{255}); }
+ActionPtr fadeOut(double s) { return tween(s, FadeTo{0}); }
+ActionPtr wait(double s) { return tween(s, Wait{}); }
+ActionPtr call(std::function<void()> fn) { return ActionBlock::make<CallRecord>({}, std::move(fn)); }
 ActionPtr sequence(std::vector<ActionPtr> steps) {
     std::erase(steps, nullptr);
-    std::size_t room = slots(steps.size() * sizeof(Action*));
-    for (const ActionPtr& s : steps) room += s->footprint();
-    return inBlock<Sequence>(room, steps);
+    return ActionBlock::make<SequenceRecord>(steps, static_cast<std::uint32_t>(steps.size()));
 }
-ActionPtr repeat(int times, ActionPtr inner) {
-    return inBlock<Repeat>(inner ? inner->footprint() : 0, std::max(0, times), inner);
-}
-ActionPtr forever(ActionPtr inner) { return inBlock<Repeat>(inner ? inner->footprint() : 0, -1, inner); }
+ActionPtr repeat(int times, ActionPtr inner) { return repeatOf(std::max(0, times), std::move(inner)); }
+ActionPtr forever(ActionPtr inner) { return repeatOf(-1, std::move(inner)); }
 }  // namespace act
 
 }  // namespace engine

@@ -20,17 +20,24 @@ namespace engine {
 // the game it stands in. The platform lays them out and animates them.
 struct CardArt {
     std::string font;         // every text on a card
-    std::string backdrop;     // stretched over the whole design
     std::string closeButton;  // drawn on the close button
     struct HouseAd {
+        std::string backdrop;  // stretched over the whole design
         std::string title, line;
         std::string boat;                 // bobs in the middle
         std::array<std::string, 2> fish;  // below it, left and right
     } houseAd;
+    // A television: the screen's picture under everything that plays on it,
+    // the set (opaque outside its screen) over it, so nothing shows outside
+    // the screen's frame.
     struct Video {
+        std::string screen;  // stretched over the whole design, under the fish
+        std::string set;     // stretched over the whole design, over the fish
         std::string title;
-        std::array<std::string, 4> fish;  // swim across, one row each
+        std::array<std::string, 4> fish;  // swim across the screen from right to left, one row each
         std::string coin;                 // spins above them
+        std::string ring;                 // the progress ring, with the seconds left in its middle
+        std::string ringStep;             // one step of the ring, drawn at its top
     } video;
 };
 

@@ -63,12 +63,14 @@ bool ParentalGate::build() {
     Menu* keypad = addMenu(this, "gateKeypad", 1, Menu::Trigger::Press);
     for (int n = 1; n <= 9; ++n) {
         const std::string image = "g_key_" + std::to_string(n) + ".png";
-        keys[n - 1] = addMenuItem(keypad, image, image, "gateKey" + std::to_string(n), keyPosition(n),
-                                  [this, n](MenuItem*) { keyPressed(n); }, 1);
+        keys[n - 1] = addMenuItem(
+            keypad, image, image, "gateKey" + std::to_string(n), keyPosition(n),
+            [this, n](MenuItem*) { keyPressed(n); }, 1);
     }
     Menu* closeMenu = addMenu(this, "gateCloseMenu", 2, Menu::Trigger::Press);
-    closeButton = addMenuItem(closeMenu, "c_coin_cancel.png", "c_coin_cancel.png", "gateClose", kClosePosition,
-                              [this](MenuItem*) { closePressed(); }, 2);
+    closeButton = addMenuItem(
+        closeMenu, "c_coin_cancel.png", "c_coin_cancel.png", "gateClose", kClosePosition,
+        [this](MenuItem*) { closePressed(); }, 2);
     closeButton->setScale(0.8f);
     return true;
 }

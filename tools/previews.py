@@ -12,14 +12,14 @@ import argparse
 import pathlib
 import sys
 
-from play_level import ROOT, Sim, expect_scene, fish_level
+from play_level import ROOT, Sim, expect_scene, fish_level, prepare
 
 
 class Shooter:
     """A simulator session that saves named moments into one folder."""
 
-    def __init__(self, binary, out, size, seed=1):
-        self.sim = Sim(binary, seed, ["--shot-size", size])
+    def __init__(self, binary, out, size, seed=1, options=()):
+        self.sim = Sim(binary, seed, ["--shot-size", size, *options])
         self.out = out
         self.taken = []
 
@@ -67,15 +67,38 @@ def preparation(s):
     sim.press("designButtons[2]")
     sim.wait(1.2)
     s.shot("store-coin")
+    to_mini_store(s, shot_on_the_way="hook")
+    s.shot("store-mini")
+
+
+def to_mini_store(s, shot_on_the_way=None):
+    """The hook scene with 20 coins, its list open (shot there if named), then
+    a touch on a design too dear and on buy: the mini store shows."""
+    sim = s.sim
     s.open("Play1b", coin=20)
     sim.press("listButton")
     sim.wait(0.8)
-    s.shot("hook")
+    if shot_on_the_way:
+        s.shot(shot_on_the_way)
     sim.press("designButtons[3]")
     sim.wait(1.2)
     sim.press("buyButton")
     sim.wait(1.2)
-    s.shot("store-mini")
+
+
+def cards(s):
+    """The desktop's own cards, as the window shows them: the house ad after
+    the boat scene's next button, the rewarded video over the mini store."""
+    sim = s.sim
+    s.open("Play1", coin=300)
+    prepare(sim, 1)
+    sim.wait(1.5)
+    s.shot("house-ad")
+    sim.send("back")  # closes the card
+    to_mini_store(s)
+    sim.press("storeButtons[0]")
+    sim.wait(2.5)
+    s.shot("video-card")
 
 
 def level_map(s):
@@ -99,7 +122,9 @@ def levels(s):
     s.shot("popup-lose")
 
 
-PARTS = {"menus": menus, "preparation": preparation, "map": level_map, "levels": levels}
+PARTS = {"menus": menus, "preparation": preparation, "cards": cards, "map": level_map, "levels": levels}
+# The simulator shows the desktop's own cards only when asked.
+OPTIONS = {"cards": ["--desktop-cards"]}
 
 
 def main():
@@ -113,7 +138,7 @@ def main():
     for name, part in PARTS.items():
         if args.parts and name not in args.parts:
             continue
-        shooter = Shooter(args.sim, args.out.resolve(), args.size)
+        shooter = Shooter(args.sim, args.out.resolve(), args.size, options=OPTIONS.get(name, ()))
         try:
             part(shooter)
         finally:

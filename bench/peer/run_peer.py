@@ -255,20 +255,29 @@ def bmp_pixels(path):
     return data[struct.unpack("<I", data[10:14])[0]:]
 
 
-def same_picture(r, size):
-    """(differing pixels, largest channel difference) between a level frame
-    drawn with the fill saving and the same frame drawn as before it."""
-    with tempfile.TemporaryDirectory() as tmp:
-        frames = []
-        for saving in ("on", "off"):
-            path = os.path.join(tmp, f"{saving}.bmp")
-            r.json_line([r.exe("wbpeer"), "level", "--size", size, "--fixture", r.our_fixture, "--warmup", "50",
-                         "--frames", "1", "--fill-saving", saving, "--save", path])
-            frames.append(bmp_pixels(path))
-    a, b = frames
+def level_frame(r, size, path, extra):
+    """Draws one level frame at `size` into `path` (BMP); returns wbpeer's result."""
+    return r.json_line([r.exe("wbpeer"), "level", "--size", size, "--fixture", r.our_fixture, "--warmup", "50",
+                        "--frames", "1", "--save", path] + extra)
+
+
+def differences(a, b):
+    """(differing pixels, largest channel difference) between two BMP files."""
+    a, b = bmp_pixels(a), bmp_pixels(b)
     differ = [i for i in range(0, min(len(a), len(b)), 4) if a[i:i + 4] != b[i:i + 4]]
-    worst = max((max(abs(a[i + k] - b[i + k]) for k in range(3)) for i in differ), default=0)
-    return len(differ), worst
+    return len(differ), max((max(abs(a[i + k] - b[i + k]) for k in range(3)) for i in differ), default=0)
+
+
+def same_picture(r, size):
+    """The level frame drawn three ways: as the game draws it, without leaving
+    out what later opaque parts cover, and as before the fill saving. Returns
+    (pixels left out, the first two's differences, the first and last's)."""
+    with tempfile.TemporaryDirectory() as tmp:
+        paths = [os.path.join(tmp, f"{k}.bmp") for k in range(3)]
+        drawn = level_frame(r, size, paths[0], [])
+        level_frame(r, size, paths[1], ["--cut-covered", "off"])
+        level_frame(r, size, paths[2], ["--fill-saving", "off"])
+        return drawn["leftOut"], differences(paths[0], paths[1]), differences(paths[0], paths[2])
 
 
 def drawing(r):
@@ -304,8 +313,11 @@ def drawing(r):
     for size in ("1096x640", "1920x1080"):
         found = guarded(lambda: same_picture(r, size))
         if found:
-            print(f"  level frame at {size}, fill saving on against off: {found[0]} pixels differ, "
-                  f"by at most {found[1]} in a channel")
+            left_out, (cut, cut_worst), (off, off_worst) = found
+            w, h = map(int, size.split("x"))
+            print(f"  level frame at {size}: {left_out} pixels ({left_out / (w * h):.2f} window areas) left out "
+                  f"under later opaque parts, which changes {cut} pixels (by at most {cut_worst}); fill saving "
+                  f"on against off: {off} pixels differ, by at most {off_worst} in a channel")
 
 
 def peer(r, counts):

@@ -14,8 +14,9 @@
 // frames; prints one JSON line with every measured frame's update, draw and
 // whole time in ms (the drawing waited for), the time from its start to the
 // next frame's start, and the process's CPU time (every thread's, the
-// rasteriser's too) per frame, where the platform has that clock. --save
-// writes the last frame as drawn. The same program runs in a browser page
+// rasteriser's too) per frame, where the platform has that clock, and the
+// output pixels the last frame left out of pictures for being covered by later
+// opaque ones. --save writes the last frame as drawn. The same program runs in a browser page
 // (bench/web), where the page's animation frames call the frames.
 #include <array>
 #include <chrono>
@@ -56,6 +57,7 @@ struct Options {
     int warmup = 60, frames = 600;
     std::string filter = "linear";
     bool fillSaving = true;            // off: each picture one blended quad over its stored pixels
+    bool cutCovered = true;            // off: pictures keep the pixels later opaque parts cover
     std::filesystem::path fixtureDir;  // holds sprite.png
     std::filesystem::path assetDir;    // the game's pictures and fonts; empty: the build's
     std::filesystem::path script;      // tour only
@@ -64,8 +66,8 @@ struct Options {
 
 constexpr const char* kUsage =
     "usage: wbpeer (sprites N | level | fill M | tour SCRIPT) [--renderer software|opengl]\n"
-    "              [--size WxH] [--filter linear|nearest] [--fill-saving on|off] [--warmup F] [--frames F]\n"
-    "              [--save LAST.bmp] [--assets DIR] --fixture DIR\n";
+    "              [--size WxH] [--filter linear|nearest] [--fill-saving on|off] [--cut-covered on|off]\n"
+    "              [--warmup F] [--frames F] [--save LAST.bmp] [--assets DIR] --fixture DIR\n";
 
 bool parse(int argc, char** argv, Options& o) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -93,6 +95,7 @@ bool parse(int argc, char** argv, Options& o) {
         else if (flag == "--assets") o.assetDir = value;
         else if (flag == "--filter" && (value == "linear" || value == "nearest")) o.filter = value;
         else if (flag == "--fill-saving" && (value == "on" || value == "off")) o.fillSaving = value == "on";
+        else if (flag == "--cut-covered" && (value == "on" || value == "off")) o.cutCovered = value == "on";
         else if (flag == "--save") o.save = value;
         else return false;
     }
@@ -206,6 +209,7 @@ public:
           scenes_(renderer, fonts_, assetDir(o)), simulator_(game_, simulatorOutput_, std::cerr),
           warmup_(o.warmup), frames_(o.frames) {
         scenes_.setFillSaving(o.fillSaving);
+        scenes_.setCutCovered(o.cutCovered);
         update_ = [this] { game_.runtime().frame(); };
         draw_ = [this] {
             scenes_.drawStage(game_.runtime().stage());
@@ -278,6 +282,7 @@ public:
         printSeries("frame", frameMs_, false);
         printSeries("interval", intervalMs_, !timeCpu_);
         if (timeCpu_) printSeries("cpu", cpuMsPerFrame_, true);
+        std::printf(",\"leftOut\":%lld", scenes_.coveredPixelsLeftOut());
         if (!sceneOfFrame_.empty()) {
             printStrings("scene", sceneOfFrame_);
             printStrings("changing", changingOfFrame_);

@@ -584,6 +584,25 @@ def sea_floor(width, height, depth, weeds):
     return "".join(parts)
 
 
+def coral(x, bottom, colour, scale=1.0):
+    """A branching coral standing on the sand at (x, bottom)."""
+    ink = PALETTE["ink"]
+    branches = ("M 0,0 C -2,-20 -18,-26 -20,-48 M -2,-16 C 8,-28 18,-30 20,-52 M -10,-30 C -22,-34 -28,-38 -32,-30 "
+                "M 10,-32 C 2,-44 4,-56 2,-66")
+    return (f'<g transform="translate({x} {bottom}) scale({scale})">'
+            f'<path d="{branches}" fill="none" stroke="{ink}" stroke-width="15" stroke-linecap="round"/>'
+            f'<path d="{branches}" fill="none" stroke="{colour}" stroke-width="8" stroke-linecap="round"/></g>')
+
+
+def stones(places):
+    """Round pebbles half sunk in the sand (x, bottom, radius)."""
+    ink = PALETTE["ink"]
+    return "".join(f'<path d="M {x - r},{y} a {r},{r * 0.8} 0 0 1 {2 * r},0 Z" fill="#9a90b8" stroke="{ink}" '
+                   f'stroke-width="4" stroke-linejoin="round"/><path d="M {x - r * 0.5},{y - r * 0.45} q {r * 0.3},{-r * 0.25} '
+                   f'{r * 0.6},{-r * 0.2}" fill="none" stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="0.7"/>'
+                   for x, y, r in places)
+
+
 def bubbles(places):
     return "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#ffffff" fill-opacity="0.35" stroke="#ffffff" '
                    f'stroke-width="2.5" opacity="0.8"/>' for x, y, r in places)
@@ -625,8 +644,15 @@ def skies_and_water(table):
         + seaweed(330, 646, 110, "#2fa64e", -1) + seaweed(760, 646, 90, "#3fbf5a", 1), crest_width=8))
     weeds = [(80, 140, "#3fbf5a", 1), (120, 90, "#5fd87a", -1), (420, 110, "#2fa64e", 1),
              (700, 150, "#3fbf5a", -1), (740, 100, "#5fd87a", 1), (1000, 120, "#2fa64e", -1)]
-    table["p2_water_1.png"] = canvas(w, 640, water(w, 640, 245, 6, 170, "front",
-                                                   front=sea_floor(w, 640, 40, weeds)
+    # The near water of the preparation scenes and the levels: sunlight
+    # slanting down from the surface, and coral and stones on the sand, all
+    # well clear of the strip's ends.
+    rays = "".join(f'<path d="M {x},250 h {wd} l {-70 + wd},390 h {-wd - 40} Z" fill="#ffffff" opacity="0.07"/>'
+                   for x, wd in ((180, 60), (430, 90), (660, 50), (860, 80)))
+    table["p2_water_1.png"] = canvas(w, 640, water(w, 640, 245, 6, 170, "front", behind="",
+                                                   front=rays + sea_floor(w, 640, 40, weeds)
+                                                      + coral(250, 616, "#ff7aa8") + coral(905, 614, "#ff9a5c", 0.8)
+                                                      + stones([(560, 620, 26), (590, 624, 16), (160, 624, 14)])
                                                       + bubbles([(300, 380, 7), (312, 356, 4), (880, 300, 6)])))
     table["p2_water_2.png"] = canvas(1096, 640, water(1096, 640, 222, 5, 130, "back",
                                                       colours=("#b8f0ff", "#5fd0f5", "#2fa0e0"), crest_width=4))
@@ -809,6 +835,49 @@ def island(x, y, rx, ry, palm=True):
     return "".join(out)
 
 
+# The hand hint: a glove pointing up, turned HAND_TILT degrees clockwise, its
+# fingertip at HAND_TIP of a HAND_SIZE picture centred on the boat (the map
+# places both at one point; the boat is 150 x 120). The level's first-time
+# hint uses the same picture, anchored at the fingertip and turned to point down.
+HAND_SIZE = (220, 440)
+HAND_TIP = (100, 274)
+HAND_TILT = 16
+
+
+def star_trails(k):
+    """The dotted sea route that star k draws: on to the next star, and for
+    star 1 back to where the boat waits on either page. The two pages share
+    their stars but not their sea (page two is the first one mirrored), so the
+    route is drawn with the stars rather than on the sea."""
+    legs = [[STAR_POINTS[k - 1], STAR_POINTS[k]]] if k < len(STAR_POINTS) else []
+    if k == 1:
+        legs += [[start, STAR_POINTS[0]] for start in MAP_STARTS]
+    return [route(leg) for leg in legs]
+
+
+def map_star(k, colour):
+    """Star k, centred on its picture, over the route it draws; the picture is
+    as large as the route needs (the stars after it cover the route's ends)."""
+    ink = PALETTE["ink"]
+    sx, sy = STAR_POINTS[k - 1]
+    # The route's far ends, measured from the star; the margin holds the
+    # curves' bulge and the line's width.
+    ends = STAR_POINTS[k - 1:k + 1] + (MAP_STARTS if k == 1 else [])
+    reach = max(abs(x - sx) for x, _ in ends)
+    reach_y = max(abs(y - sy) for _, y in ends)
+    w, h = 2 * (reach + 50), 2 * (reach_y + 50)
+    # The picture's centre is the star: game point (sx, sy) lands on (w/2, h/2).
+    view = f"{sx - w / 2} {640 - sy - h / 2} {w} {h}"
+    trails = "".join(f'<path d="{d}" fill="none" stroke="{ink}" stroke-width="14" stroke-linecap="round" opacity="0.25"/>'
+                     f'<path d="{d}" fill="none" stroke="#ffffff" stroke-width="9" stroke-dasharray="4 20" '
+                     f'stroke-linecap="round"/>' for d in star_trails(k))
+    cx, cy = sx, 640 - sy
+    star = (f'<path d="{SHAPES["star"]}" transform="translate({cx} {cy + 4}) scale(3.6)" fill="{ink}" opacity="0.3"/>'
+            f'<path d="{SHAPES["star"]}" transform="translate({cx} {cy}) scale(3.6)" fill="{colour}" stroke="{ink}" '
+            f'stroke-width="1.4" stroke-linejoin="round"/>')
+    return canvas(w, h, trails, star, label(str(k), cx, cy + 14, 30, stroke=6), view=view)
+
+
 def map_pictures(table):
     ink = PALETTE["ink"]
     sea = ('<defs><radialGradient id="mapsea" cx="0.5" cy="0.45" r="0.75"><stop offset="0" stop-color="#6fe0ff"/>'
@@ -818,11 +887,6 @@ def map_pictures(table):
                       f'stroke-linecap="round" opacity="0.55"/>'
                       for x, y in ((120, 520), (330, 580), (520, 420), (690, 600), (860, 560), (980, 160),
                                    (760, 330), (420, 300), (150, 180), (600, 250)))
-    path = route([MAP_STARTS[0]] + STAR_POINTS)
-    path2 = route([MAP_STARTS[1], STAR_POINTS[0]])
-    dashes = "".join(f'<path d="{d}" fill="none" stroke="{ink}" stroke-width="14" stroke-linecap="round" opacity="0.25"/>'
-                     f'<path d="{d}" fill="none" stroke="#ffffff" stroke-width="9" stroke-dasharray="4 20" '
-                     f'stroke-linecap="round"/>' for d in (path, path2))
     islands_svg = (island(610, 370, 110, 50) + island(180, 120, 90, 40) + island(930, 560, 80, 34)
                    + island(330, 560, 60, 26, palm=False) + island(980, 250, 30, 14, palm=False)
                    + island(70, 500, 55, 24))
@@ -832,13 +896,10 @@ def map_pictures(table):
     chest = (f'<g transform="translate(600 345)"><rect x="-26" y="-16" width="52" height="34" rx="6" fill="#c9772e" '
              f'stroke="{ink}" stroke-width="4"/><path d="M -26,-6 H 26" stroke="{PALETTE["gold"]}" stroke-width="6"/>'
              f'<rect x="-6" y="-10" width="12" height="12" rx="3" fill="{PALETTE["gold"]}" stroke="{ink}" stroke-width="3"/></g>')
-    table["s1_bg.png"] = canvas(1096, 640, sea, ripples, islands_svg, chest, dashes, compass)
+    table["s1_bg.png"] = canvas(1096, 640, sea, ripples, islands_svg, chest, compass)
     for k, colour in enumerate(STAR_COLOURS, start=1):
-        table[f"s1_star_{k}.png"] = canvas(80, 80, (
-            f'<path d="{SHAPES["star"]}" transform="translate(40 44) scale(3.6)" fill="{ink}" opacity="0.3"/>'
-            f'<path d="{SHAPES["star"]}" transform="translate(40 40) scale(3.6)" fill="{colour}" stroke="{ink}" '
-            f'stroke-width="1.4" stroke-linejoin="round"/>'), label(str(k), 40, 54, 30, stroke=6))
-    table["s1_boat.png"] = canvas(150, 120, cat_drawing("translate(58 -14) scale(0.22)", CAT_FACE),
+        table[f"s1_star_{k}.png"] = map_star(k, colour)
+    table["s1_boat.png"] = canvas(150, 120, cat_drawing("translate(56 8) scale(0.22)", CAT_FACE),
                                   boat_icon(1, 7, 56, 0.32),
                                   f'<path d="M 28,60 V 14" stroke="{ink}" stroke-width="5"/>'
                                   f'<path d="M 30,14 L 58,24 L 30,34 Z" fill="#ff5147" stroke="{ink}" stroke-width="4" stroke-linejoin="round"/>')
@@ -847,7 +908,18 @@ def map_pictures(table):
              f'L 94,112 Q 90,130 70,132 H 52 Q 36,130 30,116 L 20,96 Q 14,84 24,80 Q 30,78 36,86 Z"/>'
              f'<path d="M 60,58 V 76 M 80,62 V 80" fill="none"/>'
              f'<rect x="30" y="128" width="66" height="18" rx="7" fill="#3aa7ff"/></g>')
-    table["c_hand.png"] = canvas(110, 150, f'<g transform="rotate(180 55 75) translate(0 -6)">{glove}</g>')
+    # The map's hand stands at the boat's own place, so its picture is centred
+    # on the boat: the hand comes from below, tilted, its fingertip on the
+    # hull, clear of the boat and the cat; little lines show the tap.
+    tx, ty = HAND_TIP
+    # The tap lines sit beside the fingertip and a little behind it, so the
+    # fingertip stays the hand's foremost point.
+    taps = "".join(f'<path d="M {tx + 20 * math.sin(math.radians(a))},{ty - 20 * math.cos(math.radians(a))} '
+                   f'L {tx + 32 * math.sin(math.radians(a))},{ty - 32 * math.cos(math.radians(a))}" '
+                   f'stroke="#ffffff" stroke-width="5" stroke-linecap="round"/>'
+                   for a in (HAND_TILT + side * spread for side in (-1, 1) for spread in (98, 132)))
+    table["c_hand.png"] = canvas(*HAND_SIZE, f'<g transform="translate({tx} {ty}) rotate({HAND_TILT}) translate(-48 -16)">'
+                                             f'{glove}</g>', taps)
 
 
 def home_pictures(table):
@@ -992,14 +1064,26 @@ def popups(table):
     table["c_coin_bg.png"] = canvas(1096, 640, SHADE, panel(46, 266, 304, 352, "#b45cf0", "coin", r=34),
                                     locked_card, price_pill, coin(128, 446, 1.1))
     # Mini store: video item at (548, 440), close at (838, 580) of the picture.
-    pile = "".join(coin(x, y, 1.3).text() for x, y in ((470, 470), (520, 476), (570, 470), (495, 444), (545, 444),
-                                                        (520, 418), (620, 476)))
-    table["c_store_bg.png"] = canvas(1096, 640, SHADE, panel(250, 60, 596, 480, "#3aa7ff", "store"), pile,
-                                     label("+100", 690, 470, 60, colour=PALETTE["gold"], stroke=14))
-    tv = (f'<g><rect x="-110" y="-62" width="170" height="124" rx="18" fill="#3b2b4f" stroke="#ffffff" stroke-width="5"/>'
-          f'<rect x="-98" y="-50" width="146" height="100" rx="10" fill="#7fe3ff"/>'
-          f'<path d="M -42,-28 L 10,0 L -42,28 Z" fill="#ffffff" stroke="{ink}" stroke-width="6" stroke-linejoin="round"/></g>')
-    video = Group(tv, coin(100, -10, 1.5), coin(118, 20, 1.5))
+    # The panel frames them as the coin store does: the close button on its
+    # top-right corner, the video button at its head, and under it what the
+    # video gives, a hundred coins on a coin pill like the store's price.
+    reward_pill = (f'<rect x="388" y="352" width="320" height="76" rx="38" fill="{ink}" opacity="0.3" transform="translate(0 5)"/>'
+                   f'<rect x="388" y="352" width="320" height="76" rx="38" fill="#3b2b4f" stroke="#ffffff" stroke-width="4"/>'
+                   + "".join(coin(x, y, 1.25).text() for x, y in ((438, 396), (466, 396), (452, 374)))
+                   + label("+100", 586, 410, 50, colour=PALETTE["gold"], stroke=10).text()
+                   + sparkles([(372, 350, 9), (724, 362, 8), (714, 436, 6)]))
+    arrow = (f'<path d="M 548,312 v 18 m -14,-8 l 14,14 l 14,-14" fill="none" stroke="#ffffff" stroke-width="7" '
+             f'stroke-linecap="round" stroke-linejoin="round"/>')
+    table["c_store_bg.png"] = canvas(1096, 640, SHADE, panel(258, 60, 580, 420, "#3aa7ff", "store", r=34),
+                                     arrow, reward_pill)
+    # The video button shows the card's own television: an orange set with
+    # the play sign on its sea, and a coin beside it.
+    tv = (f'<g><rect x="-104" y="-58" width="160" height="116" rx="22" fill="#ff9a2e" stroke="{ink}" stroke-width="6"/>'
+          f'<rect x="-90" y="-44" width="132" height="80" rx="12" fill="#7fe3ff" stroke="{ink}" stroke-width="5"/>'
+          f'<path d="M -90,20 Q -60,10 -24,20 T 42,18 V 36 H -90 Z" fill="{PALETTE["sand"]}"/>'
+          f'<path d="M -40,-28 L 0,-4 L -40,20 Z" fill="#ffffff" stroke="{ink}" stroke-width="6" stroke-linejoin="round"/>'
+          f'<path d="M -72,58 l -8,14 M 38,58 l 8,14" stroke="{ink}" stroke-width="7" stroke-linecap="round"/></g>')
+    video = Group(tv, coin(104, -4, 1.7))
     table["c_btn_store_1.png"] = button(None, "#4fcb2f", 330, 190, radius=40, icon_part=video, icon_scale=1.0)
     table["c_btn_store_1_p.png"] = button(None, "#4fcb2f", 330, 190, radius=40, icon_part=video, icon_scale=1.0,
                                           pressed=True)
@@ -1053,6 +1137,105 @@ def promos(table):
     for k, (colour, art) in enumerate(PROMOS, start=1):
         table[f"sh_moreGames{k}.png"] = button(None, colour, 120, radius=30, icon_scale=1.0,
                                                icon_part=(art + PLAY_BADGE).format(ink=PALETTE["ink"]))
+
+
+# ---------------------------------------------------------------- the rewarded video
+
+# The desktop's rewarded "video" is a television (SVG coordinates, from the
+# top-left): the sea shows on its screen, where the fish, the coin and the
+# progress ring play; the set and the room around it are drawn over them, so
+# whatever swims past the screen's edge is hidden by its frame.
+VIDEO_SCREEN = (190, 124, 716, 396)  # x, y, width, height of the opening
+VIDEO_RING_STEPS = 12                 # the ring fills in this many steps, from the top, clockwise
+VIDEO_RING_SIZE = 124
+# The plate the desktop cards' titles sit on, at the top of the screen.
+CARD_TITLE_PLATE = (
+    f'<rect x="336" y="36" width="424" height="84" rx="42" fill="{PALETTE["ink"]}" opacity="0.35" transform="translate(0 6)"/>'
+    f'<rect x="336" y="36" width="424" height="84" rx="42" fill="#b45cf0" stroke="{PALETTE["ink"]}" stroke-width="7"/>'
+    f'<rect x="350" y="48" width="396" height="30" rx="15" fill="#ffffff" opacity="0.18"/>')
+
+
+def video_pictures(table):
+    ink = PALETTE["ink"]
+    x, y, w, h = VIDEO_SCREEN
+    room = ('<defs><radialGradient id="room" cx="0.5" cy="0.35" r="0.8"><stop offset="0" stop-color="#2a5d9c"/>'
+            '<stop offset="1" stop-color="#142c57"/></radialGradient>'
+            f'<mask id="opening"><rect width="1096" height="640" fill="#ffffff"/>'
+            f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="24" fill="#000000"/></mask></defs>'
+            '<g mask="url(#opening)"><rect width="1096" height="640" fill="url(#room)"/>'
+            + "".join(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#ffffff" opacity="0.08"/>'
+                      for cx, cy, r in ((70, 120, 30), (1030, 250, 40), (90, 470, 22), (1010, 520, 26),
+                                        (40, 300, 12), (1060, 400, 14)))
+            + "".join(f'<g opacity="0.7">{shape("star", sx, sy, "#ffe48a", sc, 2)}</g>'
+                      for sx, sy, sc in ((60, 210, 0.8), (1040, 160, 0.7), (1056, 470, 0.6), (110, 560, 0.7)))
+            # The set: a round orange television on little feet, its screen
+            # edged in ink, speaker slots and two knobs under it.
+            + f'<path d="M 240,572 l -14,34 h 44 l -8,-34 Z M 856,572 l 14,34 h -44 l 8,-34 Z" fill="{shade("#ff9a2e", 0.7)}" '
+              f'stroke="{ink}" stroke-width="6" stroke-linejoin="round"/>'
+            f'<rect x="150" y="68" width="796" height="512" rx="48" fill="{ink}" opacity="0.35"/>'
+            f'<rect x="150" y="58" width="796" height="512" rx="48" fill="#ff9a2e" stroke="{ink}" stroke-width="8"/>'
+            f'<rect x="164" y="72" width="768" height="484" rx="38" fill="none" stroke="#ffc46e" stroke-width="6" opacity="0.9"/>'
+            f'<rect x="{x - 10}" y="{y - 10}" width="{w + 20}" height="{h + 20}" rx="32" fill="{ink}"/>'
+            + "".join(f'<rect x="{sx}" y="532" width="36" height="10" rx="5" fill="{shade("#ff9a2e", 0.7)}"/>'
+                      for sx in (206, 252, 298))
+            + "".join(f'<circle cx="{kx}" cy="538" r="14" fill="#ffd23a" stroke="{ink}" stroke-width="5"/>'
+                      f'<path d="M {kx},{538 - 9} V 538" stroke="{ink}" stroke-width="4" stroke-linecap="round"/>'
+                      for kx in (840, 884))
+            + '</g>'
+            # The glass: a soft shine over the top-left of the screen.
+            + f'<path d="M {x + 24},{y + 14} H {x + 260} Q {x + 120},{y + 60} {x + 14},{y + 150} V {y + 30} Q {x + 14},{y + 14} {x + 24},{y + 14} Z" '
+              f'fill="#ffffff" opacity="0.16"/>'
+            # The name plate across the top of the set, under the card's title.
+            + CARD_TITLE_PLATE)
+    table["v_tv.png"] = canvas(1096, 640, room)
+    # What the screen shows: a sunny sea with light rays, bubbles, seaweed and
+    # a chest of coins on the sand. Drawn a little past the opening on every
+    # side, so the frame's rounded corners cover its edge.
+    sx, sy, sw, sh = x - 12, y - 12, w + 24, h + 24
+    rays = "".join(f'<path d="M {rx},{sy} l 70,0 l {-60 + 40 * k},{sh} l -130,0 Z" fill="#ffffff" opacity="0.1"/>'
+                   for k, rx in enumerate((300, 520, 760)))
+    weeds = [(x + 40, 130, "#3fbf5a", 1), (x + 76, 90, "#5fd87a", -1), (x + 640, 150, "#2fa64e", -1),
+             (x + 680, 100, "#5fd87a", 1)]
+    floor = sea_floor(sw, sh, 48, [(wx - sx, h_, c, lean) for wx, h_, c, lean in weeds])
+    chest = (f'<g transform="translate({x + 170} {y + h - 48})">'
+             f'<path d="M -40,-26 Q 0,-54 40,-26 Z" fill="#c9772e" stroke="{ink}" stroke-width="5" stroke-linejoin="round"/>'
+             + "".join(coin(cx, cy, 0.7).text() for cx, cy in ((-24, -30), (-6, -38), (14, -34), (28, -26)))
+             + f'<rect x="-40" y="-26" width="80" height="46" rx="8" fill="#c9772e" stroke="{ink}" stroke-width="5"/>'
+               f'<path d="M -40,-10 H 40" stroke="{PALETTE["gold"]}" stroke-width="7"/>'
+               f'<rect x="-8" y="-16" width="16" height="16" rx="4" fill="{PALETTE["gold"]}" stroke="{ink}" stroke-width="4"/></g>')
+    screen = ('<defs><linearGradient id="tvsea" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#9aeaff"/>'
+              '<stop offset="0.55" stop-color="#3cc0f0"/><stop offset="1" stop-color="#1a84d4"/></linearGradient></defs>'
+              f'<rect x="{sx}" y="{sy}" width="{sw}" height="{sh}" fill="url(#tvsea)"/>{rays}'
+              + bubbles([(x + 120, y + 90, 9), (x + 136, y + 60, 5), (x + 470, y + 120, 7), (x + 600, y + 230, 10),
+                         (x + 616, y + 200, 5), (x + 330, y + 300, 6)])
+              + f'<g transform="translate({sx} {sy})">{floor}</g>{chest}')
+    table["v_screen.png"] = canvas(1096, 640, screen)
+    # The progress ring: a dark disc for the seconds left, in a track that
+    # the steps fill; each step is drawn at the top and turned into place.
+    c = VIDEO_RING_SIZE / 2
+    table["v_ring.png"] = canvas(VIDEO_RING_SIZE, VIDEO_RING_SIZE, (
+        f'<circle cx="{c}" cy="{c + 3}" r="54" fill="{ink}" opacity="0.35"/>'
+        f'<circle cx="{c}" cy="{c}" r="54" fill="#ffffff" stroke="{ink}" stroke-width="6"/>'
+        f'<circle cx="{c}" cy="{c}" r="43" fill="none" stroke="#c9e6f5" stroke-width="14"/>'
+        f'<circle cx="{c}" cy="{c}" r="34" fill="{ink}"/>'))
+    half = math.radians(360 / VIDEO_RING_STEPS / 2 - 2.5)
+    ax, ay = 43 * math.sin(half), 43 * math.cos(half)
+    table["v_ring_step.png"] = canvas(VIDEO_RING_SIZE, VIDEO_RING_SIZE, (
+        f'<path d="M {c - ax:.2f},{c - ay:.2f} A 43,43 0 0 1 {c + ax:.2f},{c - ay:.2f}" fill="none" '
+        f'stroke="{PALETTE["gold"]}" stroke-width="14" stroke-linecap="butt"/>'))
+
+
+def house_ad_pictures(table):
+    """The desktop's house interstitial: a poster of the game's own bay. The
+    boat bobs on the sea at (548, 360) from the top, the title sits on a plate
+    at the top and the line on a band at the foot, each drawn dark enough for
+    the card's white text; the fish swim in the water either side."""
+    ink = PALETTE["ink"]
+    backdrop = sky(1096, 640, 330, (880, 200), [(130, 240, 0.7), (990, 296, 0.45)], [(170, 110, 28), (820, 140, 34)])
+    sea = water(1096, 640, 372, 6, 180, "ad", front=sea_floor(1096, 640, 30, [(120, 90, "#3fbf5a", 1),
+                                                                              (990, 110, "#2fa64e", -1)]))
+    band = f'<rect x="120" y="556" width="856" height="64" rx="32" fill="{ink}" opacity="0.85"/>'
+    table["ad_house.png"] = canvas(1096, 640, backdrop, sea, CARD_TITLE_PLATE, band)
 
 
 # ---------------------------------------------------------------- the grown-up gate
@@ -1122,6 +1305,8 @@ def _build():
     home_pictures(table)
     popups(table)
     promos(table)
+    video_pictures(table)
+    house_ad_pictures(table)
     gate_pictures(table)
     return table
 

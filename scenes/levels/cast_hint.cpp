@@ -12,6 +12,12 @@ namespace {
 constexpr double kHintDelay = 3.0;
 // The fingertip rests on the water in front of the boat.
 constexpr Vec2 kHintAt{548, 200};
+// c_hand.png points up, turned 16 degrees clockwise, with its fingertip at
+// (100, 274) from the top-left of its 220 x 440 picture (the map's hand stands
+// beside the boat); here it is anchored at the fingertip and turned to point
+// straight down.
+constexpr Vec2 kFingertip{100.0f / 220, 1 - 274.0f / 440};
+constexpr float kPointDown = 180 - 16;
 const char* kWonKey = "levelWon";
 }  // namespace
 
@@ -21,7 +27,8 @@ void FishingLevel::buildCastHint() {
     if (params.number != 1 || won) return;
     auto hand = Sprite::make("c_hand.png");
     hand->setName("castHint");
-    hand->setAnchor({0.55f, 0.02f});
+    hand->setAnchor(kFingertip);
+    hand->setRotation(kPointDown);
     hand->setPosition(kHintAt);
     hand->setVisible(false);
     castHint = addChild(std::move(hand), 60);

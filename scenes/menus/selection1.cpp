@@ -42,12 +42,15 @@ bool Selection1::build() {
 
     pageOneBackground = addSprite(this, "s1_bg.png", "pageOneBackground", kPageShown, 0);
     pageTwoBackground = addSprite(this, "s1_bg.png", "pageTwoBackground", {-548, 320}, 1);
-    // The second page is the same sea in the warm light of evening, so the
-    // player sees the voyage has gone on.
-    pageTwoBackground->setColor({255, 226, 196});
+    // The second page is the first one's sea mirrored, so its islands lie
+    // elsewhere, in the warm light of evening: the player sees the voyage has
+    // gone on. The route is drawn with the stars, the same on both pages.
+    pageTwoBackground->setFlipX(true);
+    pageTwoBackground->setColor({255, 214, 232});
     // The boat sails as the finger lands on it.
     Menu* boatMenu = addMenu(this, "boatMenu", 2, Menu::Trigger::Press);
-    boatMarker = addMenuItem(boatMenu, "s1_boat.png", "s1_boat.png", "boatMarker", {0, 0}, [this](MenuItem*) { sail(); }, 2);
+    boatMarker = addMenuItem(
+        boatMenu, "s1_boat.png", "s1_boat.png", "boatMarker", {0, 0}, [this](MenuItem*) { sail(); }, 2);
     handHint = addSprite(this, "c_hand.png", "handHint", {0, 0}, 2);
     handHint->run(act::forever(act::sequence(act::rotateTo(0.2, 4), act::rotateTo(0.2, -4), act::rotateTo(0.2, 0))));
     for (int k = 1; k <= 7; ++k) {

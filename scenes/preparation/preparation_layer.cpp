@@ -11,11 +11,13 @@
 void PreparationLayer::buildDesignList(int z, int firstNumber, engine::Vec2 (*slot)(int)) {
     engine::Menu* list = engine::addMenu(this, "designMenu", z, engine::Menu::Trigger::Press);
     const std::string& tab = catalogue->listTabImage;
-    listButton = addMenuItem(list, tab, tab, "listButton", {98, 320}, [this](engine::MenuItem*) { openList(); }, z);
+    listButton = addMenuItem(
+        list, tab, tab, "listButton", {98, 320}, [this](engine::MenuItem*) { openList(); }, z);
     for (int k = 0; k < catalogue->designCount; ++k) {
         const std::string image = listImage(*catalogue, k);
-        designButtons[k] = addMenuItem(list, image, image, "designButtons[" + std::to_string(k + firstNumber) + "]",
-                                       slot(k), [this, k](engine::MenuItem*) { touchDesign(k); }, z);
+        designButtons[k] = addMenuItem(
+            list, image, image, "designButtons[" + std::to_string(k + firstNumber) + "]", slot(k),
+            [this, k](engine::MenuItem*) { touchDesign(k); }, z);
         designButtons[k]->setVisible(false);
     }
 }

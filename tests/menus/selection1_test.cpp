@@ -112,10 +112,12 @@ TEST_F(Selection1Test, BuildAsksForTheAdSlotAndLaysOutBothPagesOfStars) {
     }
     EXPECT_EQ(node("boatMarker")->zOrder(), 2);
     EXPECT_EQ(node("pageTwoBackground")->zOrder(), 1);
-    // Page two is the same sea in warmer light, so the pages look apart.
-    const engine::Color3 one = node("pageOneBackground")->color(), two = node("pageTwoBackground")->color();
+    // Page one shows its picture as drawn; page two mirrors it, so its islands
+    // lie elsewhere (MapPictures checks how the two look on pixels).
+    const engine::Color3 one = node("pageOneBackground")->color();
     EXPECT_TRUE(one.r == 255 && one.g == 255 && one.b == 255);
-    EXPECT_LT(two.b, 220);
+    EXPECT_FALSE(node("pageOneBackground")->flipX());
+    EXPECT_TRUE(node("pageTwoBackground")->flipX());
     // The hand rocks over the boat: 4 degrees at 0.2 s, -4 at 0.4 s (one frame has run in open()).
     game.wait(0.2 - 1 / 60.0);
     EXPECT_NEAR(node("handHint")->rotation(), 4, 0.1f);

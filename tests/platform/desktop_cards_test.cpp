@@ -34,7 +34,7 @@ protected:
 
 TEST_F(HouseAdCard, IsNeverAvailableWhenSwitchedOffOrWithoutItsArt) {
     engine::CardArt missing = whiskerbayGame().cards;
-    missing.backdrop = "no_such_picture.png";
+    missing.houseAd.backdrop = "no_such_picture.png";
     sdl::HouseAds off(false, whiskerbayGame().cards);
     sdl::HouseAds withoutArt(true, missing);
     for (sdl::HouseAds* never : {&off, &withoutArt}) {
@@ -87,6 +87,36 @@ TEST_F(HouseAdCard, IsReadyOnceCachedAndShowsOverThePausedGameUntilClosed) {
     EXPECT_EQ(game.sceneClass(), "Play1") << "and does not reach the game";
 }
 
+TEST_F(HouseAdCard, TheCloseButtonActsOnlyOnATapThatBeganOnIt) {
+    engine::CardArt noClosePicture = whiskerbayGame().cards;
+    noClosePicture.closeButton = "no_such_picture.png";
+    for (const engine::CardArt& art : {whiskerbayGame().cards, noClosePicture}) {
+        SCOPED_TRACE(art.closeButton);
+        sdl::HouseAds shown(true, art);
+        shown.cache("home");
+        shown.show("home");
+        game.frames(1);
+        ASSERT_NE(engine::stage().overlay(), nullptr);
+
+        game.down(548, 320);  // a drag from the middle onto the button
+        game.move(kClose.x, kClose.y);
+        game.up(kClose.x, kClose.y);
+        game.frames(1);
+        EXPECT_NE(engine::stage().overlay(), nullptr) << "a touch that began elsewhere closes nothing";
+
+        game.down(kClose.x, kClose.y);  // pressed, then slid off
+        game.move(548, 320);
+        game.up(548, 320);
+        game.frames(1);
+        EXPECT_NE(engine::stage().overlay(), nullptr) << "sliding off the button cancels it";
+
+        game.tap(kClose.x + 40, kClose.y - 40);  // the button's corner, where a missing picture leaves it too
+        game.frames(1);
+        EXPECT_EQ(engine::stage().overlay(), nullptr);
+        EXPECT_FALSE(shown.showing());
+    }
+}
+
 TEST_F(HouseAdCard, TheBoatBobsAndRocksByActions) {
     ads.cache("home");
     ads.show("home");
@@ -126,17 +156,26 @@ protected:
         auto* label = dynamic_cast<engine::TextLabel*>(cardNode("countdown"));
         return label ? label->text() : "<no countdown>";
     }
+    // How many of the progress ring's twelve steps are fully lit.
+    int litRingSteps() {
+        int lit = 0;
+        for (int k = 0; k < 12; ++k) {
+            engine::Node* step = cardNode("ringSteps[" + std::to_string(k) + "]");
+            if (step && step->opacity() == 255) ++lit;
+        }
+        return lit;
+    }
     std::unique_ptr<sdl::RewardVideo> video;
 };
 
 TEST_F(RewardVideoCard, WatchedToTheEndPaysAHundredCoinsThroughTheRewardScene) {
     ASSERT_NE(engine::stage().overlay(), nullptr);
     EXPECT_TRUE(video->showing());
-    EXPECT_EQ(countdown(), "Reward in 6");
+    EXPECT_EQ(countdown(), "6");
     game.wait(2.5);
-    EXPECT_EQ(countdown(), "Reward in 4");
+    EXPECT_EQ(countdown(), "4");
     game.wait(sdl::RewardVideo::kSeconds - 2.5 - 0.1);
-    EXPECT_EQ(countdown(), "Reward in 1");
+    EXPECT_EQ(countdown(), "1");
     EXPECT_EQ(game.sceneClass(), "Reward_Video") << "its own 0.5 s wait is paused beneath the video";
     EXPECT_EQ(key("COINS"), 0);
 
@@ -151,6 +190,15 @@ TEST_F(RewardVideoCard, WatchedToTheEndPaysAHundredCoinsThroughTheRewardScene) {
     EXPECT_EQ(key("coin"), 140) << "the rod scene collects the credit";
     game.wait(10);
     EXPECT_EQ(key("coin"), 140) << "one video pays once";
+}
+
+TEST_F(RewardVideoCard, TheProgressRingFillsOverTheWholeVideo) {
+    EXPECT_EQ(litRingSteps(), 0);
+    game.wait(sdl::RewardVideo::kSeconds / 2.0);
+    EXPECT_EQ(litRingSteps(), 6) << "half the video, half the ring";
+    game.wait(sdl::RewardVideo::kSeconds / 2.0 - 0.1);
+    EXPECT_EQ(litRingSteps(), 11) << "the last step is still lighting";
+    EXPECT_TRUE(video->showing());
 }
 
 TEST_F(RewardVideoCard, ClosingEarlyPaysNothing) {

@@ -3,6 +3,7 @@
 // picture exactly as the full one, pixel for pixel, however it is placed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/picture_layout.h"
@@ -81,6 +82,29 @@ TEST(PictureTrim, PartsCoverEveryPixelAFilterCanSeeAndOpaquePartsHoldOnlyOpaqueP
     for (const PictureRect& r : t.layout.parts) opaqueParts += r.opaque;
     EXPECT_GT(opaqueParts, 0);
     EXPECT_GT(leftOut, 100 * 60);  // a band of the hole and the space around the speck are not drawn
+}
+
+TEST(PictureTrim, OpaquePartsReachTheOpaqueRowsNextToThemThoughBandsAreCoarse) {
+    // A strip of water: clear above a wave whose lowest trough is row 20, a
+    // translucent row at the bottom, opaque between.
+    const int w = 300, h = 200;
+    trim::Rgba p{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * h * 4)};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int top = 10 + (x * 7) % 11;
+            p.pixels[(static_cast<std::size_t>(y) * w + x) * 4 + 3] = y < top ? 0 : y == h - 1 ? 128 : 255;
+        }
+    const trim::Trimmed t = trim::trimPicture(p);
+    // The stored pixels start a row above the highest crest (row 10), so
+    // row 21 (the first whose filter sees only opaque rows) is stored row 12,
+    // and the last opaque one is two rows above the translucent bottom.
+    const auto opaque = std::find_if(t.layout.parts.begin(), t.layout.parts.end(),
+                                     [](const PictureRect& r) { return r.opaque; });
+    ASSERT_NE(opaque, t.layout.parts.end());
+    EXPECT_EQ(t.layout.offsetY, 9);
+    EXPECT_EQ(opaque->y0, 21 - 9);
+    EXPECT_EQ(opaque->y1, h - 2 - 9);
+    EXPECT_EQ(opaque->x1 - opaque->x0, w);
 }
 
 TEST(PictureLayoutChunk, ReadsBackWhatWasWrittenAndRefusesWhatDoesNotFit) {

@@ -11,12 +11,9 @@
 #include <vector>
 
 #include "engine/sprite.h"
-#include "platform/headless/headless_game.h"
-#include "platform/sdl/render/font_cache.h"
-#include "platform/sdl/render/sdl_libraries.h"
 #include "platform/sdl/render/software_canvas.h"
 #include "platform/sdl/render/solid_rect.h"
-#include "shell/game_link.h"
+#include "support/game_under_renderer.h"
 
 namespace {
 
@@ -36,15 +33,8 @@ float coverage(SDL_Color overBlack, SDL_Color overWhite) {
     return 1.0f - static_cast<float>(seen) / (3 * 255.0f);
 }
 
-class StripSeams : public ::testing::TestWithParam<Strip> {
+class StripSeams : public ::testing::TestWithParam<Strip>, protected testing_support::GameUnderRenderer {
 protected:
-    sdl::SdlLibraries libraries{0};
-    headless::HeadlessGame game{whiskerbayGame(), [] {
-                                    headless::HeadlessGame::Options o;
-                                    o.launch = false;
-                                    return o;
-                                }()};
-    sdl::FontCache fonts{headless::defaultAssetDir()};
 
     // Shows only the strip's two tiles over a plain backdrop of the given colour.
     void isolate(engine::Node* layer, const std::vector<engine::Node*>& keep, sdl::SolidRect* backdrop,

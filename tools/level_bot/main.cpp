@@ -78,8 +78,9 @@ int main(int argc, char** argv) {
             for (float aimStep : kAimSteps) {
                 level_bot::Run r = level_bot::play(level, static_cast<unsigned>(seed), !measure, aimStep);
                 if (!r.fishHavePictures) {
-                    std::printf("FAIL: the fish of level %d have no pictures to aim at (missing from the built assets?)\n",
-                                level);
+                    std::printf(
+                        "FAIL: the fish of level %d have no pictures to aim at (missing from the built assets?)\n",
+                        level);
                     return 1;
                 }
                 ++runs;

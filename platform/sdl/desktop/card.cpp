@@ -1,57 +1,48 @@
 #include "platform/sdl/desktop/card.h"
 
-#include <cmath>
-
 #include "engine/node_building.h"
 #include "engine/runtime.h"
 #include "platform/sdl/render/solid_rect.h"
 
 namespace sdl {
 namespace {
-constexpr float kCloseReach = 50;  // half the side of the close button's touch area
-
-bool hitsClose(engine::Vec2 p) {
-    return std::abs(p.x - Card::kClosePosition.x) <= kCloseReach &&
-           std::abs(p.y - Card::kClosePosition.y) <= kCloseReach;
-}
+constexpr engine::Size kFallbackButton{84, 84};  // the plain button drawn under the close picture
 }  // namespace
 
 Card::Card(const engine::CardArt& art, std::function<void()> closed)
-    : font_(art.font), backdrop_(art.backdrop), closeButton_(art.closeButton), closed_(std::move(closed)) {}
+    : font_(art.font), closeButton_(art.closeButton), closed_(std::move(closed)) {}
 
-std::unique_ptr<engine::Scene> Card::make(const engine::CardArt& art, const std::string& title,
-                                          std::function<void()> closed, Card*& card) {
+std::unique_ptr<engine::Scene> Card::make(const engine::CardArt& art, const std::string& backdrop,
+                                          const std::string& title, std::function<void()> closed, Card*& card) {
     std::unique_ptr<Card> layer(new Card(art, std::move(closed)));
     layer->build();
-    layer->buildFrame(title);
+    layer->buildFrame(backdrop, title);
     auto scene = std::make_unique<engine::Scene>();
     card = scene->addChild(std::move(layer));
     return scene;
 }
 
-void Card::buildFrame(const std::string& title) {
+void Card::buildFrame(const std::string& backdrop, const std::string& title) {
     const engine::Size design = engine::designSize();
     setName("card");
-    auto* backdrop = addChild(SolidRect::make(design, {16, 48, 88}), -2);
-    backdrop->setAnchor({0, 0});
-    auto* art = addPicture(backdrop_, {design.width / 2, design.height / 2});
-    art->setZOrder(-1);
-    if (art->contentSize().width > 0 && art->contentSize().height > 0) {
-        art->setScaleX(design.width / art->contentSize().width);
-        art->setScaleY(design.height / art->contentSize().height);
-    }
+    addChild(SolidRect::make(design, {16, 48, 88}), -2)->setAnchor({0, 0});
+    addFullScreen(backdrop, -1);
     addLabel(title, 64, {design.width / 2, 560})->setName("title");
 
-    auto* button = engine::addNamed(this, SolidRect::make({2 * kCloseReach - 16, 2 * kCloseReach - 16}, {170, 30, 40}),
-                                    "closeButton", kClosePosition, 5);
-    button->addChild(engine::TextLabel::make("X", font_, 48))->setPosition(kCloseReach - 8, kCloseReach - 8);
-    addPicture(closeButton_, kClosePosition)->setZOrder(6);
+    // A plain red button with an X lies under the close picture, so the card
+    // can still be seen and tapped shut if the picture is missing.
+    auto* fallback =
+        engine::addNamed(this, SolidRect::make(kFallbackButton, {170, 30, 40}), "closeButton", kClosePosition, 5);
+    fallback->addChild(engine::TextLabel::make("X", font_, 48))
+        ->setPosition(kFallbackButton.width / 2, kFallbackButton.height / 2);
+    engine::Menu* menu = engine::addMenu(this, "closeMenu", 6);
+    engine::MenuItem* close = engine::addMenuItem(menu, closeButton_, closeButton_, "closeItem", kClosePosition,
+                                                  [this](engine::MenuItem*) { this->close(); });
+    if (close->contentSize().width <= 0 || close->contentSize().height <= 0) close->setContentSize(kFallbackButton);
 
-    setTouchHandler({[](engine::Vec2) { return true; }, [](engine::Vec2) {},
-                     [this](engine::Vec2 p) {
-                         if (hitsClose(p)) close();
-                     },
-                     true});
+    // Touches that miss the close button stop at the card, so the paused game
+    // beneath never sees them.
+    setTouchHandler({[](engine::Vec2) { return true; }, [](engine::Vec2) {}, [](engine::Vec2) {}, true});
     setKeysEnabled(true);
 }
 
@@ -73,11 +64,21 @@ void Card::dismiss() {
 }
 
 engine::TextLabel* Card::addLabel(const std::string& text, int size, engine::Vec2 at) {
-    return engine::addNamed(this, engine::TextLabel::make(text, font_, size), "", at, 2);
+    return engine::addNamed(this, engine::TextLabel::make(text, font_, size), "", at, 4);
 }
 
-engine::Sprite* Card::addPicture(const std::string& image, engine::Vec2 at) {
-    return engine::addSprite(this, image, "", at, 1);
+engine::Sprite* Card::addPicture(const std::string& image, engine::Vec2 at, int z) {
+    return engine::addSprite(this, image, "", at, z);
+}
+
+engine::Sprite* Card::addFullScreen(const std::string& image, int z) {
+    const engine::Size design = engine::designSize();
+    engine::Sprite* picture = addPicture(image, {design.width / 2, design.height / 2}, z);
+    if (picture->contentSize().width > 0 && picture->contentSize().height > 0) {
+        picture->setScaleX(design.width / picture->contentSize().width);
+        picture->setScaleY(design.height / picture->contentSize().height);
+    }
+    return picture;
 }
 
 }  // namespace sdl

@@ -10,15 +10,15 @@ namespace sdl {
 
 void HouseAds::cache(const std::string& placement) {
     // The card's art ships with the game, so it is "loaded" at once.
-    if (enabled_ && engine::runtime().textures().image(art_.backdrop)->size.width > 0) ready_.insert(placement);
+    if (enabled_ && engine::runtime().textures().image(art_.houseAd.backdrop)->size.width > 0) ready_.insert(placement);
 }
 
 void HouseAds::show(const std::string& placement) {
     if (!enabled_ || showing_ || !ready_.erase(placement)) return;
     Card* card = nullptr;
     auto scene = Card::make(
-        art_, art_.houseAd.title, [this] { showing_ = false; }, card);
-    card->addLabel(art_.houseAd.line, 40, {548, 470});
+        art_, art_.houseAd.backdrop, art_.houseAd.title, [this] { showing_ = false; }, card);
+    card->addLabel(art_.houseAd.line, 40, {548, 52});
     engine::Sprite* boat = card->addPicture(art_.houseAd.boat, {548, 280});
     boat->setName("boat");
     card->addPicture(art_.houseAd.fish[0], {250, 150});

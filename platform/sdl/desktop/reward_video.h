@@ -1,6 +1,7 @@
 // The desktop's rewarded-video service. When the game pushes its reward scene,
 // it plays a short "video" of our own: a full-screen card over the paused game
-// (a stage overlay) with a fish parade, a countdown and a close button.
+// (a stage overlay): a television showing a fish parade, a progress ring
+// counting the seconds down, and a close button.
 // Watching to the end reports "video_watched", closing early (button or back
 // key) reports "video_closed"; the report reaches the game on the main thread
 // while the reward scene is the game's running scene, then the game goes on.

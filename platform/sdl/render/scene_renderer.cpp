@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "engine/runtime.h"
@@ -171,6 +172,24 @@ float outlineArea(const engine::PictureLayout& l) {
     return std::abs(twice) / 2;
 }
 
+// The rectangle four vertices span when they are its corners, upright on the
+// output (within a small fraction of a pixel, which the rectangle gives up).
+std::optional<SDL_FRect> uprightRect(const SDL_Vertex* corners) {
+    constexpr float kSlack = 1.0f / 64;
+    float x0 = corners[0].position.x, x1 = x0, y0 = corners[0].position.y, y1 = y0;
+    for (int k = 1; k < 4; ++k) {
+        x0 = std::min(x0, corners[k].position.x), x1 = std::max(x1, corners[k].position.x);
+        y0 = std::min(y0, corners[k].position.y), y1 = std::max(y1, corners[k].position.y);
+    }
+    for (int k = 0; k < 4; ++k) {
+        const SDL_FPoint p = corners[k].position;
+        const bool onX = std::abs(p.x - x0) <= kSlack || std::abs(p.x - x1) <= kSlack;
+        const bool onY = std::abs(p.y - y0) <= kSlack || std::abs(p.y - y1) <= kSlack;
+        if (!onX || !onY) return std::nullopt;
+    }
+    return SDL_FRect{x0 + kSlack, y0 + kSlack, x1 - x0 - 2 * kSlack, y1 - y0 - 2 * kSlack};
+}
+
 }  // namespace
 
 bool onePixelPerTexel(const SDL_Vertex* q, int texelsAcross, int texelsDown) {
@@ -202,6 +221,12 @@ void SceneRenderer::submitMesh(SDL_Texture* texture, engine::Blend blend) {
     mesh_.clear();
 }
 
+bool SceneRenderer::drawsByParts(int quads) const { return fillSaving_ && !software_ && quads <= kMostSeparateCopies; }
+
+bool SceneRenderer::opaqueAllowed(const SDL_Vertex* quad, engine::Blend blend) {
+    return blend == engine::Blend::Alpha && quad[0].color.a == 255;
+}
+
 void SceneRenderer::drawPicture(const int* indices, int indexCount, SDL_Texture* texture, engine::Blend blend,
                                 const engine::PictureLayout& layout) {
     const int quads = indexCount / 6;
@@ -216,7 +241,7 @@ void SceneRenderer::drawPicture(const int* indices, int indexCount, SDL_Texture*
     // SDL's software rasteriser rounds texture coordinates per triangle, so
     // there pictures are drawn in one piece, which it maps most closely.
     const bool onePiece = !fillSaving_ || software_;
-    if (onePiece || quads > kMostSeparateCopies) {
+    if (!drawsByParts(quads)) {
         // Many copies (a sprite field) go in one call, in order, blended: by
         // their outlines where those leave out enough to pay for their six
         // triangles, else by their boxes.
@@ -233,23 +258,76 @@ void SceneRenderer::drawPicture(const int* indices, int indexCount, SDL_Texture*
     const bool overlap = copiesOverlap(scaled_, indices, quads);
     for (int q = 0; q < quads; ++q) {
         const SDL_Vertex* quad = &scaled_[indices[6 * static_cast<std::ptrdiff_t>(q)]];
-        mesh_.addParts(quad, layout, blend == engine::Blend::Alpha && quad[0].color.a == 255);
+        mesh_.addParts(quad, layout, opaqueAllowed(quad, blend));
         if (overlap) submitMesh(texture, blend);
     }
     submitMesh(texture, blend);
+}
+
+void SceneRenderer::findCovers(const engine::DrawList& list) {
+    const auto& idx = list.indices();
+    const auto& batches = list.batches();
+    covers_.begin(static_cast<int>(batches.size()), outputW_, outputH_);
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const engine::DrawBatch& b = batches[i];
+        const int* indices = idx.data() + b.firstIndex;
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (int k = 0; k < b.indexCount; ++k) {
+            const SDL_FPoint p = scaled_[indices[k]].position;
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        const int batch = static_cast<int>(i);
+        covers_.setBounds(batch, pixelsReached(x0, y0, x1, y1));
+        textures_.get(b.texture);
+        const engine::PictureLayout* layout = textures_.layout(b.texture);
+        if (!layout || !drawsByParts(b.indexCount / 6)) continue;
+        // The opaque parts that land on the output as upright rectangles.
+        for (int q = 0; q < b.indexCount / 6; ++q) {
+            const SDL_Vertex* quad = &scaled_[indices[6 * static_cast<std::ptrdiff_t>(q)]];
+            if (!opaqueAllowed(quad, b.blend)) continue;
+            coverMesh_.clear();
+            coverMesh_.addParts(quad, *layout, true);
+            const std::vector<SDL_Vertex>& v = coverMesh_.opaque.vertices;
+            for (std::size_t k = 0; k + 4 <= v.size(); k += 4)
+                if (std::optional<SDL_FRect> r = uprightRect(&v[k]))
+                    covers_.addCover(batch, pixelsSurelyInside(r->x, r->y, r->x + r->w, r->y + r->h));
+        }
+    }
+    covers_.solve();
+    leftOut_ += covers_.leftOut();
+}
+
+void SceneRenderer::drawBatch(const engine::DrawBatch& b, const int* indices) {
+    SDL_Texture* texture = textures_.get(b.texture);
+    // A picture that could not be made draws nothing rather than a solid block.
+    if (!texture && b.texture && b.texture->kind != engine::Texture::Kind::Solid) return;
+    if (const engine::PictureLayout* layout = textures_.layout(b.texture))
+        drawPicture(indices, b.indexCount, texture, b.blend, *layout);
+    else submit(scaled_, indices, b.indexCount, texture, blendMode(b.blend));
 }
 
 void SceneRenderer::drawList(const engine::DrawList& list) {
     const auto& v = list.vertices();
     const auto& idx = list.indices();
     scaleVertices(v.data(), static_cast<int>(v.size()));
-    for (const engine::DrawBatch& b : list.batches()) {
-        SDL_Texture* texture = textures_.get(b.texture);
-        // A picture that could not be made draws nothing rather than a solid block.
-        if (!texture && b.texture && b.texture->kind != engine::Texture::Kind::Solid) continue;
-        if (const engine::PictureLayout* layout = textures_.layout(b.texture))
-            drawPicture(idx.data() + b.firstIndex, b.indexCount, texture, b.blend, *layout);
-        else submit(scaled_, idx.data() + b.firstIndex, b.indexCount, texture, blendMode(b.blend));
+    const bool cutting = fillSaving_ && cutCovered_ && !software_;
+    if (cutting) findCovers(list);
+    const auto& batches = list.batches();
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const int* indices = idx.data() + batches[i].firstIndex;
+        const int batch = static_cast<int>(i);
+        if (!cutting || covers_.whole(batch)) {
+            drawBatch(batches[i], indices);
+            continue;
+        }
+        for (int k = 0; k < covers_.pieceCount(batch); ++k) {
+            const PixelRect& p = covers_.pieces(batch)[k];
+            const SDL_Rect clip{p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0};
+            SDL_RenderSetClipRect(renderer_, &clip);
+            drawBatch(batches[i], indices);
+        }
+        SDL_RenderSetClipRect(renderer_, nullptr);
     }
 }
 
@@ -333,6 +411,7 @@ void SceneRenderer::preloadIncoming(const engine::Stage& stage) {
 
 void SceneRenderer::drawStage(const engine::Stage& stage) {
     measureOutput();
+    leftOut_ = 0;
     if (!software_) warmUp_.step(renderer_);
     preloadIncoming(stage);
     if (stage.inTransition() && stage.transition()) drawTransition(stage);

@@ -3,7 +3,9 @@
 // overlay on top (the desktop's full-screen cards), with the
 // 1096 x 640 design stretched over the whole output in x and y independently,
 // at the output's real pixel size. Used by the desktop window and by the
-// software-rendered screenshots, so both show the same picture.
+// software-rendered screenshots, so both show the same picture. To fill less,
+// pictures are drawn by their trimmed parts (opaque ones unblended), and what
+// later opaque parts cover is left out of earlier pictures (CoverCut).
 #pragma once
 
 #include <array>
@@ -15,6 +17,7 @@
 #include "engine/draw_list.h"
 #include "engine/node.h"
 #include "engine/stage.h"
+#include "platform/sdl/render/cover_cut.h"
 #include "platform/sdl/render/picture_mesh.h"
 #include "platform/sdl/render/shader_warm_up.h"
 #include "platform/sdl/render/texture_bank.h"
@@ -43,6 +46,12 @@ public:
     // with the textures' own filtering: no parts, outlines or nearest sampling
     // (the benchmarks compare the two).
     void setFillSaving(bool on) { fillSaving_ = on; }
+    // With the fill saving on, whether what later opaque parts cover is left
+    // out of earlier pictures (on unless turned off; tests compare the two).
+    void setCutCovered(bool on) { cutCovered_ = on; }
+    // The output pixels the last drawStage left out of pictures for being
+    // covered by later opaque ones.
+    long long coveredPixelsLeftOut() const { return leftOut_; }
     // Ends the frame (releases textures no longer drawn). Does not present.
     void finishFrame() { textures_.endFrame(); }
 
@@ -55,6 +64,14 @@ private:
     void measureOutput();
     void drawScene(const engine::Scene* scene);
     void drawList(const engine::DrawList& list);
+    // Draws one batch of the list (vertices in scaled_).
+    void drawBatch(const engine::DrawBatch& batch, const int* indices);
+    // Works out what each batch of the list shows under the later ones' opaque parts.
+    void findCovers(const engine::DrawList& list);
+    // Whether drawPicture draws that many copies part by part, opaque parts unblended.
+    bool drawsByParts(int quads) const;
+    // Whether a quad's opaque parts may be drawn without blending.
+    static bool opaqueAllowed(const SDL_Vertex* quad, engine::Blend blend);
     void drawMesh(const Mesh& mesh, SDL_Texture* texture);
     // Scales design-unit vertices to output pixels into scaled_, once per list or mesh.
     void scaleVertices(const engine::Vertex* vertices, int vertexCount);
@@ -90,7 +107,11 @@ private:
     std::vector<SDL_Vertex> scaled_;
     std::vector<SDL_Vertex> pieces_;
     PictureMesh mesh_;
+    PictureMesh coverMesh_;
+    CoverCut covers_;
     bool fillSaving_ = true;
+    bool cutCovered_ = true;
+    long long leftOut_ = 0;
     SDL_ScaleMode filter_ = SDL_ScaleModeNearest;  // the textures' own filtering
     bool software_ = false;
     std::array<SDL_Texture*, 2> targets_{};

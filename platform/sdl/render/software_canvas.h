@@ -34,6 +34,8 @@ public:
     bool savePng(const std::string& file, std::string& error) const;
     int width() const { return surface_ ? surface_->w : 0; }
     int height() const { return surface_ ? surface_->h : 0; }
+    // The renderer drawing the stage; null when the canvas could not be made.
+    SceneRenderer* sceneRenderer() { return scenes_.get(); }
 
 protected:
     Canvas() = default;

@@ -4,7 +4,9 @@
 // runs that are clear, opaque or neither, judged over every texel a bilinear
 // sample of the run can touch (one more row and column on each side); short
 // opaque and clear runs join their neighbours, since a part more costs more
-// than it saves; equal runs of neighbouring bands merge into one part.
+// than it saves; equal runs of neighbouring bands merge into one part, and an
+// opaque part takes the opaque rows of a blended one of the same columns
+// beside it.
 #include "picture_trim.h"
 
 #include <algorithm>
@@ -91,6 +93,30 @@ std::vector<Run> bandRuns(const Rgba& p, int y0, int y1) {
     return merged;
 }
 
+// Whether every texel a bilinear sample of row y, columns [x0, x1), can touch is opaque.
+bool rowOpaque(const Rgba& p, int y, int x0, int x1) {
+    for (int j = std::max(0, y - 1); j <= std::min(p.height - 1, y + 1); ++j)
+        for (int x = std::max(0, x0 - 1); x <= std::min(p.width - 1, x1); ++x)
+            if (p.alpha(x, j) != 255) return false;
+    return true;
+}
+
+// Bands are coarse: an opaque part takes over the rows of a blended part of
+// the same columns just above or below it that are opaque too.
+void growOpaque(const Rgba& p, std::vector<engine::PictureRect>& parts) {
+    for (engine::PictureRect& o : parts) {
+        if (!o.opaque) continue;
+        for (engine::PictureRect& b : parts) {
+            if (b.opaque || b.x0 != o.x0 || b.x1 != o.x1) continue;
+            if (b.y1 == o.y0)
+                while (b.y0 < b.y1 && rowOpaque(p, b.y1 - 1, b.x0, b.x1)) --b.y1, --o.y0;
+            if (b.y0 == o.y1)
+                while (b.y0 < b.y1 && rowOpaque(p, b.y0, b.x0, b.x1)) ++b.y0, ++o.y1;
+        }
+    }
+    std::erase_if(parts, [](const engine::PictureRect& r) { return r.y0 >= r.y1; });
+}
+
 std::vector<engine::PictureRect> parts(const Rgba& p) {
     std::vector<engine::PictureRect> done, open;
     for (int y0 = 0; y0 < p.height; y0 += kBand) {
@@ -114,6 +140,7 @@ std::vector<engine::PictureRect> parts(const Rgba& p) {
         open = std::move(next);
     }
     done.insert(done.end(), open.begin(), open.end());
+    growOpaque(p, done);
     return done;
 }
 

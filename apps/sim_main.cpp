@@ -7,6 +7,7 @@
 
 #include "engine/number_text.h"
 #include "platform/headless/simulator.h"
+#include "platform/sdl/desktop/house_ads.h"
 #include "platform/sdl/desktop/reward_video.h"
 #include "platform/sdl/render/sdl_libraries.h"
 #include "platform/sdl/render/software_canvas.h"
@@ -72,11 +73,14 @@ int main(int argc, char** argv) {
     options.seed = seed;
     options.store = saves.get();
     const engine::GameLink link = whiskerbayGame();
+    // With --desktop-cards the desktop's own cards show as in the window, so
+    // they can be looked at and shot: its house ads serve the game's ad words,
+    // and its rewarded video plays over the reward scene. Without it the ad
+    // words are only recorded and a script answers the reward scene with `reward`.
+    sdl::HouseAds houseAds(true, link.cards);
+    if (desktopCards) options.ads = &houseAds;
     headless::HeadlessGame game(link, options);
     headless::Simulator sim(game, std::cout, std::cerr);
-    // With --desktop-cards the desktop's own rewarded video plays over the
-    // reward scene as in the window, so its card can be looked at and shot;
-    // without it the script answers the reward scene with `reward`.
     std::unique_ptr<sdl::RewardVideo> video;
     if (desktopCards)
         video = std::make_unique<sdl::RewardVideo>(

@@ -12,7 +12,7 @@ import argparse
 import pathlib
 import sys
 
-from play_level import ROOT, Sim, expect_scene, fish_level
+from play_level import ROOT, Sim, expect_scene, fish_level, prepare
 
 
 class Shooter:
@@ -86,11 +86,18 @@ def to_mini_store(s, shot_on_the_way=None):
     sim.wait(1.2)
 
 
-def video(s):
-    """The desktop's rewarded video over the mini store, as the window shows it."""
+def cards(s):
+    """The desktop's own cards, as the window shows them: the house ad after
+    the boat scene's next button, the rewarded video over the mini store."""
+    sim = s.sim
+    s.open("Play1", coin=300)
+    prepare(sim, 1)
+    sim.wait(1.5)
+    s.shot("house-ad")
+    sim.send("back")  # closes the card
     to_mini_store(s)
-    s.sim.press("storeButtons[0]")
-    s.sim.wait(2.5)
+    sim.press("storeButtons[0]")
+    sim.wait(2.5)
     s.shot("video-card")
 
 
@@ -115,9 +122,9 @@ def levels(s):
     s.shot("popup-lose")
 
 
-PARTS = {"menus": menus, "preparation": preparation, "video": video, "map": level_map, "levels": levels}
-# The simulator plays the desktop's own cards only when asked.
-OPTIONS = {"video": ["--desktop-cards"]}
+PARTS = {"menus": menus, "preparation": preparation, "cards": cards, "map": level_map, "levels": levels}
+# The simulator shows the desktop's own cards only when asked.
+OPTIONS = {"cards": ["--desktop-cards"]}
 
 
 def main():

@@ -30,7 +30,7 @@ HeadlessGame::HeadlessGame(engine::GameLink game, Options options)
     services.audio = &log_.audio;
     services.store = store_;
     services.urls = gatedUrls_.get();
-    services.ads = &log_.ads;
+    services.ads = options.ads ? options.ads : &log_.ads;
     services.text = options.text;
     services.exit = [this](int status) { exitStatus_ = status; };
     services.messageSent = [this](const std::string& word) { log_.bridgeWords.push_back(word); };

@@ -29,6 +29,7 @@ public:
         unsigned seed = 1;
         bool launch = true;        // run the start hook and the launch step (the splash)
         bool parentalGate = true;  // links wait for the grown-up gate
+        engine::AdPlugin* ads = nullptr;  // null: ads() records what the game asks of them
     };
     explicit HeadlessGame(engine::GameLink game);
     HeadlessGame(engine::GameLink game, Options options);

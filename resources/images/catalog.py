@@ -1148,6 +1148,11 @@ def promos(table):
 VIDEO_SCREEN = (190, 124, 716, 396)  # x, y, width, height of the opening
 VIDEO_RING_STEPS = 12                 # the ring fills in this many steps, from the top, clockwise
 VIDEO_RING_SIZE = 124
+# The plate the desktop cards' titles sit on, at the top of the screen.
+CARD_TITLE_PLATE = (
+    f'<rect x="336" y="36" width="424" height="84" rx="42" fill="{PALETTE["ink"]}" opacity="0.35" transform="translate(0 6)"/>'
+    f'<rect x="336" y="36" width="424" height="84" rx="42" fill="#b45cf0" stroke="{PALETTE["ink"]}" stroke-width="7"/>'
+    f'<rect x="350" y="48" width="396" height="30" rx="15" fill="#ffffff" opacity="0.18"/>')
 
 
 def video_pictures(table):
@@ -1181,9 +1186,7 @@ def video_pictures(table):
             + f'<path d="M {x + 24},{y + 14} H {x + 260} Q {x + 120},{y + 60} {x + 14},{y + 150} V {y + 30} Q {x + 14},{y + 14} {x + 24},{y + 14} Z" '
               f'fill="#ffffff" opacity="0.16"/>'
             # The name plate across the top of the set, under the card's title.
-            + f'<rect x="336" y="36" width="424" height="84" rx="42" fill="{ink}" opacity="0.35" transform="translate(0 6)"/>'
-              f'<rect x="336" y="36" width="424" height="84" rx="42" fill="#b45cf0" stroke="{ink}" stroke-width="7"/>'
-              f'<rect x="350" y="48" width="396" height="30" rx="15" fill="#ffffff" opacity="0.18"/>')
+            + CARD_TITLE_PLATE)
     table["v_tv.png"] = canvas(1096, 640, room)
     # What the screen shows: a sunny sea with light rays, bubbles, seaweed and
     # a chest of coins on the sand. Drawn a little past the opening on every
@@ -1220,6 +1223,19 @@ def video_pictures(table):
     table["v_ring_step.png"] = canvas(VIDEO_RING_SIZE, VIDEO_RING_SIZE, (
         f'<path d="M {c - ax:.2f},{c - ay:.2f} A 43,43 0 0 1 {c + ax:.2f},{c - ay:.2f}" fill="none" '
         f'stroke="{PALETTE["gold"]}" stroke-width="14" stroke-linecap="butt"/>'))
+
+
+def house_ad_pictures(table):
+    """The desktop's house interstitial: a poster of the game's own bay. The
+    boat bobs on the sea at (548, 360) from the top, the title sits on a plate
+    at the top and the line on a band at the foot, each drawn dark enough for
+    the card's white text; the fish swim in the water either side."""
+    ink = PALETTE["ink"]
+    backdrop = sky(1096, 640, 330, (880, 200), [(130, 240, 0.7), (990, 296, 0.45)], [(170, 110, 28), (820, 140, 34)])
+    sea = water(1096, 640, 372, 6, 180, "ad", front=sea_floor(1096, 640, 30, [(120, 90, "#3fbf5a", 1),
+                                                                              (990, 110, "#2fa64e", -1)]))
+    band = f'<rect x="120" y="556" width="856" height="64" rx="32" fill="{ink}" opacity="0.85"/>'
+    table["ad_house.png"] = canvas(1096, 640, backdrop, sea, CARD_TITLE_PLATE, band)
 
 
 # ---------------------------------------------------------------- the grown-up gate
@@ -1290,6 +1306,7 @@ def _build():
     popups(table)
     promos(table)
     video_pictures(table)
+    house_ad_pictures(table)
     gate_pictures(table)
     return table
 

@@ -87,6 +87,36 @@ TEST_F(HouseAdCard, IsReadyOnceCachedAndShowsOverThePausedGameUntilClosed) {
     EXPECT_EQ(game.sceneClass(), "Play1") << "and does not reach the game";
 }
 
+TEST_F(HouseAdCard, TheCloseButtonActsOnlyOnATapThatBeganOnIt) {
+    engine::CardArt noClosePicture = whiskerbayGame().cards;
+    noClosePicture.closeButton = "no_such_picture.png";
+    for (const engine::CardArt& art : {whiskerbayGame().cards, noClosePicture}) {
+        SCOPED_TRACE(art.closeButton);
+        sdl::HouseAds shown(true, art);
+        shown.cache("home");
+        shown.show("home");
+        game.frames(1);
+        ASSERT_NE(engine::stage().overlay(), nullptr);
+
+        game.down(548, 320);  // a drag from the middle onto the button
+        game.move(kClose.x, kClose.y);
+        game.up(kClose.x, kClose.y);
+        game.frames(1);
+        EXPECT_NE(engine::stage().overlay(), nullptr) << "a touch that began elsewhere closes nothing";
+
+        game.down(kClose.x, kClose.y);  // pressed, then slid off
+        game.move(548, 320);
+        game.up(548, 320);
+        game.frames(1);
+        EXPECT_NE(engine::stage().overlay(), nullptr) << "sliding off the button cancels it";
+
+        game.tap(kClose.x + 40, kClose.y - 40);  // the button's corner, where a missing picture leaves it too
+        game.frames(1);
+        EXPECT_EQ(engine::stage().overlay(), nullptr);
+        EXPECT_FALSE(shown.showing());
+    }
+}
+
 TEST_F(HouseAdCard, TheBoatBobsAndRocksByActions) {
     ads.cache("home");
     ads.show("home");

@@ -1,19 +1,12 @@
 #include "platform/sdl/desktop/card.h"
 
-#include <cmath>
-
 #include "engine/node_building.h"
 #include "engine/runtime.h"
 #include "platform/sdl/render/solid_rect.h"
 
 namespace sdl {
 namespace {
-constexpr float kCloseReach = 50;  // half the side of the close button's touch area
-
-bool hitsClose(engine::Vec2 p) {
-    return std::abs(p.x - Card::kClosePosition.x) <= kCloseReach &&
-           std::abs(p.y - Card::kClosePosition.y) <= kCloseReach;
-}
+constexpr engine::Size kFallbackButton{84, 84};  // the plain button drawn under the close picture
 }  // namespace
 
 Card::Card(const engine::CardArt& art, std::function<void()> closed)
@@ -36,16 +29,20 @@ void Card::buildFrame(const std::string& backdrop, const std::string& title) {
     addFullScreen(backdrop, -1);
     addLabel(title, 64, {design.width / 2, 560})->setName("title");
 
-    auto* button = engine::addNamed(this, SolidRect::make({2 * kCloseReach - 16, 2 * kCloseReach - 16}, {170, 30, 40}),
-                                    "closeButton", kClosePosition, 5);
-    button->addChild(engine::TextLabel::make("X", font_, 48))->setPosition(kCloseReach - 8, kCloseReach - 8);
-    addPicture(closeButton_, kClosePosition)->setZOrder(6);
+    // A plain red button with an X lies under the close picture, so the card
+    // can still be seen and tapped shut if the picture is missing.
+    auto* fallback =
+        engine::addNamed(this, SolidRect::make(kFallbackButton, {170, 30, 40}), "closeButton", kClosePosition, 5);
+    fallback->addChild(engine::TextLabel::make("X", font_, 48))
+        ->setPosition(kFallbackButton.width / 2, kFallbackButton.height / 2);
+    engine::Menu* menu = engine::addMenu(this, "closeMenu", 6);
+    engine::MenuItem* close = engine::addMenuItem(menu, closeButton_, closeButton_, "closeItem", kClosePosition,
+                                                  [this](engine::MenuItem*) { this->close(); });
+    if (close->contentSize().width <= 0 || close->contentSize().height <= 0) close->setContentSize(kFallbackButton);
 
-    setTouchHandler({[](engine::Vec2) { return true; }, [](engine::Vec2) {},
-                     [this](engine::Vec2 p) {
-                         if (hitsClose(p)) close();
-                     },
-                     true});
+    // Touches that miss the close button stop at the card, so the paused game
+    // beneath never sees them.
+    setTouchHandler({[](engine::Vec2) { return true; }, [](engine::Vec2) {}, [](engine::Vec2) {}, true});
     setKeysEnabled(true);
 }
 

@@ -4,7 +4,8 @@
 // picture stretched over the design, a title, and a close button at the top
 // right (which can be hit even when its picture is missing). Pictures go at
 // z 1 unless placed otherwise, labels at z 4 over them. It takes every
-// touch; a tap that ends on the close button, or the back key, closes it.
+// touch; a tap on the close button (a menu item, acting on release) or the
+// back key closes it.
 #pragma once
 
 #include <functional>

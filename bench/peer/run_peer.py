@@ -112,7 +112,8 @@ class Runner:
                            (os.path.join(web, "site", "index.html"), "the game's page"),
                            (os.path.join(ROOT, "tests", "web", "node_modules", "puppeteer-core"), "puppeteer-core")):
             if not os.path.exists(path):
-                return f"{what} is not built ({os.path.relpath(path, ROOT)} is missing; ./game web makes it)"
+                shown = os.path.relpath(path, ROOT) if path.startswith(ROOT + os.sep) else path
+                return f"{what} is not built ({shown} is missing; ./game web makes it)"
         for program in ("node", "chromium"):
             if not shutil.which(program):
                 return f"no {program} on PATH (./game web installs it)"

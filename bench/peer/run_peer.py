@@ -112,7 +112,8 @@ class Runner:
                            (os.path.join(web, "site", "index.html"), "the game's page"),
                            (os.path.join(ROOT, "tests", "web", "node_modules", "puppeteer-core"), "puppeteer-core")):
             if not os.path.exists(path):
-                return f"{what} is not built ({os.path.relpath(path, ROOT)} is missing; ./game web makes it)"
+                shown = os.path.relpath(path, ROOT) if path.startswith(ROOT + os.sep) else path
+                return f"{what} is not built ({shown} is missing; ./game web makes it)"
         for program in ("node", "chromium"):
             if not shutil.which(program):
                 return f"no {program} on PATH (./game web installs it)"
@@ -518,7 +519,8 @@ def browser_start(r, res, size):
             print(f"  {gl}: no result")
             continue
         print(f"  {gl}: from navigation to the end of the first drawn frame {ms(med(v['first_frame_ms'] for v in visits))} ms"
-              f" (files all in by {ms(med(v['files_in_ms'] for v in visits))} ms)")
+              f" (the game's files all in by {ms(med(v['files_in_ms'] for v in visits))} ms, its program compiled "
+              f"and files unpacked, main starting, by {ms(med(v['runtime_ready_ms'] for v in visits))} ms)")
     print(f"  the native game, from process start to its first presented frame: {ms(native)} ms")
     visits = [x for gl in BROWSER_RASTERISERS for x in res[("start", gl)] if x]
     if not visits:

@@ -48,18 +48,69 @@ public:
 
 private:
     friend class ActionBlock;
-    explicit Action(ActionSteps* steps) : steps_(steps) {}
+    friend class ActionList;
+    Action(ActionSteps* steps, std::uint32_t stateBytes) : steps_(steps), stateBytes_(stateBytes) {}
     std::byte* state() { return reinterpret_cast<std::byte*>(this + 1); }
+    // step(), written once for the action alone and for a node's list.
+    bool stepInline(Node& target, double& dt);
     // The step through the whole tree, when its tween under way is not known
     // or the frame finishes it.
     bool stepTree(Node& target, double& dt);
 
     static constexpr std::uint32_t kNoTween = 0xFFFFFFFF;
-    ActionSteps* steps_;
+    ActionSteps* steps_;              // none once moved into a list
+    std::uint32_t stateBytes_;        // of the state behind this header
     std::uint32_t tween_ = kNoTween;  // offset of the tween step that may be stepped alone
 };
 
 using ActionPtr = std::unique_ptr<Action>;
+
+// The actions running on one node, in the order they were started: each one
+// with its state, one after another in one block, so a frame reads a node's
+// actions from one place.
+class ActionList {
+public:
+    struct Entry {
+        std::uint64_t startedFrame;  // kFinished once it has finished
+        Action action;               // its state follows
+    };
+    static constexpr std::uint64_t kFinished = ~std::uint64_t{0};
+
+    ActionList() = default;
+    ~ActionList();
+    ActionList(ActionList&& other) noexcept;
+    ActionList& operator=(ActionList&& other) noexcept;
+
+    // Takes a started action; entries already in the list stay where they are
+    // only until the next add.
+    void add(ActionPtr action, std::uint64_t startedFrame);
+    void clear();
+    // Steps, in order, every action started before frame number `frame` by
+    // `dt` on `target` (whose list this is), marking those that finish
+    // kFinished; stops at once when a step stops the target's actions.
+    // Returns whether any finished.
+    bool advance(Node& target, std::uint64_t frame, double dt);
+    // Drops the entries marked kFinished, keeping the order of the others.
+    void eraseFinished();
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+
+    Entry* begin() { return reinterpret_cast<Entry*>(block_); }
+    Entry* end() { return reinterpret_cast<Entry*>(block_ + bytes_); }
+    static Entry* next(Entry* e) {
+        return reinterpret_cast<Entry*>(reinterpret_cast<std::byte*>(e + 1) + e->action.stateBytes_);
+    }
+    // Asks the processor to fetch the entries ahead of their use.
+    void prefetch() const {
+        for (std::uint32_t at = 0; at < bytes_; at += 64) __builtin_prefetch(block_ + at);
+    }
+
+private:
+    std::byte* block_ = nullptr;
+    std::uint32_t bytes_ = 0;
+    std::uint32_t capacity_ = 0;
+    std::uint32_t count_ = 0;
+};
 
 // Factories for every action the game uses. A relative action (moveBy,
 // rotateBy) adds, each frame, the part of its offset that the frame's progress

@@ -16,6 +16,7 @@
 #include <new>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/action.h"
 #include "engine/node.h"
@@ -501,18 +502,93 @@ private:
     static ActionPtr start(ActionSteps* steps) {
         void* memory = ::operator new(sizeof(Action) + steps->stateBytes);
         std::memset(memory, 0, sizeof(Action) + steps->stateBytes);
-        return ActionPtr(::new (memory) Action(steps));
+        return ActionPtr(::new (memory) Action(steps, steps->stateBytes));
     }
 };
 
-Action::~Action() { release(steps_); }
+Action::~Action() {
+    if (steps_) release(steps_);
+}
+
+// ---- the list of a node's actions -------------------------------------------------
+// An action is its steps' address and plain bytes, so entries move with memcpy.
+
+ActionList::~ActionList() {
+    clear();
+    ::operator delete(block_);
+}
+
+ActionList::ActionList(ActionList&& other) noexcept
+    : block_(std::exchange(other.block_, nullptr)),
+      bytes_(std::exchange(other.bytes_, 0)),
+      capacity_(std::exchange(other.capacity_, 0)),
+      count_(std::exchange(other.count_, 0)) {}
+
+ActionList& ActionList::operator=(ActionList&& other) noexcept {
+    if (this != &other) {
+        clear();
+        ::operator delete(block_);
+        block_ = std::exchange(other.block_, nullptr);
+        bytes_ = std::exchange(other.bytes_, 0);
+        capacity_ = std::exchange(other.capacity_, 0);
+        count_ = std::exchange(other.count_, 0);
+    }
+    return *this;
+}
+
+void ActionList::add(ActionPtr action, std::uint64_t startedFrame) {
+    std::uint32_t need = sizeof(Entry) + action->stateBytes_;
+    if (bytes_ + need > capacity_) {
+        std::uint32_t capacity = std::max(bytes_ + need, capacity_ + capacity_ / 2);
+        auto* block = static_cast<std::byte*>(::operator new(capacity));
+        if (bytes_ > 0) std::memcpy(block, block_, bytes_);
+        ::operator delete(block_);
+        block_ = block;
+        capacity_ = capacity;
+    }
+    auto* entry = reinterpret_cast<Entry*>(block_ + bytes_);
+    entry->startedFrame = startedFrame;
+    std::memcpy(static_cast<void*>(&entry->action), action.get(), sizeof(Action) + action->stateBytes_);
+    action->steps_ = nullptr;  // now the entry's
+    bytes_ += need;
+    ++count_;
+}
+
+void ActionList::clear() {
+    for (Entry* e = begin(); e != end();) {
+        Entry* after = next(e);
+        e->action.~Action();
+        e = after;
+    }
+    bytes_ = 0;
+    count_ = 0;
+}
+
+void ActionList::eraseFinished() {
+    std::byte* to = block_;
+    for (Entry* e = begin(); e != end();) {
+        Entry* after = next(e);
+        auto bytes = static_cast<std::size_t>(reinterpret_cast<std::byte*>(after) - reinterpret_cast<std::byte*>(e));
+        if (e->startedFrame == kFinished) {
+            e->action.~Action();
+            --count_;
+        } else {
+            if (to != reinterpret_cast<std::byte*>(e)) std::memmove(to, static_cast<void*>(e), bytes);
+            to += bytes;
+        }
+        e = after;
+    }
+    bytes_ = static_cast<std::uint32_t>(to - block_);
+}
 
 void Action::start(Node& target) {
     tween_ = kNoTween;
     Running(steps_->records(), state()).start(0, target);
 }
 
-bool Action::step(Node& target, double& dt) {
+bool Action::step(Node& target, double& dt) { return stepInline(target, dt); }
+
+[[gnu::always_inline]] inline bool Action::stepInline(Node& target, double& dt) {
     if (tween_ != kNoTween && Running(steps_->records(), state()).stepUnfinished(tween_, target, dt)) return false;
     return stepTree(target, dt);
 }
@@ -523,6 +599,22 @@ bool Action::step(Node& target, double& dt) {
     bool done = tree.step(0, target, dt);
     tween_ = !done && target.stopGeneration() == generation ? tree.tweenUnderWay(0, kNoTween) : kNoTween;
     return done;
+}
+
+bool ActionList::advance(Node& target, std::uint64_t frame, double dt) {
+    bool finished = false;
+    std::uint32_t generation = target.stopGeneration();
+    for (Entry* e = begin(); e != end(); e = next(e)) {
+        if (e->startedFrame >= frame) continue;  // started this frame, or finished
+        double left = dt;
+        bool done = e->action.stepInline(target, left);
+        if (target.stopGeneration() != generation) break;  // the list was stopped; what is in it now began this frame
+        if (done) {
+            e->startedFrame = kFinished;
+            finished = true;
+        }
+    }
+    return finished;
 }
 
 namespace act {

@@ -131,22 +131,24 @@ bool Node::visibleInTree() const {
 
 // ---- actions -----------------------------------------------------------------
 
-Action* Node::run(ActionPtr action) {
-    if (!action) return nullptr;
-    Action* raw = action.get();
+void Node::run(ActionPtr action) {
+    if (!action) return;
     std::uint64_t frame = Runtime::exists() ? Runtime::current().frameNumber() : 0;
     action->start(*this);
-    actions_.push_back({std::move(action), frame});
-    return raw;
+    // While this node's actions are being stepped their list stays as it is.
+    if (advancing_)
+        cold().startedMeanwhile.push_back({std::move(action), frame});
+    else
+        actions_.add(std::move(action), frame);
 }
 
 void Node::stopAllActions() {
     ++stopGeneration_;
     if (advancing_) {
-        // An action of this node is executing right now: keep the objects alive
-        // until the node's advance loop is done with them.
-        for (auto& r : actions_)
-            if (r.action) cold().retired.push_back(std::move(r.action));
+        // An action of this node is executing right now: keep the list alive
+        // until the node's step of actions is done with it.
+        cold().retired.push_back(std::move(actions_));
+        cold_->startedMeanwhile.clear();
     }
     actions_.clear();
 }
@@ -182,33 +184,30 @@ void Node::cleanup() {
 
 void Node::advanceActions(std::uint64_t frame, double dt) {
     if (ticks_) tick(dt);
-    if (!actions_.empty()) {
-        advancing_ = true;
-        bool finished = false;
-        std::uint32_t generation = stopGeneration_;
-        // Only actions started before this frame advance; those started by a step
-        // below were appended with this frame's number and wait for the next one.
-        for (std::size_t i = 0; i < actions_.size(); ++i) {
-            RunningAction& r = actions_[i];
-            if (!r.action || r.startedFrame >= frame) continue;
-            double left = dt;
-            Action* a = r.action.get();
-            bool done = a->step(*this, left);
-            if (stopGeneration_ != generation) {
-                generation = stopGeneration_;
-                i = static_cast<std::size_t>(-1);  // list was cleared; rescan what was started since
-                continue;
-            }
-            if (done) {
-                actions_[i].action.reset();
-                finished = true;
-            }
-        }
-        advancing_ = false;
-        if (finished) std::erase_if(actions_, [](const RunningAction& r) { return !r.action; });
-        if (cold_ && !cold_->retired.empty()) cold_->retired.clear();
+    if (!actions_.empty()) stepActions(frame, dt);
+    // Children are stored apart from one another: ask for each child, and its
+    // list of actions, a few children ahead of its turn.
+    constexpr std::size_t kNodesAhead = 8, kListsAhead = 4;
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        const std::size_t count = children_.size();  // a step may add or remove children
+        if (i + kNodesAhead < count) __builtin_prefetch(children_[i + kNodesAhead].get());
+        if (i + kListsAhead < count) children_[i + kListsAhead]->actions_.prefetch();
+        children_[i]->advanceActions(frame, dt);
     }
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->advanceActions(frame, dt);
+}
+
+void Node::stepActions(std::uint64_t frame, double dt) {
+    advancing_ = true;
+    // Only actions started before this frame advance; those started by a step
+    // wait for the next one.
+    bool finished = actions_.advance(*this, frame, dt);
+    advancing_ = false;
+    if (finished) actions_.eraseFinished();
+    if (cold_) {
+        cold_->retired.clear();
+        for (StartedAction& s : cold_->startedMeanwhile) actions_.add(std::move(s.action), s.frame);
+        cold_->startedMeanwhile.clear();
+    }
 }
 
 void Node::fireSchedules(std::uint64_t frame) {

@@ -95,9 +95,10 @@ public:
     bool visibleInTree() const;
 
     // ---- actions ---------------------------------------------------------
-    Action* run(ActionPtr action);
+    // Starts `action` on this node (it first advances in the next frame).
+    void run(ActionPtr action);
     void stopAllActions();
-    std::size_t runningActions() const { return actions_.size(); }
+    std::size_t runningActions() const { return actions_.size() + (cold_ ? cold_->startedMeanwhile.size() : 0); }
     // Interval callback: first call one interval after scheduling, then every
     // interval, counted in whole frames so it never drifts. The argument is the
     // interval in seconds.
@@ -146,10 +147,6 @@ private:
     void countSchedules(std::int64_t change);
     std::unique_ptr<Node> detach(Node* child);
 
-    struct RunningAction {
-        ActionPtr action;
-        std::uint64_t startedFrame;
-    };
     struct Schedule {
         std::function<void(float)> callback;
         std::uint64_t intervalFrames;
@@ -158,16 +155,25 @@ private:
         float intervalSeconds;
     };
 
+    // Steps this node's own actions for frame number `frame`.
+    void stepActions(std::uint64_t frame, double dt);
+
+    struct StartedAction {
+        ActionPtr action;
+        std::uint64_t frame;
+    };
     // What few nodes use, made on first use so that a plain sprite holds only
-    // what a frame reads: a name, interval callbacks, a touch handler, and the
-    // actions stopped while one of them ran.
+    // what a frame reads: a name, interval callbacks, a touch handler, and,
+    // while the node's actions are being stepped, the actions stopped and the
+    // actions started meanwhile (added to the list once it is done with).
     struct Cold {
         std::string name;
         std::vector<std::unique_ptr<Schedule>> schedules;
         std::vector<std::unique_ptr<Schedule>> retiredSchedules;
         std::uint32_t scheduleGeneration = 0;
         bool firing = false;
-        std::vector<ActionPtr> retired;
+        std::vector<ActionList> retired;
+        std::vector<StartedAction> startedMeanwhile;
         std::unique_ptr<TouchHandler> touch;
     };
     Cold& cold() {
@@ -175,25 +181,25 @@ private:
         return *cold_;
     }
 
-    Node* parent_ = nullptr;
+    // What a frame's step of actions reads and writes, together.
+    ActionList actions_;
     std::vector<std::unique_ptr<Node>> children_;
-    std::uint64_t addOrder_ = 0;
-    int z_ = 0;
-
     Vec2 position_;
-    Vec2 anchor_{0.5f, 0.5f};
     float scaleX_ = 1, scaleY_ = 1;
     float rotation_ = 0;
+    std::uint32_t stopGeneration_ = 0;
+    bool advancing_ = false;
+    bool ticks_ = false;
     bool visible_ = true;
     bool flipX_ = false;
     std::uint8_t opacity_ = 255;
     Color3 color_;
-    Size contentSize_;
 
-    std::vector<RunningAction> actions_;
-    bool advancing_ = false;
-    bool ticks_ = false;
-    std::uint32_t stopGeneration_ = 0;
+    Node* parent_ = nullptr;
+    std::uint64_t addOrder_ = 0;
+    int z_ = 0;
+    Vec2 anchor_{0.5f, 0.5f};
+    Size contentSize_;
     std::int64_t schedulesBelow_ = 0;  // interval callbacks of this subtree, so a frame skips subtrees without any
     std::unique_ptr<Cold> cold_;
 };

@@ -112,7 +112,8 @@ class Runner:
                            (os.path.join(web, "site", "index.html"), "the game's page"),
                            (os.path.join(ROOT, "tests", "web", "node_modules", "puppeteer-core"), "puppeteer-core")):
             if not os.path.exists(path):
-                return f"{what} is not built ({os.path.relpath(path, ROOT)} is missing; ./game web makes it)"
+                shown = os.path.relpath(path, ROOT) if path.startswith(ROOT + os.sep) else path
+                return f"{what} is not built ({shown} is missing; ./game web makes it)"
         for program in ("node", "chromium"):
             if not shutil.which(program):
                 return f"no {program} on PATH (./game web installs it)"
@@ -386,6 +387,18 @@ def scene_changes(data):
     return changes
 
 
+def scenes_around(frame, changes, k):
+    """The larger median frame of the scenes either side of change k: up to 60
+    frames before its start and 60 after its window, none inside a change."""
+    inside = set()
+    for _, _, _, (a, b) in changes:
+        inside.update(range(a, b))
+    start, end = changes[k][3]
+    before = [frame[i] for i in range(max(10, start - 60), start) if i not in inside]
+    after = [frame[i] for i in range(end, min(len(frame), end + 60)) if i not in inside]
+    return max(med(before), med(after)) if before and after else med(before or after)
+
+
 def changes(r):
     runs = [r.tour() for _ in range(r.args.rounds)]
     per_run = [scene_changes(d) for d in runs]
@@ -400,11 +413,15 @@ def changes(r):
     for k, (a, b, _, _) in enumerate(per_run[0]):
         worst = [ch[k][2] for ch in per_run if k < len(ch)]
         ratio = med(w / m for w, m in zip(worst, medians))
-        rows.append([f"{a} -> {b}", ms(med(worst)), ms(max(worst)), f"{ratio:.2f}"])
+        local = med(ch[k][2] / scenes_around(d["frame"], ch, k) for d, ch in zip(runs, per_run) if k < len(ch))
+        rows.append([f"{a} -> {b}", ms(med(worst)), ms(max(worst)), f"{ratio:.2f}", f"{local:.2f}"])
     table(f"Scene changes (wbpeer tour, the game from its splash, OpenGL 1096x640, {r.args.rounds} runs): "
           f"slowest frame from a transition's start to 30 frames after it",
-          ["change", "slowest ms (median)", "slowest ms (max)", "slowest / median frame"], rows)
+          ["change", "slowest ms (median)", "slowest ms (max)", "slowest / median frame",
+           "slowest / its scenes' frames"], rows)
     print(f"  median frame outside changes {ms(med(medians))} ms; first frame of the splash {ms(med(first))} ms")
+    print("  its scenes' frames: the larger of the median of the 60 frames before the change and of the 60 after "
+          "its 30, outside any change (a scene that costs more to draw than the median frame is no hitch)")
 
 
 def playthrough_script():
@@ -502,7 +519,8 @@ def browser_start(r, res, size):
             print(f"  {gl}: no result")
             continue
         print(f"  {gl}: from navigation to the end of the first drawn frame {ms(med(v['first_frame_ms'] for v in visits))} ms"
-              f" (files all in by {ms(med(v['files_in_ms'] for v in visits))} ms)")
+              f" (the game's files all in by {ms(med(v['files_in_ms'] for v in visits))} ms, its program compiled "
+              f"and files unpacked, main starting, by {ms(med(v['runtime_ready_ms'] for v in visits))} ms)")
     print(f"  the native game, from process start to its first presented frame: {ms(native)} ms")
     visits = [x for gl in BROWSER_RASTERISERS for x in res[("start", gl)] if x]
     if not visits:

@@ -4,7 +4,8 @@
 //          program's own JSON line of frame times, with the WebGL renderer;
 //   start  the game's own page (build-web/site) on a first visit, a fresh
 //          profile: the time from navigation to the end of the first
-//          animation frame that drew (and to the game's files all in), and
+//          animation frame that drew (and to the game's files all in, and to
+//          the program compiled with its files unpacked), and
 //          every file body downloaded, before that frame and once the service
 //          worker has cached the game.
 // Usage: node browser_bench.mjs peer --site DIR --gl llvmpipe|swiftshader --size WxH -- WBPEER-ARGS...
@@ -31,13 +32,34 @@ async function peer(browser, url) {
   return { ...JSON.parse(result), webgl: await webglRenderer(page), browser: await browser.version() };
 }
 
-// Marks the end of the first animation frame that drew anything.
+// Marks when the loader has the program compiled and its files unpacked (the
+// page's Module.onRuntimeInitialized, just before main), and the end of the
+// first animation frame that drew anything.
 function stampFirstDrawnFrame() {
+  let module;
+  Object.defineProperty(window, "Module", {
+    configurable: true,
+    get: () => module,
+    set: (value) => {
+      const ready = value.onRuntimeInitialized;
+      value.onRuntimeInitialized = function (...args) {
+        window.__wbRuntimeReadyMs = performance.now();
+        return ready && ready.apply(this, args);
+      };
+      module = value;
+    },
+  });
   for (const context of [WebGLRenderingContext, WebGL2RenderingContext]) {
+    const bind = context.prototype.bindFramebuffer;
+    context.prototype.bindFramebuffer = function (target, framebuffer) {
+      this.__wbIntoCanvas = !framebuffer;
+      return bind.call(this, target, framebuffer);
+    };
     for (const name of ["drawArrays", "drawElements"]) {
       const draw = context.prototype[name];
       context.prototype[name] = function (...args) {
-        if (window.__wbFirstFrameMs === undefined) {
+        // Only drawing into the canvas itself counts, not into a texture.
+        if (this.__wbIntoCanvas !== false && window.__wbFirstFrameMs === undefined) {
           window.__wbFirstFrameMs = null;
           // Microtasks run once the frame's script has returned to the browser.
           queueMicrotask(() => { window.__wbFirstFrameMs = performance.now(); });
@@ -64,7 +86,9 @@ async function start(browser, url, sent) {
   await new Promise((r) => setTimeout(r, 500));  // the last bodies' lines from the server
   const files = {};
   for (const [file, bytes] of sent) files[file] = (files[file] || 0) + bytes;
-  return { first_frame_ms: firstFrameMs, files_in_ms: filesInMs, bytes_before_first_frame: beforeFirstFrame,
+  const runtimeReadyMs = await page.evaluate(() => window.__wbRuntimeReadyMs);
+  return { first_frame_ms: firstFrameMs, files_in_ms: filesInMs, runtime_ready_ms: runtimeReadyMs,
+           bytes_before_first_frame: beforeFirstFrame,
            bytes_first_visit: sent.reduce((sum, [, bytes]) => sum + bytes, 0), files,
            webgl: await webglRenderer(page), browser: await browser.version() };
 }

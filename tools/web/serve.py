@@ -23,9 +23,12 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
     def copyfile(self, source, outputfile):
-        super().copyfile(source, outputfile)
-        if self.server.count_bytes:
-            print(f"sent {self.path} {source.tell()}", flush=True)
+        try:
+            super().copyfile(source, outputfile)
+        finally:  # also what went out before a browser hung up
+            if self.server.count_bytes:  # one write, so lines from several requests never mix
+                sys.stdout.write(f"sent {self.path} {source.tell()}\n")
+                sys.stdout.flush()
 
 
 def main() -> int:

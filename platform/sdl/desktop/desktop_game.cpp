@@ -10,6 +10,10 @@
 #include <random>
 #include <string>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -395,6 +399,12 @@ FramePace DesktopGame::frame() {
 }  // namespace
 
 int runDesktopGame(const DesktopOptions& options, const engine::GameLink& game) {
+#ifdef __GLIBC__
+    // Decoded pictures are large and short-lived. After the first is freed,
+    // glibc would raise its threshold for giving big blocks their own mapping
+    // and keep the next ones in the heap, whose pages stay resident once freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SdlLibraries libraries(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -128,8 +128,10 @@ void SceneRenderer::splitForSoftware(const std::vector<SDL_Vertex>& vertices, SD
 namespace {
 
 // Loading the next scene's textures under a transition stops for the frame
-// once this much time has gone on it.
-constexpr Uint64 kPreloadMsPerFrame = 4;
+// once this much time has gone on it; it goes in steps of about this many
+// pixels (a quarter of a full-window picture's upload on llvmpipe, under 1 ms).
+constexpr Uint64 kPreloadMsPerFrame = 2;
+constexpr int kPreloadBandPixels = 1 << 17;
 
 // Pictures drawn at most this many times in one batch are drawn part by part;
 // more, as outlines or boxes.
@@ -399,20 +401,27 @@ void SceneRenderer::preloadIncoming(const engine::Stage& stage) {
     if (!stage.inTransition() || !incoming || incoming == preloaded_) return;
     incomingList_.clear();
     incoming->draw(incomingList_, engine::Affine{}, 1.0f);
+    for (const engine::DrawBatch& b : incomingList_.batches()) textures_.prefetch(b.texture);
+    // Decoded pictures become textures here, a band of pixels at a time.
     const Uint64 start = SDL_GetPerformanceCounter();
     const Uint64 budget = SDL_GetPerformanceFrequency() * kPreloadMsPerFrame / 1000;
+    bool all = true;
     for (const engine::DrawBatch& b : incomingList_.batches()) {
-        if (textures_.ready(b.texture)) continue;
-        if (SDL_GetPerformanceCounter() - start > budget) return;
-        textures_.get(b.texture);
+        while (!textures_.ready(b.texture) && textures_.decoded(b.texture)) {
+            if (SDL_GetPerformanceCounter() - start > budget) return;
+            textures_.loadAhead(b.texture, kPreloadBandPixels);
+        }
+        all = all && textures_.ready(b.texture);
     }
-    preloaded_ = incoming;
+    if (all) preloaded_ = incoming;
 }
 
 void SceneRenderer::drawStage(const engine::Stage& stage) {
     measureOutput();
     leftOut_ = 0;
-    if (!software_) warmUp_.step(renderer_);
+    // The first frame goes out as soon as it can; warming starts after it.
+    if (!software_ && firstFrameDrawn_) warmUp_.step(renderer_);
+    firstFrameDrawn_ = true;
     preloadIncoming(stage);
     if (stage.inTransition() && stage.transition()) drawTransition(stage);
     else drawScene(stage.running());

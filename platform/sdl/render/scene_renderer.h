@@ -94,8 +94,9 @@ private:
     void splitForSoftware(const std::vector<SDL_Vertex>& vertices, SDL_Texture* texture, const int* indices,
                           int indexCount);
     void drawTransition(const engine::Stage& stage);
-    // Under a transition, loads the incoming scene's textures a few at a time
-    // before the scene shows, so its first frames do not stall on them.
+    // Under a transition, has the incoming scene's pictures decoded off this
+    // thread and makes them textures a few a frame before the scene shows, so
+    // its first frames do not stall on them.
     void preloadIncoming(const engine::Stage& stage);
 
     SDL_Renderer* renderer_;
@@ -104,6 +105,7 @@ private:
     engine::DrawList incomingList_;
     const engine::Scene* preloaded_ = nullptr;  // the incoming scene whose textures are all loaded
     ShaderWarmUp warmUp_;
+    bool firstFrameDrawn_ = false;
     std::vector<SDL_Vertex> scaled_;
     std::vector<SDL_Vertex> pieces_;
     PictureMesh mesh_;

@@ -4,30 +4,27 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
-
-#include <SDL_image.h>
+#include <limits>
+#include <vector>
 
 namespace sdl {
 namespace {
 // About three seconds of frames at 60 Hz.
 constexpr std::uint64_t kTextKeptFrames = 180;
 
-// The layout of a picture stored whole.
-engine::PictureLayout wholePicture(SDL_Surface* surface) {
-    engine::PictureLayout l;
-    l.fullWidth = l.width = surface->w;
-    l.fullHeight = l.height = surface->h;
-    const bool opaque = !SDL_ISPIXELFORMAT_ALPHA(surface->format->format) && !surface->format->palette &&
-                        SDL_HasColorKey(surface) == SDL_FALSE;
-    l.parts.push_back({0, 0, surface->w, surface->h, opaque});
-    const auto w = static_cast<std::int16_t>(surface->w), h = static_cast<std::int16_t>(surface->h);
-    l.outline = {{{0, 0}, {w, 0}, {w, 0}, {w, h}, {w, h}, {0, h}, {0, h}, {0, 0}}};
-    return l;
+std::vector<Uint32> textureFormats(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return {};
+    return {info.texture_formats, info.texture_formats + info.num_texture_formats};
 }
 }  // namespace
 
 TextureBank::TextureBank(SDL_Renderer* renderer, FontCache& fonts, std::filesystem::path assetDir)
-    : renderer_(renderer), fonts_(fonts), assetDir_(std::move(assetDir)) {}
+    : renderer_(renderer),
+      fonts_(fonts),
+      assetDir_(std::move(assetDir)),
+      formats_(textureFormats(renderer)),
+      decoder_(formats_) {}
 
 TextureBank::~TextureBank() {
     for (auto& [key, e] : entries_)
@@ -40,55 +37,104 @@ bool TextureBank::matches(const Entry& e, const engine::Texture& t) {
            (e.version == t.version && e.fontSize == t.fontSize && e.text == t.text);
 }
 
-SDL_Texture* TextureBank::make(const engine::Texture& t, std::optional<engine::PictureLayout>& layout) {
-    SDL_Surface* surface = nullptr;
+void TextureBank::start(Entry& e, const engine::Texture& t) {
+    if (e.sdl) SDL_DestroyTexture(e.sdl);
+    e = Entry{};
+    e.kind = t.kind;
+    e.file = t.file;
+    e.text = t.text;
+    e.fontSize = t.fontSize;
+    e.version = t.version;
+    e.complete = true;
+    SurfacePtr surface;
     if (t.kind == engine::Texture::Kind::Image) {
-        if (t.size.width <= 0 || t.size.height <= 0) return nullptr;
-        const std::filesystem::path file = assetDir_ / t.file;
-        surface = IMG_Load(file.string().c_str());
-        if (!surface)
-            std::fprintf(stderr, "warning: image '%s' cannot be decoded: %s\n", t.file.c_str(), IMG_GetError());
-        layout = engine::readPictureLayout(file);
-        if (surface && layout && (layout->width != surface->w || layout->height != surface->h)) {
-            std::fprintf(stderr, "warning: image '%s' does not match its layout; drawn whole\n", t.file.c_str());
-            layout.reset();
-        }
-        if (surface && !layout) layout = wholePicture(surface);
+        if (t.size.width <= 0 || t.size.height <= 0) return;
+        DecodedPicture picture = decoder_.take(assetDir_ / t.file, t.file);
+        surface = std::move(picture.surface);
+        if (surface) e.layout = std::move(picture.layout);
     } else if (t.kind == engine::Texture::Kind::Text && !t.text.empty()) {
         if (TTF_Font* font = fonts_.font(t.file, t.fontSize))
-            surface = TTF_RenderUTF8_Blended(font, t.text.c_str(), SDL_Color{255, 255, 255, 255});
+            surface.reset(TTF_RenderUTF8_Blended(font, t.text.c_str(), SDL_Color{255, 255, 255, 255}));
     }
-    if (!surface) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
-    if (!texture)
-        std::fprintf(stderr, "warning: texture for '%s' cannot be made: %s\n", t.file.c_str(), SDL_GetError());
-    return texture;
+    if (!surface) return;
+    // Pixels already in a format the renderer takes go up band by band;
+    // anything else (a palette, a colour key) SDL converts in one go.
+    const SDL_PixelFormat* format = surface->format;
+    const bool bands = t.kind == engine::Texture::Kind::Image && !format->palette &&
+                       SDL_HasColorKey(surface.get()) == SDL_FALSE &&
+                       std::find(formats_.begin(), formats_.end(), format->format) != formats_.end();
+    if (bands) {
+        e.sdl = SDL_CreateTexture(renderer_, format->format, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
+        if (e.sdl && SDL_ISPIXELFORMAT_ALPHA(format->format)) SDL_SetTextureBlendMode(e.sdl, SDL_BLENDMODE_BLEND);
+        if (e.sdl) {
+            e.pending = std::move(surface);
+            e.complete = false;
+        }
+    } else {
+        e.sdl = SDL_CreateTextureFromSurface(renderer_, surface.get());
+    }
+    if (!e.sdl) std::fprintf(stderr, "warning: texture for '%s' cannot be made: %s\n", t.file.c_str(), SDL_GetError());
+}
+
+void TextureBank::upload(Entry& e, int mostPixels) {
+    SDL_Surface* s = e.pending.get();
+    if (!s) return;
+    const int rows = std::min(s->h - e.uploadedRows, std::max(1, mostPixels / std::max(1, s->w)));
+    const SDL_Rect band{0, e.uploadedRows, s->w, rows};
+    SDL_UpdateTexture(e.sdl, &band,
+                      static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(band.y) * s->pitch, s->pitch);
+    e.uploadedRows += rows;
+    if (e.uploadedRows < s->h) return;
+    e.pending.reset();
+    e.complete = true;
 }
 
 SDL_Texture* TextureBank::get(const engine::Texture* texture) {
     if (!texture || texture->kind == engine::Texture::Kind::Solid) return nullptr;
     Entry& e = entries_[texture];
-    if (e.lastUsedFrame == 0 || !matches(e, *texture)) {
-        if (e.sdl) SDL_DestroyTexture(e.sdl);
-        std::optional<engine::PictureLayout> layout;
-        SDL_Texture* made = make(*texture, layout);
-        e = Entry{made, texture->kind,    texture->file, texture->text, texture->fontSize, texture->version,
-                  0,    std::move(layout)};
+    if (!e.complete || !matches(e, *texture)) {
+        if (!e.pending || !matches(e, *texture)) start(e, *texture);
+        upload(e, std::numeric_limits<int>::max());
     }
     e.lastUsedFrame = frame_ + 1;
     return e.sdl;
 }
 
+bool TextureBank::loadAhead(const engine::Texture* texture, int mostPixels) {
+    if (ready(texture)) return true;
+    if (!decoded(texture)) return false;
+    Entry& e = entries_[texture];
+    if (!e.pending || !matches(e, *texture)) start(e, *texture);
+    upload(e, mostPixels);
+    return e.complete;
+}
+
+void TextureBank::prefetch(const engine::Texture* texture) {
+    if (needsPicture(texture)) decoder_.request(assetDir_ / texture->file, texture->file);
+}
+
+bool TextureBank::decoded(const engine::Texture* texture) const {
+    return !needsPicture(texture) || decoder_.finished(assetDir_ / texture->file);
+}
+
+bool TextureBank::needsPicture(const engine::Texture* texture) const {
+    if (!texture || texture->kind != engine::Texture::Kind::Image || texture->size.width <= 0 ||
+        texture->size.height <= 0)
+        return false;
+    auto it = entries_.find(texture);
+    return it == entries_.end() || !matches(it->second, *texture) || (!it->second.complete && !it->second.pending);
+}
+
 bool TextureBank::ready(const engine::Texture* texture) const {
     if (!texture || texture->kind == engine::Texture::Kind::Solid) return true;
     auto it = entries_.find(texture);
-    return it != entries_.end() && it->second.lastUsedFrame != 0 && matches(it->second, *texture);
+    return it != entries_.end() && it->second.complete && matches(it->second, *texture);
 }
 
 const engine::PictureLayout* TextureBank::layout(const engine::Texture* texture) const {
     auto it = entries_.find(texture);
-    return it == entries_.end() || !it->second.layout || !it->second.sdl ? nullptr : &*it->second.layout;
+    const bool drawable = it != entries_.end() && it->second.layout && it->second.sdl && it->second.complete;
+    return drawable ? &*it->second.layout : nullptr;
 }
 
 void TextureBank::forgetAll() {

@@ -3,7 +3,8 @@
 // with SDL_ttf (the vertex colour tints it) and rebuilt when its version changes.
 // An entry remembers what it was made from, so a new engine texture that reuses
 // the address of a destroyed one never shows the old picture; text textures
-// not drawn for a while are released. A picture keeps its layout: how its
+// not drawn for a while are released. Pictures are decoded by a
+// PictureDecoder, ahead of use when prefetched. A picture keeps its layout: how its
 // stored (trimmed) pixels sit in the full picture and which parts to draw.
 #pragma once
 
@@ -12,12 +13,14 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <SDL.h>
 
 #include "engine/picture_layout.h"
 #include "engine/texture.h"
 #include "platform/sdl/render/font_cache.h"
+#include "platform/sdl/render/picture_decoder.h"
 
 namespace sdl {
 
@@ -33,6 +36,15 @@ public:
     SDL_Texture* get(const engine::Texture* texture);
     // Whether get() has the texture at hand, without making it.
     bool ready(const engine::Texture* texture) const;
+    // Starts decoding a picture get() will soon need, off the drawing thread.
+    void prefetch(const engine::Texture* texture);
+    // Whether get() can make the texture without decoding or waiting: it is
+    // ready, or no picture, or its prefetched pixels are decoded.
+    bool decoded(const engine::Texture* texture) const;
+    // Makes the texture ahead of use once its pixels are decoded, handing at
+    // most about `mostPixels` of them to the renderer in this call; whether
+    // the texture is ready. get() finishes what this began.
+    bool loadAhead(const engine::Texture* texture, int mostPixels);
     // The layout of a loaded picture: the one its file records, or for a file
     // without one the whole picture as one part, opaque when it has no alpha
     // channel. Null for text, solid colour and pictures not loaded.
@@ -53,13 +65,23 @@ private:
         std::uint64_t version = 0;
         std::uint64_t lastUsedFrame = 0;
         std::optional<engine::PictureLayout> layout;
+        bool complete = false;  // made whole (or found impossible to make)
+        SurfacePtr pending;     // a picture's pixels from uploadedRows on, not yet in `sdl`
+        int uploadedRows = 0;
     };
     static bool matches(const Entry& e, const engine::Texture& t);
-    SDL_Texture* make(const engine::Texture& t, std::optional<engine::PictureLayout>& layout);
+    // An image with a size whose pixels are neither in its texture nor on their way there.
+    bool needsPicture(const engine::Texture* texture) const;
+    // Makes `e` anew from `t`: a picture's texture is left to fill by upload().
+    void start(Entry& e, const engine::Texture& t);
+    // Hands the next rows of a picture's pixels to its texture, about `mostPixels`.
+    void upload(Entry& e, int mostPixels);
 
     SDL_Renderer* renderer_;
     FontCache& fonts_;
     std::filesystem::path assetDir_;
+    std::vector<Uint32> formats_;  // the renderer's texture formats
+    PictureDecoder decoder_;
     std::unordered_map<const engine::Texture*, Entry> entries_;
     std::uint64_t frame_ = 0;
 };

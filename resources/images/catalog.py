@@ -773,7 +773,7 @@ def design_lists(table):
     for n in range(1, len(RODS) + 1):
         table[f"p2_btn_1_{n}.png"] = card(146, 128, rod_icon(n, 10, 34, 0.46), "rotate(14 77 68)")
     for n in range(1, len(HOOKS) + 1):
-        table[f"p1b_btn_1_{n}.png"] = card(146, 128, hook_icon(n, 20, -2, 1.6), "")
+        table[f"p1b_btn_1_{n}.png"] = card(146, 128, hook_icon(n, 14, -12, 1.75), "")
     # The tabs that open each list.
     table["p1_btn_1.png"] = button(None, "#ff9a2e", 96, icon_part=boat_icon(1, -40, -22, 0.19), icon_scale=1)
     table["p2_btn_1.png"] = button(None, "#ff9a2e", 124, icon_part=Group('<g transform="rotate(6)">', rod_icon(3, -64, -37, 0.46, 1.6), "</g>"), icon_scale=1)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ struct DesignList {
     int buttonNumberOffset;  // design k is "designButtons[k + offset]"
     int tagNumberOffset;     // its price tag "priceTags[k + offset]"
 };
+void PrintTo(const DesignList& list, std::ostream* os) { *os << list.scene; }
 
 class PriceBadges : public ::testing::TestWithParam<DesignList>, protected testing_support::GameUnderRenderer {
 protected:

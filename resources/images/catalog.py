@@ -670,6 +670,7 @@ def label(text, x, y, size, colour="#ffffff", outline=None, stroke=None):
 
 
 PRICES = [50, 60, 80, 100]
+BADGE_LEFT = 50  # where the price badge begins in its 104 x 50 picture
 BAR_SIZE = (190, 26)
 SCORE_BAR_AT = (70, 540)   # bottom-left corners, game coordinates
 TIME_BAR_AT = (873, 538)
@@ -716,14 +717,16 @@ def coins_and_bars(table):
     table["c_coin.png"] = canvas(46, 48, coin(23, 23, 0.95))
     table["c_coin_menu.png"] = coin_counter()
     # Price tags: the tag's node sits on the right half of its list card, so the
-    # picture draws a compact badge at its right end, over the card's edge,
-    # leaving the design on the card in view.
+    # picture draws a compact badge in its upper right corner, over the card's
+    # right edge; the card draws its design clear of that corner.
     ink = PALETTE["ink"]
     for m, price in enumerate(PRICES, start=1):
         table[f"c_coin_{m}.png"] = canvas(104, 50, (
-            f'<rect x="50" y="9" width="51" height="35" rx="17.5" fill="{ink}" opacity="0.35"/>'
-            f'<rect x="50" y="6" width="51" height="35" rx="17.5" fill="#fff7d6" stroke="{ink}" stroke-width="4"/>'),
-            coin(52, 23, 0.62), label(str(price), 79, 32, 23 if price < 100 else 19, colour="#e8691a", outline="#ffffff", stroke=5))
+            f'<rect x="{BADGE_LEFT}" y="7" width="{100 - BADGE_LEFT}" height="28" rx="14" fill="{ink}" opacity="0.35"/>'
+            f'<rect x="{BADGE_LEFT}" y="4" width="{100 - BADGE_LEFT}" height="28" rx="14" fill="#fff7d6" '
+            f'stroke="{ink}" stroke-width="4"/>'),
+            coin(BADGE_LEFT + 11, 18, 0.5),
+            label(str(price), 86, 26, 19 if price < 100 else 15, colour="#e8691a", outline="#ffffff", stroke=4))
     for m in range(1, 7):
         table[f"c_note_{m}.png"] = canvas(56, 58, (
             f'<circle cx="28" cy="31" r="24" fill="#b51f2f"/><circle cx="28" cy="28" r="24" fill="#ff3b4a" '
@@ -766,11 +769,11 @@ def boat_icon(design, x, y, scale):
 
 def design_lists(table):
     for n in range(1, len(BOATS) + 1):
-        table[f"p1_btn_1_{n}.png"] = card(146, 84, boat_icon(n, 14, 20, 0.3), "")
+        table[f"p1_btn_1_{n}.png"] = card(146, 84, boat_icon(n, 14, 28, 0.24), "")
     for n in range(1, len(RODS) + 1):
-        table[f"p2_btn_1_{n}.png"] = card(146, 128, rod_icon(n, 4, 26, 0.52), "rotate(6 77 68)")
+        table[f"p2_btn_1_{n}.png"] = card(146, 128, rod_icon(n, 10, 34, 0.46), "rotate(14 77 68)")
     for n in range(1, len(HOOKS) + 1):
-        table[f"p1b_btn_1_{n}.png"] = card(146, 128, hook_icon(n, 30, -12, 1.75), "")
+        table[f"p1b_btn_1_{n}.png"] = card(146, 128, hook_icon(n, 14, -12, 1.75), "")
     # The tabs that open each list.
     table["p1_btn_1.png"] = button(None, "#ff9a2e", 96, icon_part=boat_icon(1, -40, -22, 0.19), icon_scale=1)
     table["p2_btn_1.png"] = button(None, "#ff9a2e", 124, icon_part=Group('<g transform="rotate(6)">', rod_icon(3, -64, -37, 0.46, 1.6), "</g>"), icon_scale=1)

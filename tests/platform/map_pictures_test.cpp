@@ -13,8 +13,8 @@
 
 #include "engine/layer.h"
 #include "platform/sdl/render/software_canvas.h"
-#include "platform/sdl/render/solid_rect.h"
 #include "support/game_under_renderer.h"
+#include "support/node_alone.h"
 
 namespace {
 
@@ -34,24 +34,7 @@ protected:
     std::vector<Pixel> drawnBy(const std::string& name, bool (*counts)(SDL_Color) = [](SDL_Color c) {
         return std::max({c.r, c.g, c.b}) > 24;
     }) {
-        engine::Node* node = game.node(name);
-        EXPECT_NE(node, nullptr) << name;
-        if (!node) return {};
-        // Hides the siblings of the node and of each of its ancestors.
-        std::vector<std::pair<engine::Node*, bool>> hidden;
-        engine::Node* scene = node;
-        for (engine::Node* kept = node; kept->parent(); kept = kept->parent()) {
-            scene = kept->parent();
-            for (const auto& sibling : kept->parent()->children())
-                if (sibling.get() != kept) hidden.emplace_back(sibling.get(), sibling->visible());
-        }
-        for (auto& [n, wasVisible] : hidden) n->setVisible(false);
-        auto* black = scene->addChild(sdl::SolidRect::make({kWidth, kHeight}, {0, 0, 0}), -1000);
-        black->setPosition(kWidth / 2.0f, kHeight / 2.0f);
-        canvas.draw(game.runtime().stage());
-        black->removeFromParent();
-        for (auto& [n, wasVisible] : hidden) n->setVisible(wasVisible);
-
+        if (!testing_support::drawAlone(game, canvas, name)) return {};
         std::vector<Pixel> drawn;
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x) {

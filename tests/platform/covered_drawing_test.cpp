@@ -84,7 +84,7 @@ protected:
 TEST_F(CoveredDrawing, LeavingOutWhatIsCoveredChangesNoPixel) {
     for (auto [w, h] : {std::pair{1096, 640}, std::pair{1920, 1080}, std::pair{1003, 611}}) {
         sdl::WindowlessCanvas canvas(w, h, fonts, assets);
-        if (!canvas.ok()) GTEST_SKIP() << "no OpenGL without a display here: " << canvas.error();
+        ASSERT_TRUE(canvas.ok()) << "no OpenGL context for the offscreen canvas: " << canvas.error();
         for (float shift : {0.0f, 0.37f, 0.5f, -3.25f}) {
             stageLevel(shift);
             canvas.sceneRenderer()->setCutCovered(false);
@@ -106,7 +106,7 @@ TEST_F(CoveredDrawing, TurnedPicturesDrawnPartByPartShowNoCracks) {
     // Where a part's corner meets the middle of its neighbour's edge, a turned
     // picture could show a pixel of what is behind it through the seam.
     sdl::WindowlessCanvas canvas(1096, 640, fonts, assets);
-    if (!canvas.ok()) GTEST_SKIP() << "no OpenGL without a display here: " << canvas.error();
+    ASSERT_TRUE(canvas.ok()) << "no OpenGL context for the offscreen canvas: " << canvas.error();
     int worst = 0;
     for (int turn = 0; turn < 12; ++turn) {
         Layer* layer = nullptr;

@@ -36,7 +36,19 @@ constexpr std::uint32_t slotsOf() {
     return (sizeof(T) + kSlot - 1) / kSlot * kSlot;
 }
 
-enum class Kind : std::uint8_t { MoveTo, MoveBy, RotateBy, RotateTo, ScaleTo, TintTo, FadeTo, Wait, Call, Sequence, Repeat };
+enum class Kind : std::uint8_t {
+    MoveTo,
+    MoveBy,
+    RotateBy,
+    RotateTo,
+    ScaleTo,
+    TintTo,
+    FadeTo,
+    Wait,
+    Call,
+    Sequence,
+    Repeat
+};
 
 // What every record starts with.
 struct Record {
@@ -224,24 +236,24 @@ struct RepeatRecord : Record {
 template <class Visit>
 decltype(auto) visit(const Record& r, Visit&& visit) {
     switch (r.kind) {
-        case Kind::MoveTo: return visit(static_cast<const Tween<MoveTo>&>(r));
-        case Kind::MoveBy: return visit(static_cast<const Tween<MoveBy>&>(r));
-        case Kind::RotateBy: return visit(static_cast<const Tween<RotateBy>&>(r));
-        case Kind::RotateTo: return visit(static_cast<const Tween<RotateTo>&>(r));
-        case Kind::ScaleTo: return visit(static_cast<const Tween<ScaleTo>&>(r));
-        case Kind::TintTo: return visit(static_cast<const Tween<TintTo>&>(r));
-        case Kind::FadeTo: return visit(static_cast<const Tween<FadeTo>&>(r));
-        case Kind::Wait: return visit(static_cast<const Tween<Wait>&>(r));
-        case Kind::Call: return visit(static_cast<const CallRecord&>(r));
-        case Kind::Sequence: return visit(static_cast<const SequenceRecord&>(r));
-        case Kind::Repeat: break;
+    case Kind::MoveTo: return visit(static_cast<const Tween<MoveTo>&>(r));
+    case Kind::MoveBy: return visit(static_cast<const Tween<MoveBy>&>(r));
+    case Kind::RotateBy: return visit(static_cast<const Tween<RotateBy>&>(r));
+    case Kind::RotateTo: return visit(static_cast<const Tween<RotateTo>&>(r));
+    case Kind::ScaleTo: return visit(static_cast<const Tween<ScaleTo>&>(r));
+    case Kind::TintTo: return visit(static_cast<const Tween<TintTo>&>(r));
+    case Kind::FadeTo: return visit(static_cast<const Tween<FadeTo>&>(r));
+    case Kind::Wait: return visit(static_cast<const Tween<Wait>&>(r));
+    case Kind::Call: return visit(static_cast<const CallRecord&>(r));
+    case Kind::Sequence: return visit(static_cast<const SequenceRecord&>(r));
+    case Kind::Repeat: break;
     }
     return visit(static_cast<const RepeatRecord&>(r));
 }
 
 template <class R>
-constexpr bool isTween = !std::is_same_v<R, CallRecord> && !std::is_same_v<R, SequenceRecord> &&
-                         !std::is_same_v<R, RepeatRecord>;
+constexpr bool isTween =
+    !std::is_same_v<R, CallRecord> && !std::is_same_v<R, SequenceRecord> && !std::is_same_v<R, RepeatRecord>;
 
 // Bytes of the record itself, without the records of its steps.
 std::uint32_t ownBytes(const Record& r) {
@@ -397,7 +409,9 @@ struct ActionSteps {
     std::size_t hash = 0;
 
     std::byte* records() { return reinterpret_cast<std::byte*>(this + 1); }
-    const Record& at(std::uint32_t offset) { return *std::launder(reinterpret_cast<const Record*>(records() + offset)); }
+    const Record& at(std::uint32_t offset) {
+        return *std::launder(reinterpret_cast<const Record*>(records() + offset));
+    }
 };
 
 namespace {
@@ -423,7 +437,8 @@ void destroyRecords(ActionSteps* steps) {
 ActionSteps* share(ActionSteps* steps) {
     std::size_t hash = 14695981039346656037ull;
     const std::byte* bytes = steps->records();
-    for (std::uint32_t i = 0; i < steps->bytes; ++i) hash = (hash ^ static_cast<std::size_t>(bytes[i])) * 1099511628211ull;
+    for (std::uint32_t i = 0; i < steps->bytes; ++i)
+        hash = (hash ^ static_cast<std::size_t>(bytes[i])) * 1099511628211ull;
     auto [first, last] = sharedSteps().equal_range(hash);
     for (auto it = first; it != last; ++it) {
         ActionSteps* other = it->second;

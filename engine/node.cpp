@@ -136,10 +136,8 @@ void Node::run(ActionPtr action) {
     std::uint64_t frame = Runtime::exists() ? Runtime::current().frameNumber() : 0;
     action->start(*this);
     // While this node's actions are being stepped their list stays as it is.
-    if (advancing_)
-        cold().startedMeanwhile.push_back({std::move(action), frame});
-    else
-        actions_.add(std::move(action), frame);
+    if (advancing_) cold().startedMeanwhile.push_back({std::move(action), frame});
+    else actions_.add(std::move(action), frame);
 }
 
 void Node::stopAllActions() {

@@ -16,7 +16,10 @@ engine::GameLink whiskerbayGame() {
     game.cards = {
         "f_MarkerFelt.ttf",
         "c_coin_cancel.png",
-        {"ad_house.png", "Whisker Bay", "The cat is going fishing. Come along!", "h_boat.png",
+        {"ad_house.png",
+         "Whisker Bay",
+         "The cat is going fishing. Come along!",
+         "h_boat.png",
          {"h_fish_1.png", "h_fish_2.png"}},
         // Fish that face left, the way they swim across the screen.
         {"v_screen.png",

@@ -37,6 +37,7 @@
 #include <SDL_image.h>
 
 #include "engine/number_text.h"
+#include "peer/frame_loop.h"
 #include "platform/headless/headless_game.h"
 #include "platform/headless/simulator.h"
 #include "platform/sdl/render/font_cache.h"
@@ -44,7 +45,6 @@
 #include "platform/sdl/render/sdl_libraries.h"
 #include "platform/sdl/render/software_canvas.h"
 #include "shell/game_link.h"
-#include "peer/frame_loop.h"
 #include "workloads.h"
 
 namespace {
@@ -205,9 +205,14 @@ bool readTour(const std::filesystem::path& file, std::vector<std::vector<std::st
 class PeerRun {
 public:
     PeerRun(SDL_Renderer* renderer, const Options& o)
-        : renderer_(renderer), o_(o), game_(whiskerbayGame(), gameOptions(o)), fonts_(assetDir(o)),
-          scenes_(renderer, fonts_, assetDir(o)), simulator_(game_, simulatorOutput_, std::cerr),
-          warmup_(o.warmup), frames_(o.frames) {
+        : renderer_(renderer),
+          o_(o),
+          game_(whiskerbayGame(), gameOptions(o)),
+          fonts_(assetDir(o)),
+          scenes_(renderer, fonts_, assetDir(o)),
+          simulator_(game_, simulatorOutput_, std::cerr),
+          warmup_(o.warmup),
+          frames_(o.frames) {
         scenes_.setFillSaving(o.fillSaving);
         scenes_.setCutCovered(o.cutCovered);
         update_ = [this] { game_.runtime().frame(); };

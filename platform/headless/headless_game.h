@@ -27,8 +27,8 @@ public:
         engine::KeyValueStore* store = nullptr;  // null: a fresh in-memory store
         engine::TextMeasurer* text = nullptr;    // null: sizes estimated from the glyph count
         unsigned seed = 1;
-        bool launch = true;        // run the start hook and the launch step (the splash)
-        bool parentalGate = true;  // links wait for the grown-up gate
+        bool launch = true;               // run the start hook and the launch step (the splash)
+        bool parentalGate = true;         // links wait for the grown-up gate
         engine::AdPlugin* ads = nullptr;  // null: ads() records what the game asks of them
     };
     explicit HeadlessGame(engine::GameLink game);

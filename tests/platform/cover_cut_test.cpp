@@ -24,7 +24,7 @@ TEST(CoverCut, CountsOnlyPixelsWhoseCentresAreWellInside) {
         PixelRect inside;
     };
     const Case cases[] = {
-        {10, 20, 30, 40, {10, 20, 30, 40}},          // on pixel edges: every centre inside
+        {10, 20, 30, 40, {10, 20, 30, 40}},              // on pixel edges: every centre inside
         {10.5f, 20.5f, 30.5f, 40.5f, {11, 21, 30, 40}},  // edges through centres: those pixels left out
         {10.4f, 20.6f, 30.6f, 40.4f, {10, 21, 31, 40}},
         {-5, -5, 3.2f, 2.7f, {-5, -5, 3, 3}},

@@ -60,9 +60,9 @@ protected:
             return s;
         };
         add("backdrop.png", 548, 320);
-        add("fish.png", 300, 100);                     // wholly under the water
-        add("fish.png", 700, 215)->setRotation(20);    // half under it
-        add("fish.png", 900, 120)->setScale(1.4f);     // enlarged, under it
+        add("fish.png", 300, 100);                   // wholly under the water
+        add("fish.png", 700, 215)->setRotation(20);  // half under it
+        add("fish.png", 900, 120)->setScale(1.4f);   // enlarged, under it
         add("water.png", 280 + stripShift, 210);
         add("water.png", 840 + stripShift, 210)->setFlipX(true);
         add("fish.png", 500, 150)->setRotation(-35);

@@ -31,9 +31,10 @@ protected:
     // The screen pixels `node` alone draws on, over black, with everything
     // else in its scene hidden, that `counts` accepts (by default every one
     // not black).
-    std::vector<Pixel> drawnBy(const std::string& name, bool (*counts)(SDL_Color) = [](SDL_Color c) {
-        return std::max({c.r, c.g, c.b}) > 24;
-    }) {
+    std::vector<Pixel> drawnBy(
+        const std::string& name, bool (*counts)(SDL_Color) = [](SDL_Color c) {
+            return std::max({c.r, c.g, c.b}) > 24;
+        }) {
         if (!testing_support::drawAlone(game, canvas, name)) return {};
         std::vector<Pixel> drawn;
         for (int y = 0; y < kHeight; ++y)
@@ -79,7 +80,8 @@ TEST_F(MapPictures, OnTheMapTheHandPointsAtTheBoatFromBesideIt) {
             left = std::min(left, p.x), right = std::max(right, p.x);
             top = std::min(top, p.y), bottom = std::max(bottom, p.y);
         }
-        const auto covered = std::count_if(hand.begin(), hand.end(), [&](Pixel p) { return isBoat[p.y * kWidth + p.x]; });
+        const auto covered =
+            std::count_if(hand.begin(), hand.end(), [&](Pixel p) { return isBoat[p.y * kWidth + p.x]; });
         EXPECT_LT(covered, static_cast<long>(boat.size()) / 50) << "the hand covers the boat or the cat";
         constexpr int kReach = 14;
         EXPECT_TRUE(std::any_of(hand.begin(), hand.end(), [&](Pixel p) {

@@ -98,8 +98,8 @@ TEST(PictureTrim, OpaquePartsReachTheOpaqueRowsNextToThemThoughBandsAreCoarse) {
     // The stored pixels start a row above the highest crest (row 10), so
     // row 21 (the first whose filter sees only opaque rows) is stored row 12,
     // and the last opaque one is two rows above the translucent bottom.
-    const auto opaque = std::find_if(t.layout.parts.begin(), t.layout.parts.end(),
-                                     [](const PictureRect& r) { return r.opaque; });
+    const auto opaque =
+        std::find_if(t.layout.parts.begin(), t.layout.parts.end(), [](const PictureRect& r) { return r.opaque; });
     ASSERT_NE(opaque, t.layout.parts.end());
     EXPECT_EQ(t.layout.offsetY, 9);
     EXPECT_EQ(opaque->y0, 21 - 9);

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kWidth = 1096, kHeight = 640;
 constexpr SDL_Color kCardInside{0xd9, 0xf4, 0xff, 255};  // the light blue a design is drawn on
-constexpr float kInsideCorner = 12;                       // the rounding of that blue, unscaled
+constexpr float kInsideCorner = 12;                      // the rounding of that blue, unscaled
 
 bool near(SDL_Color a, SDL_Color b, int tolerance) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;

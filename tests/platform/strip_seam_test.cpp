@@ -35,7 +35,6 @@ float coverage(SDL_Color overBlack, SDL_Color overWhite) {
 
 class StripSeams : public ::testing::TestWithParam<Strip>, protected testing_support::GameUnderRenderer {
 protected:
-
     // Shows only the strip's two tiles over a plain backdrop of the given colour.
     void isolate(engine::Node* layer, const std::vector<engine::Node*>& keep, sdl::SolidRect* backdrop,
                  engine::Color3 colour) {

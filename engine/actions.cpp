@@ -563,7 +563,11 @@ void ActionList::add(ActionPtr action, std::uint64_t startedFrame) {
     }
     auto* entry = reinterpret_cast<Entry*>(block_ + bytes_);
     entry->startedFrame = startedFrame;
-    std::memcpy(static_cast<void*>(&entry->action), action.get(), sizeof(Action) + action->stateBytes_);
+    // An action is a header of plain fields (its destructor only releases
+    // steps_) followed by plain state, so its bytes can be moved as they are.
+    static_assert(std::is_standard_layout_v<Action>);
+    std::memcpy(static_cast<void*>(&entry->action), static_cast<const void*>(action.get()),
+                sizeof(Action) + action->stateBytes_);
     action->steps_ = nullptr;  // now the entry's
     bytes_ += need;
     ++count_;

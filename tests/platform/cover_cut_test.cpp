@@ -20,7 +20,7 @@ long long areaOf(const std::vector<PixelRect>& pieces) {
 
 TEST(CoverCut, CountsOnlyPixelsWhoseCentresAreWellInside) {
     struct Case {
-        float x0, y0, x1, y1;
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         PixelRect inside;
     };
     const Case cases[] = {
@@ -38,11 +38,11 @@ TEST(CoverCut, CountsOnlyPixelsWhoseCentresAreWellInside) {
 
 TEST(CoverCut, CutsACoverOutOfPiecesOnlyWhereThatPays) {
     struct Case {
-        const char* what;
+        const char* what = "";
         PixelRect cover;
-        int mostPieces;
-        bool cut;
-        int piecesLeft;
+        int mostPieces = 0;
+        bool cut = false;
+        int piecesLeft = 0;
     };
     const PixelRect piece{0, 0, 200, 100};
     const Case cases[] = {

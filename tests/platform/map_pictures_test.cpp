@@ -56,7 +56,7 @@ TEST_F(MapPictures, PageTwoHasItsIslandsElsewhere) {
     ASSERT_GT(one.size(), 20000u) << "the map pictures are not built";
     ASSERT_GT(two.size(), 20000u) << "page two shows no islands";
 
-    std::vector<bool> onPageOne(kWidth * kHeight);
+    std::vector<bool> onPageOne(static_cast<std::size_t>(kWidth) * kHeight);
     for (Pixel p : one) onPageOne[p.y * kWidth + p.x] = true;
     const auto same = std::count_if(two.begin(), two.end(), [&](Pixel p) { return onPageOne[p.y * kWidth + p.x]; });
     EXPECT_LT(same, static_cast<long>(two.size()) / 3) << "page two's islands lie where page one's do";
@@ -73,7 +73,7 @@ TEST_F(MapPictures, OnTheMapTheHandPointsAtTheBoatFromBesideIt) {
         const std::vector<Pixel> boat = drawnBy("boatMarker"), hand = drawnBy("handHint");
         ASSERT_GT(boat.size(), 4000u) << "the map pictures are not built";
 
-        std::vector<bool> isBoat(kWidth * kHeight);
+        std::vector<bool> isBoat(static_cast<std::size_t>(kWidth) * kHeight);
         int left = kWidth, right = 0, top = kHeight, bottom = 0;
         for (Pixel p : boat) {
             isBoat[p.y * kWidth + p.x] = true;

@@ -58,8 +58,8 @@ protected:
                                                          alpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24));
         for (int y = 0; y < kH; ++y)
             for (int x = 0; x < kW; ++x) {
-                Uint8* px =
-                    static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch + x * (alpha ? 4 : 3);
+                Uint8* px = static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch +
+                            static_cast<std::ptrdiff_t>(x) * (alpha ? 4 : 3);
                 const Uint8 c[4] = {static_cast<Uint8>(x * 7), static_cast<Uint8>(y * 13), static_cast<Uint8>(x ^ y),
                                     static_cast<Uint8>(x + y)};
                 std::memcpy(px, c, alpha ? 4 : 3);

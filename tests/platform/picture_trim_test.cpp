@@ -75,8 +75,12 @@ TEST(PictureTrim, PartsCoverEveryPixelAFilterCanSeeAndOpaquePartsHoldOnlyOpaqueP
                     seen |= p.alpha(i, j) != 0;
                     allOpaque &= p.alpha(i, j) == 255;
                 }
-            if (seen) ASSERT_NE(part, nullptr) << x << ", " << y;
-            if (part && part->opaque) ASSERT_TRUE(allOpaque) << x << ", " << y;
+            if (seen) {
+                ASSERT_NE(part, nullptr) << x << ", " << y;
+            }
+            if (part && part->opaque) {
+                ASSERT_TRUE(allOpaque) << x << ", " << y;
+            }
             leftOut += part == nullptr;
         }
     for (const PictureRect& r : t.layout.parts) opaqueParts += r.opaque;

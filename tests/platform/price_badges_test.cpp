@@ -68,7 +68,7 @@ TEST_P(PriceBadges, EveryLockedDesignShowsWholeBesideItsBadge) {
             const float dy = std::max({0.0f, top + corner - y, y - (bottom - corner)});
             return dx * dx + dy * dy < corner * corner;
         };
-        std::vector<bool> design(kWidth * kHeight);
+        std::vector<bool> design(static_cast<std::size_t>(kWidth) * kHeight);
         int designPixels = 0;
         for (int y = top; y <= bottom; ++y)
             for (int x = left; x <= right; ++x)

@@ -32,7 +32,7 @@ void collectTargets(engine::Node& n, std::vector<engine::Node*>& out) {
         if (item->takesTouches()) out.push_back(item);
     } else if (dynamic_cast<engine::Sprite*>(&n)) {
         engine::Size s = n.contentSize();
-        if (s.width * s.height > 0 && s.width * s.height < 1096 * 640 / 2) out.push_back(&n);
+        if (s.width * s.height > 0 && s.width * s.height < 1096.0f * 640.0f / 2) out.push_back(&n);
     }
     for (auto& c : n.children()) collectTargets(*c, out);
 }

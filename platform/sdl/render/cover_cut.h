@@ -48,7 +48,7 @@ public:
 
 private:
     struct Cover {
-        int batch;
+        int batch = 0;
         PixelRect rect;
     };
     struct Shown {

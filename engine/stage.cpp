@@ -45,11 +45,11 @@ std::vector<Scene*> Stage::stack() const {
     return out;
 }
 
-std::vector<Scene*> Stage::scenes() const {
-    std::vector<Scene*> out = stack();
+void Stage::scenes(std::vector<Scene*>& out) const {
+    out.clear();
+    for (auto& s : stack_) out.push_back(s.get());
     if (Scene* leaving = outgoing()) out.push_back(leaving);
     for (auto& s : overlays_) out.push_back(s.get());
-    return out;
 }
 
 double Stage::transitionProgress() const {

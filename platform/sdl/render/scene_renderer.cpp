@@ -437,7 +437,8 @@ void SceneRenderer::drawStage(const engine::Stage& stage) {
     measureOutput();
     leftOut_ = 0;
     // Pictures only scenes that have left drew are not needed any more.
-    textures_.keepPicturesOf(stage.scenes());
+    stage.scenes(onStage_);
+    textures_.keepPicturesOf(onStage_);
     // The first frame goes out as soon as it can; warming starts after it.
     if (!software_ && firstFrameDrawn_) warmUp_.step(renderer_);
     firstFrameDrawn_ = true;

@@ -114,6 +114,7 @@ private:
     engine::DrawList list_;
     engine::DrawList incomingList_;
     const engine::Scene* preloaded_ = nullptr;  // the incoming scene whose textures are all loaded
+    std::vector<engine::Scene*> onStage_;       // the stage's scenes this frame
     ShaderWarmUp warmUp_;
     bool firstFrameDrawn_ = false;
     std::vector<SDL_Vertex> scaled_;

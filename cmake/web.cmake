@@ -27,3 +27,12 @@ include_directories(SYSTEM ${CMAKE_BINARY_DIR}/host-headers)
 
 # emcc's JavaScript optimiser loads its modules from Debian's Node.js folder.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+
+# How a program that draws into a page is linked, the game and the bench's
+# wbpeer alike, so both make their canvas and its WebGL context the same way.
+# The WebGL layer is not to switch on every extension the browser offers when
+# the context is made: each is a round trip to the browser's GPU process
+# (about 190 ms in all, on llvmpipe), and SDL's 2D renderer uses none.
+set(WB_WEB_PAGE_LINK_OPTIONS
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMAX_WEBGL_VERSION=2 -sENVIRONMENT=web
+    -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0)

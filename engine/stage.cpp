@@ -71,8 +71,10 @@ void Stage::apply(Change change) {
         } else {
             stack_.push_back(std::move(change.scene));
         }
-        if (old && change.how.kind != Transition::Kind::None && change.how.seconds > 0)
+        if (old && change.how.kind != Transition::Kind::None && change.how.seconds > 0) {
             transition_ = Running{change.how, 0, std::move(old)};
+            ++transitionsStarted_;
+        }
         break;
     }
     case Change::Kind::Push:

@@ -64,6 +64,9 @@ public:
     const Transition* transition() const { return transition_ ? &transition_->how : nullptr; }
     double transitionProgress() const;
     Scene* outgoing() const { return transition_ ? transition_->outgoing.get() : nullptr; }
+    // How many transitions have started so far: tells the one under way from
+    // any before it, whatever addresses their scenes had.
+    std::uint64_t transitionsStarted() const { return transitionsStarted_; }
 
     // One fixed step: applies pending changes, advances the front scene's
     // actions, then fires its interval callbacks, then (with no overlay
@@ -93,6 +96,7 @@ private:
     std::vector<std::unique_ptr<Scene>> overlays_;
     std::vector<Change> pending_;
     std::optional<Running> transition_;
+    std::uint64_t transitionsStarted_ = 0;
     bool ended_ = false;
 };
 

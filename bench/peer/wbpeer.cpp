@@ -44,6 +44,7 @@
 #include "platform/sdl/render/scene_renderer.h"
 #include "platform/sdl/render/sdl_libraries.h"
 #include "platform/sdl/render/software_canvas.h"
+#include "platform/sdl/render/window_buffers.h"
 #include "shell/game_link.h"
 #include "workloads.h"
 
@@ -362,6 +363,8 @@ int main(int argc, char** argv) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     sdl::SdlLibraries libraries(SDL_INIT_VIDEO);
     if (!libraries.ok()) return fail("cannot start SDL", libraries.error().c_str());
+    // The window the game makes, on the desktop and in the browser alike.
+    sdl::askForColourOnlyWindow();
     SDL_Window* window = SDL_CreateWindow("wbpeer", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, o.width, o.height,
                                           o.renderer == "software" ? 0 : SDL_WINDOW_OPENGL);
     if (!window) return fail("no window", SDL_GetError());

@@ -63,6 +63,25 @@ TEST_F(StageTest, TransitionRunsTheIncomingSceneAndReleasesTheOutgoingAtTheEnd) 
     EXPECT_EQ(Counting::alive, 0);
 }
 
+TEST_F(StageTest, EachTransitionStartedIsCountedAChangeWithoutOneIsNot) {
+    stage().replace(makeScene<Counting>());
+    game.frames(1);
+    EXPECT_EQ(stage().transitionsStarted(), 0u);
+    stage().replace(makeScene<testing_support::BlankLayer>(), Transition::fade(1.0));
+    game.frames(1);
+    EXPECT_EQ(stage().transitionsStarted(), 1u);
+    game.frames(5);
+    EXPECT_EQ(stage().transitionsStarted(), 1u);  // the same transition, still under way
+    // One that cuts the first short is a transition of its own.
+    stage().replace(makeScene<Counting>(), Transition::tiledFade(1.0));
+    game.frames(1);
+    EXPECT_EQ(stage().transitionsStarted(), 2u);
+    stage().replace(makeScene<testing_support::BlankLayer>());
+    game.frames(1);
+    EXPECT_FALSE(stage().inTransition());
+    EXPECT_EQ(stage().transitionsStarted(), 2u);
+}
+
 TEST_F(StageTest, NoTouchesOrKeysDuringATransition) {
     int touches = 0;
     stage().replace(makeScene<testing_support::BlankLayer>(), Transition::tiledFade(1.0));

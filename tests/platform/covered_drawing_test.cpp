@@ -1,7 +1,8 @@
 // Drawn through OpenGL as the game draws (Mesa's software OpenGL in SDL's
 // offscreen video driver), a scene like a level looks exactly the same, pixel
 // for pixel, whether or not what later opaque parts cover is left out of the
-// pictures beneath, and turned pictures drawn part by part show no seams.
+// pictures beneath, turned pictures drawn part by part show no seams, and the
+// tiled fade's frames are the same with the fill saving on as off.
 // Its pictures are trimmed as the asset pipeline trims them.
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/sprite.h"
+#include "platform/sdl/render/solid_rect.h"
 #include "support/picture_fixture.h"
 #include "trim/picture_trim.h"
 #include "trim/png_file.h"
@@ -132,6 +134,55 @@ TEST_F(CoveredDrawing, TurnedPicturesDrawnPartByPartShowNoCracks) {
     }
     // Drawn part by part or whole, a pixel differs only by rounding.
     EXPECT_LE(worst, 4);
+}
+
+TEST_F(CoveredDrawing, TheTiledFadeLooksTheSameFrameByFrame) {
+    // With the fill saving on, the fade copies its whole tiles from the render
+    // target unblended and unfiltered, and draws the outgoing scene into it
+    // only once; off, every tile is drawn blended and filtered, each frame.
+    // A backdrop, a translucent veil sliding over it and a fish.
+    auto sceneOf = [&](const char* backdrop) {
+        Layer* layer = nullptr;
+        auto scene = emptyScene(layer);
+        layer->addChild(Sprite::make(backdrop))->setPosition(548, 320);
+        auto* veil = layer->addChild(sdl::SolidRect::make({500, 300}, {250, 240, 20}));
+        veil->setPosition(400, 300);
+        veil->setOpacity(100);
+        veil->run(act::moveBy(1.0, {300, -90}));
+        layer->addChild(Sprite::make("fish.png"))->setPosition(700, 400);
+        return scene;
+    };
+    writeTrimmed("sea.png", 1096, 640, [](int x, int y) {
+        return SDL_Color{static_cast<Uint8>(x * 3 + y), static_cast<Uint8>(x ^ (y * 3)), static_cast<Uint8>(y * 9), 255};
+    });
+    for (auto [w, h] : {std::pair{1096, 640}, std::pair{1003, 611}}) {
+        sdl::WindowlessCanvas canvas(w, h, fonts, assets);
+        ASSERT_TRUE(canvas.ok()) << "no OpenGL context for the offscreen canvas: " << canvas.error();
+        std::vector<std::vector<Uint32>> frames[2];
+        for (bool saving : {false, true}) {
+            canvas.sceneRenderer()->setFillSaving(saving);
+            game->runtime().stage().runFirst(sceneOf("backdrop.png"));
+            canvas.draw(game->runtime().stage());
+            frames[saving].push_back(pixelsOf(canvas));
+            game->runtime().stage().replace(sceneOf("sea.png"), Transition::tiledFade(1.0));
+            for (int f = 0; f < 61; ++f) {
+                game->frames(1);
+                canvas.draw(game->runtime().stage());
+                frames[saving].push_back(pixelsOf(canvas));
+            }
+            EXPECT_FALSE(game->runtime().stage().inTransition());
+        }
+        // The scenes themselves are drawn alike both ways; the fade shows each in turn.
+        ASSERT_EQ(frames[0].front(), frames[1].front()) << w << "x" << h;
+        ASSERT_EQ(frames[0].back(), frames[1].back()) << w << "x" << h;
+        EXPECT_NE(frames[1][15], frames[1].front());
+        EXPECT_NE(frames[1][45], frames[1].back());
+        for (std::size_t f = 1; f + 1 < frames[0].size(); ++f) {
+            int differ = 0;
+            for (std::size_t i = 0; i < frames[0][f].size(); ++i) differ += frames[0][f][i] != frames[1][f][i];
+            EXPECT_EQ(differ, 0) << w << "x" << h << ", frame " << f << " of the fade";
+        }
+    }
 }
 
 }  // namespace

@@ -244,6 +244,16 @@ async function desktop(browser, url) {
   await player.started();
   await comparePictures(player, "desktop splash", 1.0, 1280, 720);
   await comparePictures(player, "desktop title", 4.0, 1280, 720);
+  // What the browser keeps and composites for every frame: an opaque canvas
+  // of colour alone, one canvas pixel to a pixel of the page.
+  const canvas = await page.evaluate(() => {
+    const c = document.getElementById("canvas");
+    return { ...Module.ctx.getContextAttributes(), width: c.width, height: c.height,
+             pageWidth: c.clientWidth * devicePixelRatio, pageHeight: c.clientHeight * devicePixelRatio };
+  });
+  check("desktop: the canvas is opaque, with no depth, stencil or multisampled buffer, at the page's resolution",
+        !canvas.alpha && !canvas.depth && !canvas.stencil && !canvas.antialias &&
+        canvas.width === canvas.pageWidth && canvas.height === canvas.pageHeight, JSON.stringify(canvas));
 
   // Two fingers: the first on open water, a second on play while it is down.
   // Only the first counts, so play is not pressed; afterwards nothing is left

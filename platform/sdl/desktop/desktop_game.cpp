@@ -30,6 +30,7 @@
 #include "platform/sdl/render/font_cache.h"
 #include "platform/sdl/render/scene_renderer.h"
 #include "platform/sdl/render/sdl_libraries.h"
+#include "platform/sdl/render/window_buffers.h"
 #include "platform/store/durable_store.h"
 #include "platform/store/memory_store.h"
 
@@ -67,6 +68,7 @@ public:
     Window(const DesktopOptions& options, bool fullscreen) {
         Uint32 flags =
             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        askForColourOnlyWindow();
         window = SDL_CreateWindow("Whisker Bay", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
                                   options.windowHeight, flags);
         if (!window) return;

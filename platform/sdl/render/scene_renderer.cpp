@@ -47,10 +47,9 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontCache& fonts, std::file
 SceneRenderer::~SceneRenderer() { targetsLost(); }
 
 void SceneRenderer::targetsLost() {
-    for (SDL_Texture*& t : targets_) {
-        if (t) SDL_DestroyTexture(t);
-        t = nullptr;
-    }
+    if (target_) SDL_DestroyTexture(target_);
+    target_ = nullptr;
+    targetHolds_ = kNoTransition;
 }
 
 void SceneRenderer::deviceLost() {
@@ -347,6 +346,7 @@ void SceneRenderer::drawList(const engine::DrawList& list) {
 }
 
 void SceneRenderer::drawMesh(const Mesh& mesh, SDL_Texture* texture) {
+    useFilter(texture, filter_);  // a render target may have been left sampling nearest
     scaleVertices(mesh.vertices.data(), static_cast<int>(mesh.vertices.size()));
     submit(scaled_, mesh.indices.data(), static_cast<int>(mesh.indices.size()), texture, SDL_BLENDMODE_BLEND);
 }
@@ -361,25 +361,57 @@ void SceneRenderer::drawScene(const engine::Scene* scene) {
     drawList(list_);
 }
 
-SDL_Texture* SceneRenderer::sceneTexture(int slot, const engine::Scene* scene) {
+SDL_Texture* SceneRenderer::sceneTexture(const engine::Scene* scene) {
     if (targetW_ != outputW_ || targetH_ != outputH_) {
         targetsLost();
         targetW_ = outputW_;
         targetH_ = outputH_;
     }
-    SDL_Texture*& target = targets_[slot];
-    if (!target) {
-        target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outputW_, outputH_);
-        if (!target) {
+    if (!target_) {
+        target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outputW_, outputH_);
+        if (!target_) {
             std::fprintf(stderr, "warning: no render target for the transition: %s\n", SDL_GetError());
             return nullptr;
         }
     }
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetRenderTarget(renderer_, target_);
     drawScene(scene);
     SDL_SetRenderTarget(renderer_, previous);
+    targetHolds_ = kNoTransition;
+    return target_;
+}
+
+SDL_Texture* SceneRenderer::outgoingTexture(const engine::Stage& stage) {
+    // The outgoing scene is frozen while its transition runs: drawn into the
+    // target on the transition's first frame, it is the same picture after
+    // (without the fill saving, it is drawn again each frame, as it was before).
+    const std::uint64_t transition = stage.transitionsStarted();
+    if (fillSaving_ && target_ && targetHolds_ == transition && targetW_ == outputW_ && targetH_ == outputH_)
+        return target_;
+    SDL_Texture* target = sceneTexture(stage.outgoing());
+    if (target) targetHolds_ = transition;
     return target;
+}
+
+void SceneRenderer::drawTiles(const Mesh& tiles, SDL_Texture* scene) {
+    if (!fillSaving_ || software_) {
+        drawMesh(tiles, scene);
+        return;
+    }
+    // The scene in the target is opaque (drawn over opaque black), so tiles
+    // replace what is under them with or without blending; whole tiles sit
+    // one texel on one pixel, where nearest sampling is what linear filtering
+    // gives. Runs of whole tiles and of shrunk ones go in the tiles' order.
+    scaleVertices(tiles.vertices.data(), static_cast<int>(tiles.vertices.size()));
+    const int quads = static_cast<int>(tiles.indices.size()) / 6;
+    auto whole = [&](int q) { return onePixelPerTexel(&scaled_[tiles.indices[6 * q]], targetW_, targetH_); };
+    for (int first = 0, end = 0; first < quads; first = end) {
+        const bool exact = whole(first);
+        for (end = first + 1; end < quads && whole(end) == exact;) ++end;
+        useFilter(scene, exact ? SDL_ScaleModeNearest : filter_);
+        submit(scaled_, tiles.indices.data() + 6 * first, 6 * (end - first), scene, SDL_BLENDMODE_NONE);
+    }
 }
 
 void SceneRenderer::drawTransition(const engine::Stage& stage) {
@@ -394,14 +426,14 @@ void SceneRenderer::drawTransition(const engine::Stage& stage) {
         drawMesh(blackCover(static_cast<float>(p < 0.5 ? p * 2 : (1 - p) * 2)), nullptr);
         break;
     case engine::Transition::Kind::TiledFade: {
-        bool first = p < 0.5;
-        SDL_Texture* scene = sceneTexture(0, first ? outgoing : incoming);
+        const bool first = p < 0.5;
+        SDL_Texture* scene = first ? outgoingTexture(stage) : sceneTexture(incoming);
         drawScene(nullptr);
-        if (scene) drawMesh(fadeTiles(first ? p * 2 : p * 2 - 1, first), scene);
+        if (scene) drawTiles(fadeTiles(first ? p * 2 : p * 2 - 1, first), scene);
         break;
     }
     case engine::Transition::Kind::PageTurn: {
-        SDL_Texture* page = sceneTexture(0, outgoing);
+        SDL_Texture* page = outgoingTexture(stage);
         drawScene(incoming);
         if (page) drawMesh(pageCurl(p), page);
         break;

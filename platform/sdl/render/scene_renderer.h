@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -50,8 +51,9 @@ public:
     // running scene or the transition, and over them the overlay on top.
     void drawStage(const engine::Stage& stage);
     // Off: every picture is drawn as one blended quad over its stored pixels
-    // with the textures' own filtering: no parts, outlines or nearest sampling
-    // (the benchmarks compare the two).
+    // with the textures' own filtering: no parts, outlines or nearest sampling;
+    // a transition draws its outgoing scene anew each frame and its tiles
+    // blended and filtered (the benchmarks and tests compare the two).
     void setFillSaving(bool on) { fillSaving_ = on; }
     // With the fill saving on, whether what later opaque parts cover is left
     // out of earlier pictures (on unless turned off; tests compare the two).
@@ -97,8 +99,12 @@ private:
     // layout, sampling nearest where that is exact.
     void drawPicture(const int* indices, int indexCount, SDL_Texture* texture, engine::Blend blend,
                      const engine::PictureLayout& layout);
-    // Renders the scene into render target `slot` (sized to the output) and returns it.
-    SDL_Texture* sceneTexture(int slot, const engine::Scene* scene);
+    // Renders the scene into the render target (sized to the output) and returns it.
+    SDL_Texture* sceneTexture(const engine::Scene* scene);
+    // The target holding the transition's outgoing scene, drawn into it once per transition.
+    SDL_Texture* outgoingTexture(const engine::Stage& stage);
+    // Draws the tiled fade's tiles from the target holding a scene.
+    void drawTiles(const Mesh& tiles, SDL_Texture* scene);
     // Splits triangles too big for SDL's software rasteriser (its arithmetic
     // overflows on large textured triangles) into pieces it draws correctly.
     void splitForSoftware(const std::vector<SDL_Vertex>& vertices, SDL_Texture* texture, const int* indices,
@@ -127,7 +133,9 @@ private:
     long long leftOut_ = 0;
     SDL_ScaleMode filter_ = SDL_ScaleModeNearest;  // the textures' own filtering
     bool software_ = false;
-    std::array<SDL_Texture*, 2> targets_{};
+    static constexpr std::uint64_t kNoTransition = ~std::uint64_t{0};
+    SDL_Texture* target_ = nullptr;                // the scene a transition draws from
+    std::uint64_t targetHolds_ = kNoTransition;  // the transition whose outgoing scene it holds
     int targetW_ = 0, targetH_ = 0;
     int outputW_ = 0, outputH_ = 0;
     float scaleX_ = 1, scaleY_ = 1;

@@ -55,6 +55,10 @@ public:
     // The scene that takes time and input: the top overlay, else the running scene.
     Scene* front() const { return overlay() ? overlay() : running(); }
     std::vector<Scene*> stack() const;
+    // Fills `out` with every scene the stage holds: the stack from the bottom,
+    // the outgoing scene of a transition under way, then the overlays (into a
+    // vector the caller keeps, so asking every frame allocates nothing).
+    void scenes(std::vector<Scene*>& out) const;
     bool inTransition() const { return transition_.has_value(); }
     // The transition under way, its progress 0..1 and the scene it leaves.
     const Transition* transition() const { return transition_ ? &transition_->how : nullptr; }

@@ -45,6 +45,13 @@ std::vector<Scene*> Stage::stack() const {
     return out;
 }
 
+void Stage::scenes(std::vector<Scene*>& out) const {
+    out.clear();
+    for (auto& s : stack_) out.push_back(s.get());
+    if (Scene* leaving = outgoing()) out.push_back(leaving);
+    for (auto& s : overlays_) out.push_back(s.get());
+}
+
 double Stage::transitionProgress() const {
     if (!transition_ || transition_->how.seconds <= 0) return 1;
     return std::clamp(transition_->elapsed / transition_->how.seconds, 0.0, 1.0);
@@ -67,6 +74,7 @@ void Stage::apply(Change change) {
         if (old && change.how.kind != Transition::Kind::None && change.how.seconds > 0) {
             transition_ = Running{change.how, 0, std::move(old)};
             ++transitionsStarted_;
+            expected_ = Transition::Kind::None;
         }
         break;
     }

@@ -55,6 +55,10 @@ public:
     // The scene that takes time and input: the top overlay, else the running scene.
     Scene* front() const { return overlay() ? overlay() : running(); }
     std::vector<Scene*> stack() const;
+    // Fills `out` with every scene the stage holds: the stack from the bottom,
+    // the outgoing scene of a transition under way, then the overlays (into a
+    // vector the caller keeps, so asking every frame allocates nothing).
+    void scenes(std::vector<Scene*>& out) const;
     bool inTransition() const { return transition_.has_value(); }
     // The transition under way, its progress 0..1 and the scene it leaves.
     const Transition* transition() const { return transition_ ? &transition_->how : nullptr; }
@@ -63,6 +67,12 @@ public:
     // How many transitions have started so far: tells the one under way from
     // any before it, whatever addresses their scenes had.
     std::uint64_t transitionsStarted() const { return transitionsStarted_; }
+    // A scene that will soon leave through a transition of this kind may say
+    // so; the platform then gets ready what that transition draws with, in a
+    // frame before it. Only a hint: nothing of the game changes.
+    void expect(Transition::Kind kind) { expected_ = kind; }
+    // The kind last said to be coming, until a transition starts.
+    Transition::Kind expected() const { return expected_; }
 
     // One fixed step: applies pending changes, advances the front scene's
     // actions, then fires its interval callbacks, then (with no overlay
@@ -93,6 +103,7 @@ private:
     std::vector<Change> pending_;
     std::optional<Running> transition_;
     std::uint64_t transitionsStarted_ = 0;
+    Transition::Kind expected_ = Transition::Kind::None;
     bool ended_ = false;
 };
 

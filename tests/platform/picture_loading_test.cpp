@@ -122,6 +122,25 @@ TEST_P(LoadingAhead, APictureNeededBeforeItsLoadingEndsIsMadeWholeAtOnce) {
     EXPECT_EQ(waited, expected);
 }
 
+TEST_P(LoadingAhead, PicturesDecodedBeforeThereIsARendererComeOutTheSame) {
+    const engine::Texture ahead = picture("ahead.png"), whole = picture("whole.png");
+    Target target(kW, kH);
+    ASSERT_NE(target.renderer, nullptr) << SDL_GetError();
+    // As the desktop game starts: decoding before the renderer's formats are known.
+    auto early = std::make_unique<sdl::PictureDecoder>(std::vector<Uint32>{});
+    early->request(assets / "ahead.png", "ahead.png");
+    while (!early->finished(assets / "ahead.png")) std::this_thread::yield();
+    sdl::TextureBank bank(target.renderer, fonts, assets, std::move(early));
+    const std::vector<Uint8> got = target.pixelsOf(bank.get(&ahead));
+
+    sdl::TextureBank fresh(target.renderer, fonts, assets);
+    EXPECT_EQ(got, target.pixelsOf(fresh.get(&whole)));
+    // Pictures asked for later come in the renderer's formats.
+    bank.prefetch(&whole);
+    while (!bank.decoded(&whole)) std::this_thread::yield();
+    EXPECT_EQ(target.pixelsOf(bank.get(&whole)), got);
+}
+
 INSTANTIATE_TEST_SUITE_P(PictureLoading, LoadingAhead,
                          ::testing::Values(Case{"AlphaOneRowAStep", true, 1}, Case{"AlphaTenRows", true, 173 * 10},
                                            Case{"PlainRgbSevenRows", false, 173 * 7},

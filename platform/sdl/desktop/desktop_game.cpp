@@ -86,12 +86,15 @@ public:
     bool vsync = false;
 };
 
+// The game on the desktop. It starts before its window is made, so the first
+// scene's pictures decode on a worker while SDL makes the window and renderer
+// (which takes far longer); show() then draws into the window.
 class DesktopGame {
 public:
-    DesktopGame(const DesktopOptions& options, engine::GameLink game, Window& window,
-                const std::filesystem::path& assetDir, const std::filesystem::path& storeFile)
+    DesktopGame(const DesktopOptions& options, engine::GameLink game, const std::filesystem::path& assetDir,
+                const std::filesystem::path& storeFile)
         : game_(std::move(game)),
-          window_(window),
+          assetDir_(assetDir),
           settingsFile_(settingsFileBeside(storeFile)),
           fonts_(assetDir),
           text_(fonts_),
@@ -129,7 +132,6 @@ public:
                 return game_.reportReward(report);
             },
             game_.cards);
-        scenes_ = std::make_unique<SceneRenderer>(window.renderer, fonts_, assetDir);
     }
     ~DesktopGame() {
         // Everything holding nodes or textures goes while the runtime still lives.
@@ -139,9 +141,12 @@ public:
         runtime_.reset();
     }
 
-    // Starts the game with the game's random sequence seeded by `seed`; false
-    // when it cannot run at all.
+    // Starts the game with the game's random sequence seeded by `seed` and
+    // has the first scene's pictures decoded; false when it cannot run at all.
     bool start(unsigned seed);
+    // Draws the game into `window` from now on (kept until the game's textures
+    // are gone); its time starts now.
+    void show(std::shared_ptr<Window> window);
     // One pass of the loop: events, the fixed steps that are due, a picture.
     FramePace frame();
     int exitStatus() const { return exitStatus_.value_or(0); }
@@ -163,7 +168,8 @@ private:
     void endRecording();
 
     engine::GameLink game_;
-    Window& window_;
+    std::filesystem::path assetDir_;
+    std::shared_ptr<Window> window_;
     std::filesystem::path settingsFile_;
     DesktopSettings settings_;
     FontCache fonts_;
@@ -177,6 +183,7 @@ private:
     std::unique_ptr<engine::GuardedUrlOpener> gatedUrls_;
     std::unique_ptr<engine::Runtime> runtime_;
     std::unique_ptr<RewardVideo> video_;
+    std::unique_ptr<PictureDecoder> firstPictures_;  // from start() until show()
     std::unique_ptr<SceneRenderer> scenes_;
 
     std::optional<int> exitStatus_;
@@ -194,7 +201,7 @@ private:
 
 engine::Vec2 DesktopGame::fromWindow(int x, int y) const {
     int w = 1, h = 1;
-    SDL_GetWindowSize(window_.window, &w, &h);
+    SDL_GetWindowSize(window_->window, &w, &h);
     const engine::Size design = runtime_->designSize();
     return {x * design.width / std::max(w, 1), design.height * (1 - static_cast<float>(y) / std::max(h, 1))};
 }
@@ -222,8 +229,8 @@ void DesktopGame::endRecording() {
 }
 
 void DesktopGame::toggleFullscreen() {
-    settings_.fullscreen = !(SDL_GetWindowFlags(window_.window) & SDL_WINDOW_FULLSCREEN_DESKTOP);
-    SDL_SetWindowFullscreen(window_.window, settings_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    settings_.fullscreen = !(SDL_GetWindowFlags(window_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_SetWindowFullscreen(window_->window, settings_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     if (!saveSettings(settingsFile_, settings_))
         std::fprintf(stderr, "warning: cannot remember the full-screen choice in %s\n", settingsFile_.string().c_str());
 }
@@ -314,7 +321,7 @@ void DesktopGame::handle(const SDL_Event& e) {
 
 void DesktopGame::draw() {
     scenes_->drawStage(runtime_->stage());
-    SDL_RenderPresent(window_.renderer);
+    SDL_RenderPresent(window_->renderer);
     scenes_->finishFrame();
     // Opening the audio device takes tens of milliseconds; the first picture
     // comes first (the splash makes no sound, and looping music asked for
@@ -338,17 +345,25 @@ bool DesktopGame::start(unsigned seed) {
     started_ = true;
     game_.start(nullptr);
     engine::Application::instance()->launched();
-    last_ = SDL_GetPerformanceCounter();
+    // Pictures come in their files' formats until the renderer names its own.
+    firstPictures_ = std::make_unique<PictureDecoder>(std::vector<Uint32>{});
+    if (const engine::Scene* first = runtime_->stage().running()) requestPictures(*first, *firstPictures_, assetDir_);
     return true;
+}
+
+void DesktopGame::show(std::shared_ptr<Window> window) {
+    window_ = std::move(window);
+    scenes_ = std::make_unique<SceneRenderer>(window_->renderer, fonts_, assetDir_, std::move(firstPictures_));
+    last_ = SDL_GetPerformanceCounter();
 }
 
 void DesktopGame::capture() {
     scenes_->drawStage(runtime_->stage());
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(window_.renderer, &w, &h);
+    SDL_GetRendererOutputSize(window_->renderer, &w, &h);
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     bool saved = picture &&
-                 SDL_RenderReadPixels(window_.renderer, nullptr, picture->format->format, picture->pixels,
+                 SDL_RenderReadPixels(window_->renderer, nullptr, picture->format->format, picture->pixels,
                                       picture->pitch) == 0 &&
                  IMG_SavePNG(picture, captureFile_.c_str()) == 0;
     if (!saved)
@@ -356,7 +371,7 @@ void DesktopGame::capture() {
                      SDL_GetError());
     if (picture) SDL_FreeSurface(picture);
     exitStatus_ = saved ? 0 : 1;
-    SDL_RenderPresent(window_.renderer);
+    SDL_RenderPresent(window_->renderer);
 }
 
 FramePace DesktopGame::frame() {
@@ -395,7 +410,7 @@ FramePace DesktopGame::frame() {
         return {.finished = true};
     }
     draw();
-    return {.secondsToNextTick = window_.vsync ? 0 : engine::kFrameSeconds - accumulated_};
+    return {.secondsToNextTick = window_->vsync ? 0 : engine::kFrameSeconds - accumulated_};
 }
 
 }  // namespace
@@ -425,17 +440,18 @@ int runDesktopGame(const DesktopOptions& options, const engine::GameLink& game) 
     std::filesystem::path storeFile =
         options.storeFile.empty() ? defaultStoreFile() : std::filesystem::path(options.storeFile);
     bool fullscreen = options.fullscreen || loadSettings(settingsFileBeside(storeFile)).fullscreen;
+    auto desktop = std::make_shared<DesktopGame>(options, game, findAssetDir(), storeFile);
+    // A seed of its own for every session unless asked for one; a recording keeps it.
+    if (!desktop->start(options.seed ? *options.seed : std::random_device{}())) return 2;
     auto window = std::make_shared<Window>(options, fullscreen);
     if (!window->window || !window->renderer) {
         noDisplay(SDL_GetError());
         return 1;
     }
-    auto desktop = std::make_shared<DesktopGame>(options, game, *window, findAssetDir(), storeFile);
-    // A seed of its own for every session unless asked for one; a recording keeps it.
-    if (!desktop->start(options.seed ? *options.seed : std::random_device{}())) return 2;
+    desktop->show(std::move(window));
     // The game and its window live as long as its frames do (in the browser,
     // beyond this call).
-    driveFrames([desktop, window]() { return desktop->frame(); });
+    driveFrames([desktop]() { return desktop->frame(); });
     return desktop->exitStatus();
 }
 

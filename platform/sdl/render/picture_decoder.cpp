@@ -40,10 +40,16 @@ engine::PictureLayout wholePicture(const SDL_Surface* surface) {
 
 // The texture format SDL_CreateTextureFromSurface picks for a surface without
 // palette or colour key: its own when the renderer takes it, else the first
-// the renderer lists with alpha as the surface has it, else its first.
+// the renderer lists with alpha as the surface has it, else its first. With
+// no renderer's formats known yet, 3-byte pixels are widened to the 4-byte
+// format without alpha that SDL's OpenGL renderers take (any other renderer
+// has SDL convert them again).
 Uint32 textureFormatFor(const SDL_Surface* surface, const std::vector<Uint32>& formats) {
     const Uint32 own = surface->format->format;
-    if (formats.empty() || std::find(formats.begin(), formats.end(), own) != formats.end()) return own;
+    if (formats.empty())
+        return surface->format->BytesPerPixel == 3 && surface->format->Amask == 0 ? Uint32{SDL_PIXELFORMAT_RGB888}
+                                                                                  : own;
+    if (std::find(formats.begin(), formats.end(), own) != formats.end()) return own;
     const bool alpha = surface->format->Amask != 0;
     for (Uint32 f : formats)
         if (!SDL_ISPIXELFORMAT_FOURCC(f) && static_cast<bool>(SDL_ISPIXELFORMAT_ALPHA(f)) == alpha) return f;
@@ -90,6 +96,11 @@ PictureDecoder::~PictureDecoder() {
     worker_.join();
 }
 
+void PictureDecoder::useTextureFormats(std::vector<Uint32> textureFormats) {
+    std::lock_guard lock(mutex_);
+    formats_ = std::move(textureFormats);
+}
+
 void PictureDecoder::request(const std::filesystem::path& file, const std::string& name) {
     if (!worker_.joinable()) return;
     {
@@ -108,6 +119,7 @@ bool PictureDecoder::finished(const std::filesystem::path& file) const {
 }
 
 DecodedPicture PictureDecoder::take(const std::filesystem::path& file, const std::string& name) {
+    std::vector<Uint32> formats;
     {
         std::unique_lock lock(mutex_);
         auto it = jobs_.find(file.string());
@@ -125,8 +137,9 @@ DecodedPicture PictureDecoder::take(const std::filesystem::path& file, const std
             std::erase(queue_, file.string());
             jobs_.erase(it);
         }
+        formats = formats_;
     }
-    return decodePicture(file, name, formats_);
+    return decodePicture(file, name, formats);
 }
 
 void PictureDecoder::work() {
@@ -139,8 +152,9 @@ void PictureDecoder::work() {
         Job& job = jobs_.at(file);
         job.state = State::Decoding;
         const std::string name = job.name;
+        const std::vector<Uint32> formats = formats_;
         lock.unlock();
-        DecodedPicture result = decodePicture(file, name, formats_);
+        DecodedPicture result = decodePicture(file, name, formats);
         lock.lock();
         // Only this thread ends a job being decoded, and entries stay in place
         // when the map grows, so `job` is still it.

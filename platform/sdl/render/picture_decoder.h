@@ -45,11 +45,16 @@ DecodedPicture decodePicture(const std::filesystem::path& file, const std::strin
 
 class PictureDecoder {
 public:
+    // Empty `textureFormats`: pictures come in their files' own formats until
+    // useTextureFormats() names the renderer's (a decoder may start before
+    // there is a renderer, on the first scene's pictures).
     explicit PictureDecoder(std::vector<Uint32> textureFormats);
     ~PictureDecoder();
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
+    // Pictures decoded from now on come in these formats, as for decodePicture.
+    void useTextureFormats(std::vector<Uint32> textureFormats);
     // Starts decoding `file` on the worker unless it is already asked for.
     void request(const std::filesystem::path& file, const std::string& name);
     // Whether take() would return at once: the worker has finished `file`.

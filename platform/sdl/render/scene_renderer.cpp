@@ -18,9 +18,20 @@ static_assert(sizeof(SDL_Vertex) == sizeof(engine::Vertex) &&
                   offsetof(SDL_Vertex, tex_coord) == offsetof(engine::Vertex, u),
               "the draw list's vertex layout must match SDL_Vertex");
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontCache& fonts, std::filesystem::path assetDir)
+void requestPictures(const engine::Scene& scene, PictureDecoder& decoder, const std::filesystem::path& assetDir) {
+    engine::DrawList list(engine::designSize().height);
+    scene.draw(list, engine::Affine{}, 1.0f);
+    for (const engine::DrawBatch& b : list.batches()) {
+        const engine::Texture* t = b.texture;
+        if (t && t->kind == engine::Texture::Kind::Image && t->size.width > 0 && t->size.height > 0)
+            decoder.request(assetDir / t->file, t->file);
+    }
+}
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontCache& fonts, std::filesystem::path assetDir,
+                             std::unique_ptr<PictureDecoder> decoder)
     : renderer_(renderer),
-      textures_(renderer, fonts, std::move(assetDir)),
+      textures_(renderer, fonts, std::move(assetDir), std::move(decoder)),
       list_(engine::designSize().height),
       incomingList_(engine::designSize().height) {
     SDL_RendererInfo info;
@@ -344,30 +355,41 @@ void SceneRenderer::drawScene(const engine::Scene* scene) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     if (!scene) return;
+    textures_.drawingFor(scene);
     list_.clear();
     scene->draw(list_, engine::Affine{}, 1.0f);
     drawList(list_);
 }
 
-SDL_Texture* SceneRenderer::sceneTexture(const engine::Scene* scene) {
+bool SceneRenderer::makeTarget() {
     if (targetW_ != outputW_ || targetH_ != outputH_) {
         targetsLost();
         targetW_ = outputW_;
         targetH_ = outputH_;
     }
-    if (!target_) {
-        target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outputW_, outputH_);
-        if (!target_) {
-            std::fprintf(stderr, "warning: no render target for the transition: %s\n", SDL_GetError());
-            return nullptr;
-        }
-    }
+    if (target_) return true;
+    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outputW_, outputH_);
+    if (!target_) std::fprintf(stderr, "warning: no render target for the transition: %s\n", SDL_GetError());
+    return target_ != nullptr;
+}
+
+SDL_Texture* SceneRenderer::sceneTexture(const engine::Scene* scene) {
+    if (!makeTarget()) return nullptr;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, target_);
     drawScene(scene);
     SDL_SetRenderTarget(renderer_, previous);
     targetHolds_ = kNoTransition;
     return target_;
+}
+
+void SceneRenderer::readyExpectedTarget(const engine::Stage& stage) {
+    using Kind = engine::Transition::Kind;
+    const Kind kind = stage.expected();
+    if (stage.inTransition() || (kind != Kind::TiledFade && kind != Kind::PageTurn) || target_ || software_) return;
+    // Made and filled once now (a few ms on a software rasteriser), in a frame
+    // of the scene before the transition rather than in its first frame.
+    if (makeTarget()) sceneTexture(nullptr);
 }
 
 SDL_Texture* SceneRenderer::outgoingTexture(const engine::Stage& stage) {
@@ -432,7 +454,10 @@ void SceneRenderer::drawTransition(const engine::Stage& stage) {
 
 void SceneRenderer::preloadIncoming(const engine::Stage& stage) {
     const engine::Scene* incoming = stage.running();
+    // Forgotten between changes: a later scene may be built where this one was.
+    if (!stage.inTransition()) preloaded_ = nullptr;
     if (!stage.inTransition() || !incoming || incoming == preloaded_) return;
+    textures_.drawingFor(incoming);
     incomingList_.clear();
     incoming->draw(incomingList_, engine::Affine{}, 1.0f);
     for (const engine::DrawBatch& b : incomingList_.batches()) textures_.prefetch(b.texture);
@@ -453,13 +478,18 @@ void SceneRenderer::preloadIncoming(const engine::Stage& stage) {
 void SceneRenderer::drawStage(const engine::Stage& stage) {
     measureOutput();
     leftOut_ = 0;
+    // Pictures only scenes that have left drew are not needed any more.
+    stage.scenes(onStage_);
+    textures_.keepPicturesOf(onStage_);
     // The first frame goes out as soon as it can; warming starts after it.
     if (!software_ && firstFrameDrawn_) warmUp_.step(renderer_);
     firstFrameDrawn_ = true;
+    readyExpectedTarget(stage);
     preloadIncoming(stage);
     if (stage.inTransition() && stage.transition()) drawTransition(stage);
     else drawScene(stage.running());
     if (const engine::Scene* overlay = stage.overlay()) {
+        textures_.drawingFor(overlay);
         list_.clear();
         overlay->draw(list_, engine::Affine{}, 1.0f);
         drawList(list_);

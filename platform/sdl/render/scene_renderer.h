@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include <SDL.h>
@@ -33,9 +34,15 @@ namespace sdl {
 // rasteriser's cost.
 bool onePixelPerTexel(const SDL_Vertex* quad, int texelsAcross, int texelsDown);
 
+// Has `decoder` decode on its worker the pictures `scene` draws now, so a
+// program can set them going before it has a renderer to draw them with.
+void requestPictures(const engine::Scene& scene, PictureDecoder& decoder, const std::filesystem::path& assetDir);
+
 class SceneRenderer {
 public:
-    SceneRenderer(SDL_Renderer* renderer, FontCache& fonts, std::filesystem::path assetDir);
+    // `decoder`: one already decoding pictures to draw (see requestPictures).
+    SceneRenderer(SDL_Renderer* renderer, FontCache& fonts, std::filesystem::path assetDir,
+                  std::unique_ptr<PictureDecoder> decoder = nullptr);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -56,6 +63,9 @@ public:
     long long coveredPixelsLeftOut() const { return leftOut_; }
     // Ends the frame (releases textures no longer drawn). Does not present.
     void finishFrame() { textures_.endFrame(); }
+    // The textures it draws with: a picture's stays while a scene that drew
+    // it is on the stage.
+    const TextureBank& textures() const { return textures_; }
 
     // The render targets were lost (SDL_RENDER_TARGETS_RESET): made again on use.
     void targetsLost();
@@ -89,7 +99,12 @@ private:
     // layout, sampling nearest where that is exact.
     void drawPicture(const int* indices, int indexCount, SDL_Texture* texture, engine::Blend blend,
                      const engine::PictureLayout& layout);
-    // Renders the scene into the render target (sized to the output) and returns it.
+    // Makes the render target the transitions draw from, sized to the output,
+    // unless it is there; false when it cannot be made.
+    bool makeTarget();
+    // Makes the render target ahead when the stage expects a transition that draws from it.
+    void readyExpectedTarget(const engine::Stage& stage);
+    // Renders the scene into the render target and returns it (null if there is none).
     SDL_Texture* sceneTexture(const engine::Scene* scene);
     // The target holding the transition's outgoing scene, drawn into it once per transition.
     SDL_Texture* outgoingTexture(const engine::Stage& stage);
@@ -110,6 +125,7 @@ private:
     engine::DrawList list_;
     engine::DrawList incomingList_;
     const engine::Scene* preloaded_ = nullptr;  // the incoming scene whose textures are all loaded
+    std::vector<engine::Scene*> onStage_;       // the stage's scenes this frame
     ShaderWarmUp warmUp_;
     bool firstFrameDrawn_ = false;
     std::vector<SDL_Vertex> scaled_;

@@ -19,12 +19,16 @@ std::vector<Uint32> textureFormats(SDL_Renderer* renderer) {
 }
 }  // namespace
 
-TextureBank::TextureBank(SDL_Renderer* renderer, FontCache& fonts, std::filesystem::path assetDir)
+TextureBank::TextureBank(SDL_Renderer* renderer, FontCache& fonts, std::filesystem::path assetDir,
+                         std::unique_ptr<PictureDecoder> decoder)
     : renderer_(renderer),
       fonts_(fonts),
       assetDir_(std::move(assetDir)),
       formats_(textureFormats(renderer)),
-      decoder_(formats_) {}
+      decoder_(std::move(decoder)) {
+    if (decoder_) decoder_->useTextureFormats(formats_);
+    else decoder_ = std::make_unique<PictureDecoder>(formats_);
+}
 
 TextureBank::~TextureBank() {
     for (auto& [key, e] : entries_)
@@ -49,7 +53,7 @@ void TextureBank::start(Entry& e, const engine::Texture& t) {
     SurfacePtr surface;
     if (t.kind == engine::Texture::Kind::Image) {
         if (t.size.width <= 0 || t.size.height <= 0) return;
-        DecodedPicture picture = decoder_.take(assetDir_ / t.file, t.file);
+        DecodedPicture picture = decoder_->take(assetDir_ / t.file, t.file);
         surface = std::move(picture.surface);
         if (surface) e.layout = std::move(picture.layout);
     } else if (t.kind == engine::Texture::Kind::Text && !t.text.empty()) {
@@ -89,6 +93,12 @@ void TextureBank::upload(Entry& e, int mostPixels) {
     e.complete = true;
 }
 
+void TextureBank::keepFor(Entry& e) const {
+    if (scene_ && e.kind == engine::Texture::Kind::Image &&
+        std::find(e.scenes.begin(), e.scenes.end(), scene_) == e.scenes.end())
+        e.scenes.push_back(scene_);
+}
+
 SDL_Texture* TextureBank::get(const engine::Texture* texture) {
     if (!texture || texture->kind == engine::Texture::Kind::Solid) return nullptr;
     Entry& e = entries_[texture];
@@ -97,24 +107,58 @@ SDL_Texture* TextureBank::get(const engine::Texture* texture) {
         upload(e, std::numeric_limits<int>::max());
     }
     e.lastUsedFrame = frame_ + 1;
+    keepFor(e);
     return e.sdl;
 }
 
 bool TextureBank::loadAhead(const engine::Texture* texture, int mostPixels) {
-    if (ready(texture)) return true;
+    if (ready(texture)) {
+        if (auto it = entries_.find(texture); it != entries_.end()) keepFor(it->second);
+        return true;
+    }
     if (!decoded(texture)) return false;
     Entry& e = entries_[texture];
     if (!e.pending || !matches(e, *texture)) start(e, *texture);
     upload(e, mostPixels);
+    keepFor(e);
     return e.complete;
 }
 
 void TextureBank::prefetch(const engine::Texture* texture) {
-    if (needsPicture(texture)) decoder_.request(assetDir_ / texture->file, texture->file);
+    if (needsPicture(texture)) decoder_->request(assetDir_ / texture->file, texture->file);
+    else if (auto it = entries_.find(texture); texture && it != entries_.end() && matches(it->second, *texture))
+        keepFor(it->second);
+}
+
+void TextureBank::keepPicturesOf(const std::vector<engine::Scene*>& onStage) {
+    if (std::find(onStage.begin(), onStage.end(), scene_) == onStage.end()) scene_ = nullptr;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        Entry& e = it->second;
+        if (e.scenes.empty()) {  // drawn outside any scene: kept
+            ++it;
+            continue;
+        }
+        std::erase_if(e.scenes, [&onStage](const engine::Scene* s) {
+            return std::find(onStage.begin(), onStage.end(), s) == onStage.end();
+        });
+        if (!e.scenes.empty()) {
+            ++it;
+            continue;
+        }
+        if (e.sdl) SDL_DestroyTexture(e.sdl);
+        it = entries_.erase(it);
+    }
+}
+
+std::vector<std::string> TextureBank::pictureFiles() const {
+    std::vector<std::string> files;
+    for (const auto& [key, e] : entries_)
+        if (e.kind == engine::Texture::Kind::Image && e.sdl) files.push_back(e.file);
+    return files;
 }
 
 bool TextureBank::decoded(const engine::Texture* texture) const {
-    return !needsPicture(texture) || decoder_.finished(assetDir_ / texture->file);
+    return !needsPicture(texture) || decoder_->finished(assetDir_ / texture->file);
 }
 
 bool TextureBank::needsPicture(const engine::Texture* texture) const {

@@ -3,13 +3,15 @@
 // with SDL_ttf (the vertex colour tints it) and rebuilt when its version changes.
 // An entry remembers what it was made from, so a new engine texture that reuses
 // the address of a destroyed one never shows the old picture; text textures
-// not drawn for a while are released. Pictures are decoded by a
+// not drawn for a while are released, and a picture's texture once every scene
+// that drew it has left the stage (drawn again, it is made again). Pictures are decoded by a
 // PictureDecoder, ahead of use when prefetched. A picture keeps its layout: how its
 // stored (trimmed) pixels sit in the full picture and which parts to draw.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -22,11 +24,18 @@
 #include "platform/sdl/render/font_cache.h"
 #include "platform/sdl/render/picture_decoder.h"
 
+namespace engine {
+class Scene;
+}
+
 namespace sdl {
 
 class TextureBank {
 public:
-    TextureBank(SDL_Renderer* renderer, FontCache& fonts, std::filesystem::path assetDir);
+    // `decoder`: one already at work on pictures (the first scene's, begun
+    // before the renderer was made); without it the bank makes its own.
+    TextureBank(SDL_Renderer* renderer, FontCache& fonts, std::filesystem::path assetDir,
+                std::unique_ptr<PictureDecoder> decoder = nullptr);
     ~TextureBank();
     TextureBank(const TextureBank&) = delete;
     TextureBank& operator=(const TextureBank&) = delete;
@@ -49,6 +58,13 @@ public:
     // without one the whole picture as one part, opaque when it has no alpha
     // channel. Null for text, solid colour and pictures not loaded.
     const engine::PictureLayout* layout(const engine::Texture* texture) const;
+    // The scene drawn from now on (null: none), which keeps the pictures it
+    // draws, loads ahead or prefetches until it leaves.
+    void drawingFor(const engine::Scene* scene) { scene_ = scene; }
+    // Releases the textures of pictures that only scenes not in `onStage` drew.
+    void keepPicturesOf(const std::vector<engine::Scene*>& onStage);
+    // The files of the pictures it holds textures of, in no order.
+    std::vector<std::string> pictureFiles() const;
     // Forgets every texture (the device lost them); they are rebuilt on use.
     void forgetAll();
     // Ends one drawn frame: releases text textures unused for a few seconds.
@@ -68,7 +84,12 @@ private:
         bool complete = false;  // made whole (or found impossible to make)
         SurfacePtr pending;     // a picture's pixels from uploadedRows on, not yet in `sdl`
         int uploadedRows = 0;
+        // The scenes that drew a picture (a scene built where a gone one was
+        // keeps it until it leaves too, which only keeps it longer).
+        std::vector<const engine::Scene*> scenes;
     };
+    // Counts the scene being drawn among those that keep `e`.
+    void keepFor(Entry& e) const;
     static bool matches(const Entry& e, const engine::Texture& t);
     // An image with a size whose pixels are neither in its texture nor on their way there.
     bool needsPicture(const engine::Texture* texture) const;
@@ -81,9 +102,10 @@ private:
     FontCache& fonts_;
     std::filesystem::path assetDir_;
     std::vector<Uint32> formats_;  // the renderer's texture formats
-    PictureDecoder decoder_;
+    std::unique_ptr<PictureDecoder> decoder_;
     std::unordered_map<const engine::Texture*, Entry> entries_;
     std::uint64_t frame_ = 0;
+    const engine::Scene* scene_ = nullptr;
 };
 
 }  // namespace sdl

@@ -74,6 +74,7 @@ void Stage::apply(Change change) {
         if (old && change.how.kind != Transition::Kind::None && change.how.seconds > 0) {
             transition_ = Running{change.how, 0, std::move(old)};
             ++transitionsStarted_;
+            expected_ = Transition::Kind::None;
         }
         break;
     }

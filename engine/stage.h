@@ -67,6 +67,12 @@ public:
     // How many transitions have started so far: tells the one under way from
     // any before it, whatever addresses their scenes had.
     std::uint64_t transitionsStarted() const { return transitionsStarted_; }
+    // A scene that will soon leave through a transition of this kind may say
+    // so; the platform then gets ready what that transition draws with, in a
+    // frame before it. Only a hint: nothing of the game changes.
+    void expect(Transition::Kind kind) { expected_ = kind; }
+    // The kind last said to be coming, until a transition starts.
+    Transition::Kind expected() const { return expected_; }
 
     // One fixed step: applies pending changes, advances the front scene's
     // actions, then fires its interval callbacks, then (with no overlay
@@ -97,6 +103,7 @@ private:
     std::vector<Change> pending_;
     std::optional<Running> transition_;
     std::uint64_t transitionsStarted_ = 0;
+    Transition::Kind expected_ = Transition::Kind::None;
     bool ended_ = false;
 };
 

@@ -89,6 +89,7 @@ void Selection1::sail() {
     const Vec2 target = kStarPoints[row.targetStar - 1];
     const std::string level = "Play" + std::to_string(row.playScene);
     // The hand sails beside the boat; the boat's sail opens the level once.
+    engine::stage().expect(Transition::Kind::TiledFade);
     handHint->run(act::moveTo(1.0, target));
     boatMarker->run(act::sequence(act::moveTo(1.0, target),
                                   act::call([level] { replaceScene(level, Transition::tiledFade(1.0)); })));

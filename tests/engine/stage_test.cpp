@@ -63,19 +63,25 @@ TEST_F(StageTest, TransitionRunsTheIncomingSceneAndReleasesTheOutgoingAtTheEnd) 
     EXPECT_EQ(Counting::alive, 0);
 }
 
-TEST_F(StageTest, EachTransitionStartedIsCountedAChangeWithoutOneIsNot) {
+TEST_F(StageTest, TransitionsStartedAreCountedAndOneSaidAheadIsExpectedUntilItStarts) {
     stage().replace(makeScene<Counting>());
     game.frames(1);
     EXPECT_EQ(stage().transitionsStarted(), 0u);
     stage().replace(makeScene<testing_support::BlankLayer>(), Transition::fade(1.0));
     game.frames(1);
     EXPECT_EQ(stage().transitionsStarted(), 1u);
+    EXPECT_EQ(stage().expected(), Transition::Kind::None);
     game.frames(5);
     EXPECT_EQ(stage().transitionsStarted(), 1u);  // the same transition, still under way
-    // One that cuts the first short is a transition of its own.
+    // One that cuts the first short is a transition of its own; said ahead,
+    // it is expected until it starts.
+    stage().expect(Transition::Kind::TiledFade);
+    game.frames(1);
+    EXPECT_EQ(stage().expected(), Transition::Kind::TiledFade);
     stage().replace(makeScene<Counting>(), Transition::tiledFade(1.0));
     game.frames(1);
     EXPECT_EQ(stage().transitionsStarted(), 2u);
+    EXPECT_EQ(stage().expected(), Transition::Kind::None);
     stage().replace(makeScene<testing_support::BlankLayer>());
     game.frames(1);
     EXPECT_FALSE(stage().inTransition());

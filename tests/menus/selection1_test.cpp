@@ -83,6 +83,8 @@ TEST_F(Selection1Test, EveryMapValuePlacesTheBoatAndOpensItsRowsLevel) {
 
         d.game.tap(c.boat.x, c.boat.y);
         EXPECT_EQ(d.sounds(), Strings{"m_click.mp3"}) << why;
+        // Said ahead, so the renderer has the tiled fade's target ready before it.
+        EXPECT_EQ(d.game.runtime().stage().expected(), engine::Transition::Kind::TiledFade) << why;
         d.game.wait(0.95);
         EXPECT_EQ(d.game.sceneClass(), "Selection1") << why;
         d.game.wait(0.1);
@@ -91,6 +93,7 @@ TEST_F(Selection1Test, EveryMapValuePlacesTheBoatAndOpensItsRowsLevel) {
         ASSERT_NE(how, nullptr) << why;
         EXPECT_EQ(how->kind, engine::Transition::Kind::TiledFade) << why;
         EXPECT_DOUBLE_EQ(how->seconds, 1.0) << why;
+        EXPECT_EQ(d.game.runtime().stage().expected(), engine::Transition::Kind::None) << why;
         EXPECT_EQ(d.game.sceneClass(), c.opens) << why;
         engine::Scene* left = d.game.runtime().stage().outgoing();
         ASSERT_NE(left, nullptr) << why;

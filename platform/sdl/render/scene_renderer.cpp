@@ -361,25 +361,35 @@ void SceneRenderer::drawScene(const engine::Scene* scene) {
     drawList(list_);
 }
 
-SDL_Texture* SceneRenderer::sceneTexture(const engine::Scene* scene) {
+bool SceneRenderer::makeTarget() {
     if (targetW_ != outputW_ || targetH_ != outputH_) {
         targetsLost();
         targetW_ = outputW_;
         targetH_ = outputH_;
     }
-    if (!target_) {
-        target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outputW_, outputH_);
-        if (!target_) {
-            std::fprintf(stderr, "warning: no render target for the transition: %s\n", SDL_GetError());
-            return nullptr;
-        }
-    }
+    if (target_) return true;
+    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outputW_, outputH_);
+    if (!target_) std::fprintf(stderr, "warning: no render target for the transition: %s\n", SDL_GetError());
+    return target_ != nullptr;
+}
+
+SDL_Texture* SceneRenderer::sceneTexture(const engine::Scene* scene) {
+    if (!makeTarget()) return nullptr;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, target_);
     drawScene(scene);
     SDL_SetRenderTarget(renderer_, previous);
     targetHolds_ = kNoTransition;
     return target_;
+}
+
+void SceneRenderer::readyExpectedTarget(const engine::Stage& stage) {
+    using Kind = engine::Transition::Kind;
+    const Kind kind = stage.expected();
+    if (stage.inTransition() || (kind != Kind::TiledFade && kind != Kind::PageTurn) || target_ || software_) return;
+    // Made and filled once now (a few ms on a software rasteriser), in a frame
+    // of the scene before the transition rather than in its first frame.
+    if (makeTarget()) sceneTexture(nullptr);
 }
 
 SDL_Texture* SceneRenderer::outgoingTexture(const engine::Stage& stage) {
@@ -474,6 +484,7 @@ void SceneRenderer::drawStage(const engine::Stage& stage) {
     // The first frame goes out as soon as it can; warming starts after it.
     if (!software_ && firstFrameDrawn_) warmUp_.step(renderer_);
     firstFrameDrawn_ = true;
+    readyExpectedTarget(stage);
     preloadIncoming(stage);
     if (stage.inTransition() && stage.transition()) drawTransition(stage);
     else drawScene(stage.running());

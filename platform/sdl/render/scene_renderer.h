@@ -99,7 +99,12 @@ private:
     // layout, sampling nearest where that is exact.
     void drawPicture(const int* indices, int indexCount, SDL_Texture* texture, engine::Blend blend,
                      const engine::PictureLayout& layout);
-    // Renders the scene into the render target (sized to the output) and returns it.
+    // Makes the render target the transitions draw from, sized to the output,
+    // unless it is there; false when it cannot be made.
+    bool makeTarget();
+    // Makes the render target ahead when the stage expects a transition that draws from it.
+    void readyExpectedTarget(const engine::Stage& stage);
+    // Renders the scene into the render target and returns it (null if there is none).
     SDL_Texture* sceneTexture(const engine::Scene* scene);
     // The target holding the transition's outgoing scene, drawn into it once per transition.
     SDL_Texture* outgoingTexture(const engine::Stage& stage);

@@ -59,12 +59,18 @@ void ShaderWarmUp::step(SDL_Renderer* renderer) {
         next_ = kWays;  // no render targets: transitions draw without them, nothing to warm
         return;
     }
+    // A frame's ways all go into the window or all into the target, so the
+    // target is set once: each time it is set SDL checks the framebuffer,
+    // which in a browser waits for the GPU process to finish everything asked
+    // of it so far.
+    const bool intoTarget = next_ >= kWays / 2;
+    const int end = intoTarget ? kWays : kWays / 2;
     SDL_Texture* window = SDL_GetRenderTarget(renderer);
-    for (int n = 0; n < kPerFrame && next_ < kWays; ++n, ++next_) {
+    if (intoTarget) SDL_SetRenderTarget(renderer, target_);
+    for (int n = 0; n < kPerFrame && next_ < end; ++n, ++next_) {
         const int kind = next_ % kKinds;
         const SDL_BlendMode blend = kBlends[next_ / kKinds % 3];
         const SDL_ScaleMode filter = kFilters[next_ / (kKinds * 3) % 2];
-        const bool intoTarget = next_ >= kWays / 2;
         SDL_Texture* t = texture(renderer, kind);
         if (kind < 2 && !t) continue;
         if (t) {
@@ -74,12 +80,11 @@ void ShaderWarmUp::step(SDL_Renderer* renderer) {
         } else {
             SDL_SetRenderDrawBlendMode(renderer, blend);
         }
-        if (intoTarget) SDL_SetRenderTarget(renderer, target_);
         const SDL_Vertex v[3] = {
             {{0, 0}, {0, 0, 0, 0}, {0, 0}}, {{1.5f, 0}, {0, 0, 0, 0}, {1, 0}}, {{0, 1.5f}, {0, 0, 0, 0}, {0, 1}}};
         SDL_RenderGeometry(renderer, t, v, 3, nullptr, 0);
-        if (intoTarget) SDL_SetRenderTarget(renderer, window);
     }
+    if (intoTarget) SDL_SetRenderTarget(renderer, window);
 }
 
 }  // namespace sdl

@@ -480,7 +480,7 @@ void SceneRenderer::drawStage(const engine::Stage& stage) {
     leftOut_ = 0;
     // Pictures only scenes that have left drew are not needed any more.
     stage.scenes(onStage_);
-    textures_.keepPicturesOf(onStage_);
+    if (textures_.keepPicturesOf(onStage_) && !software_) warmUp_.drawIntoTarget(renderer_);
     // The first frame goes out as soon as it can; warming starts after it.
     if (!software_ && firstFrameDrawn_) warmUp_.step(renderer_);
     firstFrameDrawn_ = true;

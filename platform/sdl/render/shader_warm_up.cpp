@@ -38,14 +38,26 @@ SDL_Texture* ShaderWarmUp::texture(SDL_Renderer* renderer, int kind) {
     return kind == 0 ? withAlpha_ : kind == 1 ? withoutAlpha_ : nullptr;
 }
 
+SDL_Texture* ShaderWarmUp::target(SDL_Renderer* renderer) {
+    if (!target_) target_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 2, 2);
+    return target_;
+}
+
+void ShaderWarmUp::drawIntoTarget(SDL_Renderer* renderer) {
+    if (!target(renderer)) return;
+    SDL_Texture* window = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, target_);
+    const SDL_Vertex v[3] = {
+        {{0, 0}, {0, 0, 0, 0}, {0, 0}}, {{1, 0}, {0, 0, 0, 0}, {0, 0}}, {{0, 1}, {0, 0, 0, 0}, {0, 0}}};
+    SDL_RenderGeometry(renderer, nullptr, v, 3, nullptr, 0);
+    SDL_SetRenderTarget(renderer, window);
+}
+
 void ShaderWarmUp::step(SDL_Renderer* renderer) {
     if (next_ >= kWays) return;
-    if (!target_) {
-        target_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 2, 2);
-        if (!target_) {
-            next_ = kWays;  // no render targets: transitions draw without them, nothing to warm
-            return;
-        }
+    if (!target(renderer)) {
+        next_ = kWays;  // no render targets: transitions draw without them, nothing to warm
+        return;
     }
     // A frame's ways all go into the window or all into the target, so the
     // target is set once: each time it is set SDL checks the framebuffer,

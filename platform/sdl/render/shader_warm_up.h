@@ -22,9 +22,15 @@ public:
     void step(SDL_Renderer* renderer);
     // The device lost its textures: starts over.
     void forget();
+    // Draws one tiny triangle into its render target. llvmpipe keeps the
+    // textures drawn into the window since a render target was last drawn
+    // into, destroyed ones too, until one is: this lets destroyed ones go.
+    void drawIntoTarget(SDL_Renderer* renderer);
 
 private:
     SDL_Texture* texture(SDL_Renderer* renderer, int kind);
+    // Its render target, made on first use; null when the renderer has none.
+    SDL_Texture* target(SDL_Renderer* renderer);
 
     int next_ = 0;
     SDL_Texture* withAlpha_ = nullptr;

@@ -130,7 +130,8 @@ void TextureBank::prefetch(const engine::Texture* texture) {
         keepFor(it->second);
 }
 
-void TextureBank::keepPicturesOf(const std::vector<engine::Scene*>& onStage) {
+bool TextureBank::keepPicturesOf(const std::vector<engine::Scene*>& onStage) {
+    bool released = false;
     if (std::find(onStage.begin(), onStage.end(), scene_) == onStage.end()) scene_ = nullptr;
     for (auto it = entries_.begin(); it != entries_.end();) {
         Entry& e = it->second;
@@ -147,7 +148,9 @@ void TextureBank::keepPicturesOf(const std::vector<engine::Scene*>& onStage) {
         }
         if (e.sdl) SDL_DestroyTexture(e.sdl);
         it = entries_.erase(it);
+        released = true;
     }
+    return released;
 }
 
 std::vector<std::string> TextureBank::pictureFiles() const {

@@ -61,8 +61,9 @@ public:
     // The scene drawn from now on (null: none), which keeps the pictures it
     // draws, loads ahead or prefetches until it leaves.
     void drawingFor(const engine::Scene* scene) { scene_ = scene; }
-    // Releases the textures of pictures that only scenes not in `onStage` drew.
-    void keepPicturesOf(const std::vector<engine::Scene*>& onStage);
+    // Releases the textures of pictures that only scenes not in `onStage`
+    // drew; whether it released any.
+    bool keepPicturesOf(const std::vector<engine::Scene*>& onStage);
     // The files of the pictures it holds textures of, in no order.
     std::vector<std::string> pictureFiles() const;
     // Forgets every texture (the device lost them); they are rebuilt on use.

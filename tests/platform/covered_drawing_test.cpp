@@ -153,7 +153,8 @@ TEST_F(CoveredDrawing, TheTiledFadeLooksTheSameFrameByFrame) {
         return scene;
     };
     writeTrimmed("sea.png", 1096, 640, [](int x, int y) {
-        return SDL_Color{static_cast<Uint8>(x * 3 + y), static_cast<Uint8>(x ^ (y * 3)), static_cast<Uint8>(y * 9), 255};
+        return SDL_Color{static_cast<Uint8>(x * 3 + y), static_cast<Uint8>(x ^ (y * 3)), static_cast<Uint8>(y * 9),
+                         255};
     });
     for (auto [w, h] : {std::pair{1096, 640}, std::pair{1003, 611}}) {
         sdl::WindowlessCanvas canvas(w, h, fonts, assets);

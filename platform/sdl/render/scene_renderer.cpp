@@ -415,12 +415,15 @@ void SceneRenderer::drawTiles(const Mesh& tiles, SDL_Texture* scene) {
     // gives. Runs of whole tiles and of shrunk ones go in the tiles' order.
     scaleVertices(tiles.vertices.data(), static_cast<int>(tiles.vertices.size()));
     const int quads = static_cast<int>(tiles.indices.size()) / 6;
-    auto whole = [&](int q) { return onePixelPerTexel(&scaled_[tiles.indices[6 * q]], targetW_, targetH_); };
+    auto whole = [&](int q) {
+        return onePixelPerTexel(&scaled_[tiles.indices[6 * static_cast<std::size_t>(q)]], targetW_, targetH_);
+    };
     for (int first = 0, end = 0; first < quads; first = end) {
         const bool exact = whole(first);
         for (end = first + 1; end < quads && whole(end) == exact;) ++end;
         useFilter(scene, exact ? SDL_ScaleModeNearest : filter_);
-        submit(scaled_, tiles.indices.data() + 6 * first, 6 * (end - first), scene, SDL_BLENDMODE_NONE);
+        submit(scaled_, tiles.indices.data() + 6 * static_cast<std::ptrdiff_t>(first), 6 * (end - first), scene,
+               SDL_BLENDMODE_NONE);
     }
 }
 

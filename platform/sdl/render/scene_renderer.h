@@ -139,7 +139,7 @@ private:
     SDL_ScaleMode filter_ = SDL_ScaleModeNearest;  // the textures' own filtering
     bool software_ = false;
     static constexpr std::uint64_t kNoTransition = ~std::uint64_t{0};
-    SDL_Texture* target_ = nullptr;                // the scene a transition draws from
+    SDL_Texture* target_ = nullptr;              // the scene a transition draws from
     std::uint64_t targetHolds_ = kNoTransition;  // the transition whose outgoing scene it holds
     int targetW_ = 0, targetH_ = 0;
     int outputW_ = 0, outputH_ = 0;

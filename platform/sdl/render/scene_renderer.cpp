@@ -21,11 +21,8 @@ static_assert(sizeof(SDL_Vertex) == sizeof(engine::Vertex) &&
 void requestPictures(const engine::Scene& scene, PictureDecoder& decoder, const std::filesystem::path& assetDir) {
     engine::DrawList list(engine::designSize().height);
     scene.draw(list, engine::Affine{}, 1.0f);
-    for (const engine::DrawBatch& b : list.batches()) {
-        const engine::Texture* t = b.texture;
-        if (t && t->kind == engine::Texture::Kind::Image && t->size.width > 0 && t->size.height > 0)
-            decoder.request(assetDir / t->file, t->file);
-    }
+    for (const engine::DrawBatch& b : list.batches())
+        if (isPictureToDecode(b.texture)) decoder.request(assetDir / b.texture->file, b.texture->file);
 }
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontCache& fonts, std::filesystem::path assetDir,
@@ -389,7 +386,7 @@ void SceneRenderer::readyExpectedTarget(const engine::Stage& stage) {
     if (stage.inTransition() || (kind != Kind::TiledFade && kind != Kind::PageTurn) || target_ || software_) return;
     // Made and filled once now (a few ms on a software rasteriser), in a frame
     // of the scene before the transition rather than in its first frame.
-    if (makeTarget()) sceneTexture(nullptr);
+    sceneTexture(nullptr);
 }
 
 SDL_Texture* SceneRenderer::outgoingTexture(const engine::Stage& stage) {

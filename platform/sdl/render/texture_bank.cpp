@@ -19,6 +19,11 @@ std::vector<Uint32> textureFormats(SDL_Renderer* renderer) {
 }
 }  // namespace
 
+bool isPictureToDecode(const engine::Texture* texture) {
+    return texture && texture->kind == engine::Texture::Kind::Image && texture->size.width > 0 &&
+           texture->size.height > 0;
+}
+
 TextureBank::TextureBank(SDL_Renderer* renderer, FontCache& fonts, std::filesystem::path assetDir,
                          std::unique_ptr<PictureDecoder> decoder)
     : renderer_(renderer),
@@ -165,9 +170,7 @@ bool TextureBank::decoded(const engine::Texture* texture) const {
 }
 
 bool TextureBank::needsPicture(const engine::Texture* texture) const {
-    if (!texture || texture->kind != engine::Texture::Kind::Image || texture->size.width <= 0 ||
-        texture->size.height <= 0)
-        return false;
+    if (!isPictureToDecode(texture)) return false;
     auto it = entries_.find(texture);
     return it == entries_.end() || !matches(it->second, *texture) || (!it->second.complete && !it->second.pending);
 }

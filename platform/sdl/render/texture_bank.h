@@ -30,6 +30,9 @@ class Scene;
 
 namespace sdl {
 
+// Whether `texture` is a picture file with pixels to decode.
+bool isPictureToDecode(const engine::Texture* texture);
+
 class TextureBank {
 public:
     // `decoder`: one already at work on pictures (the first scene's, begun

@@ -50,20 +50,6 @@ std::optional<Size> jpegSize(std::ifstream& in) {
     return std::nullopt;
 }
 
-// A PNG's chunks, each whole, up to its end chunk.
-bool pngWhole(std::ifstream& in, std::uintmax_t fileSize) {
-    std::uintmax_t offset = 8;
-    unsigned char chunk[8];
-    in.seekg(static_cast<std::streamoff>(offset));
-    while (in.read(reinterpret_cast<char*>(chunk), sizeof chunk)) {
-        offset += 12 + static_cast<std::uintmax_t>(bigEndian(chunk, 4));  // length, type, data, checksum
-        if (offset > fileSize) return false;
-        if (std::equal(chunk + 4, chunk + 8, "IEND")) return true;
-        in.seekg(static_cast<std::streamoff>(offset));
-    }
-    return false;
-}
-
 // A JPEG ends with its end-of-image marker.
 bool jpegWhole(std::ifstream& in, std::uintmax_t fileSize) {
     if (fileSize < 4) return false;
@@ -72,35 +58,70 @@ bool jpegWhole(std::ifstream& in, std::uintmax_t fileSize) {
     return in.read(reinterpret_cast<char*>(end), 2) && end[0] == 0xFF && end[1] == 0xD9;
 }
 
-}  // namespace
-
-bool imageIsWhole(const std::filesystem::path& file) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    std::ifstream in(file, std::ios::binary);
-    if (error || !in) return false;
-    unsigned char head[2] = {0, 0};
-    in.read(reinterpret_cast<char*>(head), 2);
-    in.clear();
-    if (head[0] == 0x89 && head[1] == 'P') return pngWhole(in, size);
-    if (head[0] == 0xFF && head[1] == 0xD8) return jpegWhole(in, size);
-    return true;
+// A PNG's facts from one walk over its chunks: whole when every chunk up to
+// its end chunk is there; its size the full size its layout chunk (the first
+// one before the pixels) records, else its header's.
+void pngFacts(std::ifstream& in, const std::vector<unsigned char>& head, std::uintmax_t fileSize, ImageFacts& facts) {
+    static constexpr std::array<unsigned char, 8> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    bool layoutSought = head.size() >= 8 && std::equal(signature.begin(), signature.end(), head.begin());
+    std::optional<PictureLayout> layout;
+    std::uintmax_t offset = 8;
+    in.seekg(static_cast<std::streamoff>(offset));
+    for (unsigned char chunk[8]; in.read(reinterpret_cast<char*>(chunk), sizeof chunk);) {
+        const std::uint32_t length = bigEndian(chunk, 4);
+        const bool layoutChunk = std::equal(chunk + 4, chunk + 8, kPictureLayoutChunk);
+        if (layoutSought && (layoutChunk || std::equal(chunk + 4, chunk + 8, "IDAT") ||
+                             std::equal(chunk + 4, chunk + 8, "IEND"))) {
+            layoutSought = false;
+            std::vector<std::uint8_t> data(layoutChunk && length <= (1u << 24) ? length : 0);
+            if (!data.empty() && in.read(reinterpret_cast<char*>(data.data()), length))
+                layout = decodePictureLayout(data.data(), data.size());
+            in.clear();
+        }
+        offset += 12 + static_cast<std::uintmax_t>(length);  // length, type, data, checksum
+        if (offset > fileSize) break;
+        if (std::equal(chunk + 4, chunk + 8, "IEND")) {
+            facts.whole = true;
+            break;
+        }
+        in.seekg(static_cast<std::streamoff>(offset));
+    }
+    if (layout) facts.size = Size{static_cast<float>(layout->fullWidth), static_cast<float>(layout->fullHeight)};
+    else facts.size = pngSize(head);
 }
 
-std::optional<Size> readImageSize(const std::filesystem::path& file) {
-    // A picture stored trimmed of its clear margins is laid out at its full size.
-    if (auto layout = readPictureLayout(file))
-        return Size{static_cast<float>(layout->fullWidth), static_cast<float>(layout->fullHeight)};
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
+}  // namespace
+
+ImageFacts readImageFacts(const std::filesystem::path& file) {
+    ImageFacts facts;
+    std::error_code error;
+    const std::uintmax_t fileSize = std::filesystem::file_size(file, error);
+    if (error) return facts;
+    // Unbuffered: the walk over a PNG's chunks reads their 8-byte heads only.
+    std::ifstream in;
+    in.rdbuf()->pubsetbuf(nullptr, 0);
+    in.open(file, std::ios::binary);
+    if (!in) return facts;
     std::vector<unsigned char> head(24);
     in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
     head.resize(static_cast<std::size_t>(in.gcount()));
-    if (auto s = pngSize(head)) return s;
     in.clear();
-    in.seekg(0);
-    return jpegSize(in);
+    if (head.size() >= 2 && head[0] == 0x89 && head[1] == 'P') {
+        pngFacts(in, head, fileSize, facts);
+    } else if (head.size() >= 2 && head[0] == 0xFF && head[1] == 0xD8) {
+        std::ifstream jpeg(file, std::ios::binary);  // buffered: its markers are read byte by byte
+        facts.size = jpegSize(jpeg);
+        jpeg.clear();
+        facts.whole = jpegWhole(jpeg, fileSize);
+    } else {
+        facts.whole = true;  // not judged
+    }
+    return facts;
 }
+
+bool imageIsWhole(const std::filesystem::path& file) { return readImageFacts(file).whole; }
+
+std::optional<Size> readImageSize(const std::filesystem::path& file) { return readImageFacts(file).size; }
 
 TextureCache::TextureCache(std::filesystem::path assetDir) : assetDir_(std::move(assetDir)) {
     solid_.kind = Texture::Kind::Solid;
@@ -113,9 +134,9 @@ const Texture* TextureCache::image(const std::string& name) {
     auto t = std::make_unique<Texture>();
     t->kind = Texture::Kind::Image;
     t->file = name;
-    if (auto size = readImageSize(assetDir_ / name)) {
-        t->size = *size;
-        if (!imageIsWhole(assetDir_ / name))
+    if (const ImageFacts facts = readImageFacts(assetDir_ / name); facts.size) {
+        t->size = *facts.size;
+        if (!facts.whole)
             std::fprintf(stderr, "warning: image '%s' in %s is cut short; it cannot be drawn whole\n", name.c_str(),
                          assetDir_.string().c_str());
     } else {

@@ -20,6 +20,7 @@ std::uint32_t bigEndian(const unsigned char* p, int bytes) {
     return v;
 }
 
+// From the header chunk at the start of `head` (at least its first 24 bytes).
 std::optional<Size> pngSize(const std::vector<unsigned char>& head) {
     static constexpr std::array<unsigned char, 8> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (head.size() < 24 || !std::equal(signature.begin(), signature.end(), head.begin())) return std::nullopt;
@@ -61,33 +62,30 @@ bool jpegWhole(std::ifstream& in, std::uintmax_t fileSize) {
 // A PNG's facts from one walk over its chunks: whole when every chunk up to
 // its end chunk is there; its size the full size its layout chunk (the first
 // one before the pixels) records, else its header's.
-void pngFacts(std::ifstream& in, const std::vector<unsigned char>& head, std::uintmax_t fileSize, ImageFacts& facts) {
+void pngFacts(const std::vector<unsigned char>& bytes, ImageFacts& facts) {
     static constexpr std::array<unsigned char, 8> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    bool layoutSought = head.size() >= 8 && std::equal(signature.begin(), signature.end(), head.begin());
+    bool layoutSought = bytes.size() >= 8 && std::equal(signature.begin(), signature.end(), bytes.begin());
     std::optional<PictureLayout> layout;
-    std::uintmax_t offset = 8;
-    in.seekg(static_cast<std::streamoff>(offset));
-    for (unsigned char chunk[8]; in.read(reinterpret_cast<char*>(chunk), sizeof chunk);) {
+    for (std::size_t offset = 8; offset + 8 <= bytes.size();) {
+        const unsigned char* chunk = &bytes[offset];
         const std::uint32_t length = bigEndian(chunk, 4);
         const bool layoutChunk = std::equal(chunk + 4, chunk + 8, kPictureLayoutChunk);
+        const std::size_t next = offset + 12 + length;  // length, type, data, checksum
         if (layoutSought && (layoutChunk || std::equal(chunk + 4, chunk + 8, "IDAT") ||
                              std::equal(chunk + 4, chunk + 8, "IEND"))) {
             layoutSought = false;
-            std::vector<std::uint8_t> data(layoutChunk && length <= (1u << 24) ? length : 0);
-            if (!data.empty() && in.read(reinterpret_cast<char*>(data.data()), length))
-                layout = decodePictureLayout(data.data(), data.size());
-            in.clear();
+            if (layoutChunk && length <= (1u << 24) && offset + 8 + length <= bytes.size())
+                layout = decodePictureLayout(chunk + 8, length);
         }
-        offset += 12 + static_cast<std::uintmax_t>(length);  // length, type, data, checksum
-        if (offset > fileSize) break;
+        if (next > bytes.size()) break;
         if (std::equal(chunk + 4, chunk + 8, "IEND")) {
             facts.whole = true;
             break;
         }
-        in.seekg(static_cast<std::streamoff>(offset));
+        offset = next;
     }
     if (layout) facts.size = Size{static_cast<float>(layout->fullWidth), static_cast<float>(layout->fullHeight)};
-    else facts.size = pngSize(head);
+    else facts.size = pngSize(bytes);
 }
 
 }  // namespace
@@ -96,23 +94,21 @@ ImageFacts readImageFacts(const std::filesystem::path& file) {
     ImageFacts facts;
     std::error_code error;
     const std::uintmax_t fileSize = std::filesystem::file_size(file, error);
-    if (error) return facts;
-    // Unbuffered: the walk over a PNG's chunks reads their 8-byte heads only.
-    std::ifstream in;
-    in.rdbuf()->pubsetbuf(nullptr, 0);
-    in.open(file, std::ios::binary);
-    if (!in) return facts;
-    std::vector<unsigned char> head(24);
-    in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<std::size_t>(in.gcount()));
-    in.clear();
-    if (head.size() >= 2 && head[0] == 0x89 && head[1] == 'P') {
-        pngFacts(in, head, fileSize, facts);
-    } else if (head.size() >= 2 && head[0] == 0xFF && head[1] == 0xD8) {
-        std::ifstream jpeg(file, std::ios::binary);  // buffered: its markers are read byte by byte
-        facts.size = jpegSize(jpeg);
-        jpeg.clear();
-        facts.whole = jpegWhole(jpeg, fileSize);
+    std::ifstream in(file, std::ios::binary);
+    if (error || !in) return facts;
+    // A picture file is small (compressed); one read takes fewer calls than
+    // seeking from chunk to chunk.
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(fileSize));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() >= 2 && bytes[0] == 0x89 && bytes[1] == 'P') {
+        pngFacts(bytes, facts);
+    } else if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8) {
+        in.clear();
+        in.seekg(0);
+        facts.size = jpegSize(in);
+        in.clear();
+        facts.whole = jpegWhole(in, fileSize);
     } else {
         facts.whole = true;  // not judged
     }

@@ -30,7 +30,7 @@ struct ActionSteps;
 // same allocation as the action. Steps are stepped by kind, without a virtual
 // call; while the step under way is a tween that the frame does not finish, a
 // step of the tree is the step of that tween alone.
-class Action {
+class alignas(8) Action {  // its state, placed behind it, holds doubles
 public:
     ~Action();
     Action(const Action&) = delete;
@@ -56,9 +56,10 @@ private:
         : steps_(steps), stateSlots_(static_cast<std::uint16_t>(stateBytes / kSlot)) {}
     std::byte* state() { return reinterpret_cast<std::byte*>(this + 1); }
     std::uint32_t stateBytes() const { return std::uint32_t{stateSlots_} * kSlot; }
-    // Steps the tween under way alone if the frame does not finish it; false,
-    // with nothing changed, when there is none or the frame finishes it.
-    bool stepUnderWay(Node& target, double dt);
+    // Steps the tween under way alone by `dt` if the frame does not finish it
+    // (`reach` is dt and the time tolerance); false, with nothing changed, when
+    // there is none or the frame finishes it.
+    bool stepUnderWay(Node& target, double dt, double reach);
     // The step through the whole tree, when its tween under way is not known
     // or the frame finishes it.
     bool stepTree(Node& target, double& dt);

@@ -30,7 +30,7 @@ namespace {
 constexpr double kTimeEpsilon = 1e-9;
 
 constexpr std::uint32_t kSlot = Action::kSlot;
-static_assert(sizeof(Action) == 16);
+static_assert(sizeof(Action) == 16 && alignof(Action) == kSlot);
 template <class T>
 constexpr std::uint32_t slotsOf() {
     static_assert(alignof(T) <= kSlot);
@@ -185,10 +185,11 @@ struct Tween : Record {
         advance(n, s, dt);
         return false;
     }
-    // Steps the tween when the frame does not finish it; false (and nothing
-    // changed) when it does.
-    bool stepUnfinished(Node& n, State& s, double& dt) const {
-        if (dt + kTimeEpsilon >= duration - s.elapsed) return false;
+    // Steps the tween by `dt` when the frame does not finish it; false (and
+    // nothing changed) when it does. `reach` is dt + kTimeEpsilon, the same
+    // for every action of a frame.
+    bool stepUnfinished(Node& n, State& s, double dt, double reach) const {
+        if (reach >= duration - s.elapsed) return false;
         advance(n, s, dt);
         return true;
     }
@@ -250,6 +251,22 @@ template <class Visit>
     case Kind::Repeat: break;
     }
     return visit(static_cast<const RepeatRecord&>(r));
+}
+
+// `visit` for a record known to be a tween: no test for the other kinds.
+template <class Visit>
+[[gnu::always_inline]] inline decltype(auto) visitTween(const Record& r, Visit&& visit) {
+    switch (r.kind) {
+    case Kind::MoveTo: return visit(static_cast<const Tween<MoveTo>&>(r));
+    case Kind::MoveBy: return visit(static_cast<const Tween<MoveBy>&>(r));
+    case Kind::RotateBy: return visit(static_cast<const Tween<RotateBy>&>(r));
+    case Kind::RotateTo: return visit(static_cast<const Tween<RotateTo>&>(r));
+    case Kind::ScaleTo: return visit(static_cast<const Tween<ScaleTo>&>(r));
+    case Kind::TintTo: return visit(static_cast<const Tween<TintTo>&>(r));
+    case Kind::FadeTo: return visit(static_cast<const Tween<FadeTo>&>(r));
+    case Kind::Wait: return visit(static_cast<const Tween<Wait>&>(r));
+    default: __builtin_unreachable();
+    }
 }
 
 template <class R>
@@ -339,12 +356,10 @@ public:
         }
     }
 
-    // Steps the tween at `offset` if the frame does not finish it.
-    [[gnu::always_inline]] bool stepUnfinished(std::uint32_t offset, Node& n, double& dt) const {
-        return visit(at(offset), [&]<class R>(const R& r) {
-            if constexpr (isTween<R>) return r.stepUnfinished(n, stateOf(r), dt);
-            return false;
-        });
+    // Steps the tween at `offset` (as tweenUnderWay() gave it) if the frame
+    // does not finish it.
+    [[gnu::always_inline]] bool stepUnfinished(std::uint32_t offset, Node& n, double dt, double reach) const {
+        return visitTween(at(offset), [&]<class R>(const R& r) { return r.stepUnfinished(n, stateOf(r), dt, reach); });
     }
 
 private:
@@ -609,15 +624,16 @@ void Action::start(Node& target) {
 }
 
 bool Action::step(Node& target, double& dt) {
-    if (stepUnderWay(target, dt)) {
+    if (stepUnderWay(target, dt, dt + kTimeEpsilon)) {
         dt = 0;
         return false;
     }
     return stepTree(target, dt);
 }
 
-[[gnu::always_inline]] inline bool Action::stepUnderWay(Node& target, double dt) {
-    return tween_ != kNoTween && Running(steps_->records(), state()).stepUnfinished(tween_ * kSlot, target, dt);
+[[gnu::always_inline]] inline bool Action::stepUnderWay(Node& target, double dt, double reach) {
+    return tween_ != kNoTween &&
+           Running(steps_->records(), state()).stepUnfinished(tween_ * kSlot, target, dt, reach);
 }
 
 [[gnu::noinline]] bool Action::stepTree(Node& target, double& dt) {
@@ -638,13 +654,14 @@ bool ActionList::advance(Node& target, std::uint64_t frame, double dt) {
     // Frames compare in their low 32 bits: only an action left unstepped for
     // 2^32 frames (over two years at 60 a second) would wait one frame more.
     const auto thisFrame = static_cast<std::uint32_t>(frame);
+    const double reach = dt + kTimeEpsilon;
     for (Action* a = begin(); a != end(); a = next(a)) {
         // Those marked finished are dropped before the next frame, so only
         // the ones started this frame are passed over.
         if (a->startedFrame_ == thisFrame) continue;
         // Most frames only move a loop's tween on: that calls nothing, so
         // neither stops the list nor finishes the action.
-        if (a->stepUnderWay(target, dt)) continue;
+        if (a->stepUnderWay(target, dt, reach)) continue;
         double left = dt;
         bool done = a->stepTree(target, left);
         if (target.stopGeneration() != generation) break;  // the list was stopped; what is in it now began this frame

@@ -234,26 +234,7 @@ struct RepeatRecord : Record {
     int times;  // negative: forever
 };
 
-// Calls `visit` with the record `r` as what it is.
-template <class Visit>
-[[gnu::always_inline]] inline decltype(auto) visit(const Record& r, Visit&& visit) {
-    switch (r.kind) {
-    case Kind::MoveTo: return visit(static_cast<const Tween<MoveTo>&>(r));
-    case Kind::MoveBy: return visit(static_cast<const Tween<MoveBy>&>(r));
-    case Kind::RotateBy: return visit(static_cast<const Tween<RotateBy>&>(r));
-    case Kind::RotateTo: return visit(static_cast<const Tween<RotateTo>&>(r));
-    case Kind::ScaleTo: return visit(static_cast<const Tween<ScaleTo>&>(r));
-    case Kind::TintTo: return visit(static_cast<const Tween<TintTo>&>(r));
-    case Kind::FadeTo: return visit(static_cast<const Tween<FadeTo>&>(r));
-    case Kind::Wait: return visit(static_cast<const Tween<Wait>&>(r));
-    case Kind::Call: return visit(static_cast<const CallRecord&>(r));
-    case Kind::Sequence: return visit(static_cast<const SequenceRecord&>(r));
-    case Kind::Repeat: break;
-    }
-    return visit(static_cast<const RepeatRecord&>(r));
-}
-
-// `visit` for a record known to be a tween: no test for the other kinds.
+// Calls `visit` with the record `r`, known to be a tween, as what it is.
 template <class Visit>
 [[gnu::always_inline]] inline decltype(auto) visitTween(const Record& r, Visit&& visit) {
     switch (r.kind) {
@@ -266,6 +247,17 @@ template <class Visit>
     case Kind::FadeTo: return visit(static_cast<const Tween<FadeTo>&>(r));
     case Kind::Wait: return visit(static_cast<const Tween<Wait>&>(r));
     default: __builtin_unreachable();
+    }
+}
+
+// Calls `visit` with the record `r` as what it is.
+template <class Visit>
+[[gnu::always_inline]] inline decltype(auto) visit(const Record& r, Visit&& visit) {
+    switch (r.kind) {
+    case Kind::Call: return visit(static_cast<const CallRecord&>(r));
+    case Kind::Sequence: return visit(static_cast<const SequenceRecord&>(r));
+    case Kind::Repeat: return visit(static_cast<const RepeatRecord&>(r));
+    default: return visitTween(r, visit);
     }
 }
 
@@ -632,8 +624,7 @@ bool Action::step(Node& target, double& dt) {
 }
 
 [[gnu::always_inline]] inline bool Action::stepUnderWay(Node& target, double dt, double reach) {
-    return tween_ != kNoTween &&
-           Running(steps_->records(), state()).stepUnfinished(tween_ * kSlot, target, dt, reach);
+    return tween_ != kNoTween && Running(steps_->records(), state()).stepUnfinished(tween_ * kSlot, target, dt, reach);
 }
 
 [[gnu::noinline]] bool Action::stepTree(Node& target, double& dt) {

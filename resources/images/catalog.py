@@ -618,6 +618,21 @@ def water(width, height, surface, amp, wavelength, id, colours=("#7fe3ff", "#2fb
                 crest_width=crest_width, crest_shadow=crest_width, behind=behind, front=front)
 
 
+def faded_ends(width, height, overlap, opacity, id, body):
+    """`body` fading out over `overlap` units at both ends of the strip. Two
+    layers of opacity a*m and a*n show as 1 - (1 - a*m)(1 - a*n); the ramp
+    m(t) = (1 - (1 - a)^t) / a across the overlap makes that exactly `opacity`
+    wherever the ramps of two tiles meet end to end, and close to it for the
+    strip's other opacities."""
+    steps = [k / 8 for k in range(9)]
+    ramp = [(1 - (1 - opacity) ** t) / opacity for t in steps]
+    stops = [(t * overlap / width, m) for t, m in zip(steps, ramp)]
+    stops += [(1 - at, m) for at, m in reversed(stops)]
+    stop_text = "\n".join(f'    <stop offset="{at:.6f}" stop-color="#ffffff" stop-opacity="{m:.4f}"/>'
+                          for at, m in stops)
+    return Part("scene/strip_ends.svgf", id=id, w=width, h=height, stops=stop_text, body=body)
+
+
 HOME_CLOUDS = [(120, 90, 1.0), (420, 150, 0.7), (640, 70, 0.9), (1020, 130, 0.8)]
 LEVEL_CLOUDS = [(90, 110, 0.8), (330, 60, 1.0), (610, 130, 0.7), (1040, 80, 0.9)]
 
@@ -637,11 +652,13 @@ def skies_and_water(table):
     table["h_water_2.png"] = canvas(w, 640, water(w, 640, 292, 5, 150, "far",
                                                   front=sea_floor(w, 640, 46, weeds_far)))
     # The near water passes over the title's fish: a light, clear blue that
-    # tints them without greying them.
-    table["h_water_1.png"] = canvas(w, 640, water(
+    # tints them without greying them. Being see-through, it would show
+    # darker where its two tiles overlap, so its ends fade out over the
+    # overlap, exactly for its deep water over the sand.
+    table["h_water_1.png"] = canvas(w, 640, faded_ends(w, 640, w - WATER_SPACING, 0.4, "near", water(
         w, 640, 314, 8, 210, "near", colours=("#9aeaff", "#22b4f2", "#1577d6"), alphas=(0.85, 0.14, 0.4), mid_at=0.05,
         front=bubbles([(200, 420, 8), (215, 395, 5), (640, 500, 10), (660, 470, 6), (930, 380, 7)])
-        + seaweed(330, 646, 110, "#2fa64e", -1) + seaweed(760, 646, 90, "#3fbf5a", 1), crest_width=8))
+        + seaweed(330, 646, 110, "#2fa64e", -1) + seaweed(760, 646, 90, "#3fbf5a", 1), crest_width=8)))
     weeds = [(80, 140, "#3fbf5a", 1), (120, 90, "#5fd87a", -1), (420, 110, "#2fa64e", 1),
              (700, 150, "#3fbf5a", -1), (740, 100, "#5fd87a", 1), (1000, 120, "#2fa64e", -1)]
     # The near water of the preparation scenes and the levels: sunlight

@@ -7,6 +7,7 @@ drawings that stay clear of their pictures' edges.
 
     check_images.py ASSET_DIR
 """
+import math
 import pathlib
 import struct
 import sys
@@ -173,11 +174,18 @@ def main(asset_dir):
         check(frame.pixel(bx + bw // 2, top - 6)[3] == 255, f"{name}: no frame above the bar")
         check(frame.alpha_near(548, 320, 40) == 0, f"{name}: not clear in the middle of the screen")
 
-    # Water is clear above its surface (the sky shows through) and solid at the bottom.
+    # Water is clear above its surface (the sky shows through) and solid at the
+    # bottom; the title's see-through near water fades out over the ends where
+    # its tiles overlap, so the overlap shows no darker band.
+    overlap = math.ceil(catalog.STRIP_WIDTH - catalog.WATER_SPACING)
     for name in ("h_water_1.png", "h_water_2.png", "p2_water_1.png", "p2_water_2.png"):
         sea = Rgba(assets / name)
+        faded = overlap if name == "h_water_1.png" else 0
         check(all(sea.pixel(x, 100)[3] == 0 for x in range(0, sea.w, 7)), f"{name}: not clear above the water")
-        check(all(sea.pixel(x, 600)[3] > 80 for x in range(0, sea.w, 7)), f"{name}: no water at the bottom")
+        check(all(sea.pixel(x, 600)[3] > 80 for x in range(faded, sea.w - faded, 7)), f"{name}: no water at the bottom")
+    near = Rgba(assets / "h_water_1.png")
+    for end, inside in ((0, overlap), (near.w - 1, near.w - 1 - overlap)):
+        check(near.pixel(end, 600)[3] < near.pixel(inside, 600)[3] / 4, "h_water_1.png: an end does not fade out")
 
     # A backdrop strip tiles with an unflipped copy a spacing further on: where
     # the two overlap they show the same sky.

@@ -30,7 +30,7 @@ struct ActionSteps;
 // same allocation as the action. Steps are stepped by kind, without a virtual
 // call; while the step under way is a tween that the frame does not finish, a
 // step of the tree is the step of that tween alone.
-class Action {
+class alignas(8) Action {  // its state, placed behind it, holds doubles
 public:
     ~Action();
     Action(const Action&) = delete;
@@ -46,21 +46,33 @@ public:
 
     static void operator delete(void* block) { ::operator delete(block); }
 
+    // Records and states are placed on 8-byte boundaries.
+    static constexpr std::uint32_t kSlot = 8;
+
 private:
     friend class ActionBlock;
     friend class ActionList;
-    Action(ActionSteps* steps, std::uint32_t stateBytes) : steps_(steps), stateBytes_(stateBytes) {}
+    Action(ActionSteps* steps, std::uint32_t stateBytes)
+        : steps_(steps), stateSlots_(static_cast<std::uint16_t>(stateBytes / kSlot)) {}
     std::byte* state() { return reinterpret_cast<std::byte*>(this + 1); }
-    // step(), written once for the action alone and for a node's list.
-    bool stepInline(Node& target, double& dt);
+    std::uint32_t stateBytes() const { return std::uint32_t{stateSlots_} * kSlot; }
+    // Steps the tween under way alone by `dt` if the frame does not finish it
+    // (`reach` is dt and the time tolerance); false, with nothing changed, when
+    // there is none or the frame finishes it.
+    bool stepUnderWay(Node& target, double dt, double reach);
     // The step through the whole tree, when its tween under way is not known
     // or the frame finishes it.
     bool stepTree(Node& target, double& dt);
 
-    static constexpr std::uint32_t kNoTween = 0xFFFFFFFF;
+    // A head of 16 bytes, so that a sprite's three loops and their states fit
+    // in little more than two cache lines. Sizes and offsets are counted in the
+    // 8-byte slots records and states are placed on.
+    static constexpr std::uint16_t kNoTween = 0xFFFF;  // also for a tween too far in to be counted in 16 bits
+    static constexpr std::uint16_t kFinished = 0xFFFE;
     ActionSteps* steps_;              // none once moved into a list
-    std::uint32_t stateBytes_;        // of the state behind this header
-    std::uint32_t tween_ = kNoTween;  // offset of the tween step that may be stepped alone
+    std::uint32_t startedFrame_ = 0;  // the low 32 bits of the frame it was started in, once in a list
+    std::uint16_t stateSlots_;        // of the state behind this header
+    std::uint16_t tween_ = kNoTween;  // slot of the tween step that may be stepped alone; kFinished once done
 };
 
 using ActionPtr = std::unique_ptr<Action>;
@@ -70,12 +82,6 @@ using ActionPtr = std::unique_ptr<Action>;
 // actions from one place.
 class ActionList {
 public:
-    struct Entry {
-        std::uint64_t startedFrame;  // kFinished once it has finished
-        Action action;               // its state follows
-    };
-    static constexpr std::uint64_t kFinished = ~std::uint64_t{0};
-
     ActionList() = default;
     ~ActionList();
     ActionList(ActionList&& other) noexcept;
@@ -86,30 +92,33 @@ public:
     void add(ActionPtr action, std::uint64_t startedFrame);
     void clear();
     // Steps, in order, every action started before frame number `frame` by
-    // `dt` on `target` (whose list this is), marking those that finish
-    // kFinished; stops at once when a step stops the target's actions.
-    // Returns whether any finished.
+    // `dt` on `target` (whose list this is), marking those that finish;
+    // stops at once when a step stops the target's actions. Returns whether
+    // any finished.
     bool advance(Node& target, std::uint64_t frame, double dt);
-    // Drops the entries marked kFinished, keeping the order of the others.
+    // Drops the actions marked finished, keeping the order of the others.
     void eraseFinished();
-    std::size_t size() const { return count_; }
-    bool empty() const { return count_ == 0; }
+    // The actions in the list, finished ones not yet dropped included.
+    std::size_t size() const;
+    bool empty() const { return bytes_ == 0; }
 
-    Entry* begin() { return reinterpret_cast<Entry*>(block_); }
-    Entry* end() { return reinterpret_cast<Entry*>(block_ + bytes_); }
-    static Entry* next(Entry* e) {
-        return reinterpret_cast<Entry*>(reinterpret_cast<std::byte*>(e + 1) + e->action.stateBytes_);
-    }
     // Asks the processor to fetch the entries ahead of their use.
     void prefetch() const {
         for (std::uint32_t at = 0; at < bytes_; at += 64) __builtin_prefetch(block_ + at);
     }
 
 private:
+    Action* begin() const { return reinterpret_cast<Action*>(block_); }
+    Action* end() const { return reinterpret_cast<Action*>(block_ + bytes_); }
+    static Action* next(Action* a) {
+        return reinterpret_cast<Action*>(reinterpret_cast<std::byte*>(a + 1) + a->stateBytes());
+    }
+
+    // Each action with its state, one after another. 16 bytes, as a frame
+    // reads them for every node: no count is kept, size() walks the list.
     std::byte* block_ = nullptr;
     std::uint32_t bytes_ = 0;
     std::uint32_t capacity_ = 0;
-    std::uint32_t count_ = 0;
 };
 
 // Factories for every action the game uses. A relative action (moveBy,

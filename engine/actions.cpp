@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstring>
 #include <new>
+#include <stdexcept>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -28,8 +29,8 @@ namespace {
 // 0.2 s step ending on the 12th frame instead of the 13th.
 constexpr double kTimeEpsilon = 1e-9;
 
-// Records and states are placed on 8-byte boundaries.
-constexpr std::uint32_t kSlot = 8;
+constexpr std::uint32_t kSlot = Action::kSlot;
+static_assert(sizeof(Action) == 16 && alignof(Action) == kSlot);
 template <class T>
 constexpr std::uint32_t slotsOf() {
     static_assert(alignof(T) <= kSlot);
@@ -184,10 +185,11 @@ struct Tween : Record {
         advance(n, s, dt);
         return false;
     }
-    // Steps the tween when the frame does not finish it; false (and nothing
-    // changed) when it does.
-    bool stepUnfinished(Node& n, State& s, double& dt) const {
-        if (dt + kTimeEpsilon >= duration - s.elapsed) return false;
+    // Steps the tween by `dt` when the frame does not finish it; false (and
+    // nothing changed) when it does. `reach` is dt + kTimeEpsilon, the same
+    // for every action of a frame.
+    bool stepUnfinished(Node& n, State& s, double dt, double reach) const {
+        if (reach >= duration - s.elapsed) return false;
         advance(n, s, dt);
         return true;
     }
@@ -234,7 +236,7 @@ struct RepeatRecord : Record {
 
 // Calls `visit` with the record `r` as what it is.
 template <class Visit>
-decltype(auto) visit(const Record& r, Visit&& visit) {
+[[gnu::always_inline]] inline decltype(auto) visit(const Record& r, Visit&& visit) {
     switch (r.kind) {
     case Kind::MoveTo: return visit(static_cast<const Tween<MoveTo>&>(r));
     case Kind::MoveBy: return visit(static_cast<const Tween<MoveBy>&>(r));
@@ -249,6 +251,22 @@ decltype(auto) visit(const Record& r, Visit&& visit) {
     case Kind::Repeat: break;
     }
     return visit(static_cast<const RepeatRecord&>(r));
+}
+
+// `visit` for a record known to be a tween: no test for the other kinds.
+template <class Visit>
+[[gnu::always_inline]] inline decltype(auto) visitTween(const Record& r, Visit&& visit) {
+    switch (r.kind) {
+    case Kind::MoveTo: return visit(static_cast<const Tween<MoveTo>&>(r));
+    case Kind::MoveBy: return visit(static_cast<const Tween<MoveBy>&>(r));
+    case Kind::RotateBy: return visit(static_cast<const Tween<RotateBy>&>(r));
+    case Kind::RotateTo: return visit(static_cast<const Tween<RotateTo>&>(r));
+    case Kind::ScaleTo: return visit(static_cast<const Tween<ScaleTo>&>(r));
+    case Kind::TintTo: return visit(static_cast<const Tween<TintTo>&>(r));
+    case Kind::FadeTo: return visit(static_cast<const Tween<FadeTo>&>(r));
+    case Kind::Wait: return visit(static_cast<const Tween<Wait>&>(r));
+    default: __builtin_unreachable();
+    }
 }
 
 template <class R>
@@ -338,12 +356,10 @@ public:
         }
     }
 
-    // Steps the tween at `offset` if the frame does not finish it.
-    bool stepUnfinished(std::uint32_t offset, Node& n, double& dt) const {
-        return visit(at(offset), [&]<class R>(const R& r) {
-            if constexpr (isTween<R>) return r.stepUnfinished(n, stateOf(r), dt);
-            return false;
-        });
+    // Steps the tween at `offset` (as tweenUnderWay() gave it) if the frame
+    // does not finish it.
+    [[gnu::always_inline]] bool stepUnfinished(std::uint32_t offset, Node& n, double dt, double reach) const {
+        return visitTween(at(offset), [&]<class R>(const R& r) { return r.stepUnfinished(n, stateOf(r), dt, reach); });
     }
 
 private:
@@ -515,6 +531,8 @@ private:
         }
     }
     static ActionPtr start(ActionSteps* steps) {
+        // An action's head counts its state in 16 bits of slots (512 KB).
+        if (steps->stateBytes / Action::kSlot > 0xFFFF) throw std::length_error("action tree too deep");
         void* memory = ::operator new(sizeof(Action) + steps->stateBytes);
         std::memset(memory, 0, sizeof(Action) + steps->stateBytes);
         return ActionPtr(::new (memory) Action(steps, steps->stateBytes));
@@ -536,8 +554,7 @@ ActionList::~ActionList() {
 ActionList::ActionList(ActionList&& other) noexcept
     : block_(std::exchange(other.block_, nullptr)),
       bytes_(std::exchange(other.bytes_, 0)),
-      capacity_(std::exchange(other.capacity_, 0)),
-      count_(std::exchange(other.count_, 0)) {}
+      capacity_(std::exchange(other.capacity_, 0)) {}
 
 ActionList& ActionList::operator=(ActionList&& other) noexcept {
     if (this != &other) {
@@ -546,13 +563,12 @@ ActionList& ActionList::operator=(ActionList&& other) noexcept {
         block_ = std::exchange(other.block_, nullptr);
         bytes_ = std::exchange(other.bytes_, 0);
         capacity_ = std::exchange(other.capacity_, 0);
-        count_ = std::exchange(other.count_, 0);
     }
     return *this;
 }
 
 void ActionList::add(ActionPtr action, std::uint64_t startedFrame) {
-    std::uint32_t need = sizeof(Entry) + action->stateBytes_;
+    std::uint32_t need = sizeof(Action) + action->stateBytes();
     if (bytes_ + need > capacity_) {
         std::uint32_t capacity = std::max(bytes_ + need, capacity_ + capacity_ / 2);
         auto* block = static_cast<std::byte*>(::operator new(capacity));
@@ -561,41 +577,43 @@ void ActionList::add(ActionPtr action, std::uint64_t startedFrame) {
         block_ = block;
         capacity_ = capacity;
     }
-    auto* entry = reinterpret_cast<Entry*>(block_ + bytes_);
-    entry->startedFrame = startedFrame;
     // An action is a header of plain fields (its destructor only releases
     // steps_) followed by plain state, so its bytes can be moved as they are.
     static_assert(std::is_standard_layout_v<Action>);
-    std::memcpy(static_cast<void*>(&entry->action), static_cast<const void*>(action.get()),
-                sizeof(Action) + action->stateBytes_);
+    auto* entry = reinterpret_cast<Action*>(block_ + bytes_);
+    std::memcpy(static_cast<void*>(entry), static_cast<const void*>(action.get()), need);
+    entry->startedFrame_ = static_cast<std::uint32_t>(startedFrame);
     action->steps_ = nullptr;  // now the entry's
     bytes_ += need;
-    ++count_;
 }
 
 void ActionList::clear() {
-    for (Entry* e = begin(); e != end();) {
-        Entry* after = next(e);
-        e->action.~Action();
-        e = after;
+    for (Action* a = begin(); a != end();) {
+        Action* after = next(a);
+        a->~Action();
+        a = after;
     }
     bytes_ = 0;
-    count_ = 0;
+}
+
+std::size_t ActionList::size() const {
+    std::size_t count = 0;
+    for (Action* a = begin(); a != end(); a = next(a)) ++count;
+    return count;
 }
 
 void ActionList::eraseFinished() {
     std::byte* to = block_;
-    for (Entry* e = begin(); e != end();) {
-        Entry* after = next(e);
-        auto bytes = static_cast<std::size_t>(reinterpret_cast<std::byte*>(after) - reinterpret_cast<std::byte*>(e));
-        if (e->startedFrame == kFinished) {
-            e->action.~Action();
-            --count_;
+    for (Action* a = begin(); a != end();) {
+        Action* after = next(a);
+        auto bytes = static_cast<std::size_t>(reinterpret_cast<std::byte*>(after) - reinterpret_cast<std::byte*>(a));
+        if (a->tween_ == Action::kFinished) {
+            a->~Action();
         } else {
-            if (to != reinterpret_cast<std::byte*>(e)) std::memmove(to, static_cast<void*>(e), bytes);
+            if (to != reinterpret_cast<std::byte*>(a)) std::memmove(to, static_cast<void*>(a), bytes);
             to += bytes;
         }
-        e = after;
+        a = after;
     }
     bytes_ = static_cast<std::uint32_t>(to - block_);
 }
@@ -605,31 +623,50 @@ void Action::start(Node& target) {
     Running(steps_->records(), state()).start(0, target);
 }
 
-bool Action::step(Node& target, double& dt) { return stepInline(target, dt); }
-
-[[gnu::always_inline]] inline bool Action::stepInline(Node& target, double& dt) {
-    if (tween_ != kNoTween && Running(steps_->records(), state()).stepUnfinished(tween_, target, dt)) return false;
+bool Action::step(Node& target, double& dt) {
+    if (stepUnderWay(target, dt, dt + kTimeEpsilon)) {
+        dt = 0;
+        return false;
+    }
     return stepTree(target, dt);
+}
+
+[[gnu::always_inline]] inline bool Action::stepUnderWay(Node& target, double dt, double reach) {
+    return tween_ != kNoTween &&
+           Running(steps_->records(), state()).stepUnfinished(tween_ * kSlot, target, dt, reach);
 }
 
 [[gnu::noinline]] bool Action::stepTree(Node& target, double& dt) {
     Running tree(steps_->records(), state());
     std::uint32_t generation = target.stopGeneration();
     bool done = tree.step(0, target, dt);
-    tween_ = !done && target.stopGeneration() == generation ? tree.tweenUnderWay(0, kNoTween) : kNoTween;
+    tween_ = kNoTween;
+    if (!done && target.stopGeneration() == generation) {
+        std::uint32_t slot = tree.tweenUnderWay(0, kNoTween * kSlot) / kSlot;
+        if (slot < kFinished) tween_ = static_cast<std::uint16_t>(slot);
+    }
     return done;
 }
 
 bool ActionList::advance(Node& target, std::uint64_t frame, double dt) {
     bool finished = false;
     std::uint32_t generation = target.stopGeneration();
-    for (Entry* e = begin(); e != end(); e = next(e)) {
-        if (e->startedFrame >= frame) continue;  // started this frame, or finished
+    // Frames compare in their low 32 bits: only an action left unstepped for
+    // 2^32 frames (over two years at 60 a second) would wait one frame more.
+    const auto thisFrame = static_cast<std::uint32_t>(frame);
+    const double reach = dt + kTimeEpsilon;
+    for (Action* a = begin(); a != end(); a = next(a)) {
+        // Those marked finished are dropped before the next frame, so only
+        // the ones started this frame are passed over.
+        if (a->startedFrame_ == thisFrame) continue;
+        // Most frames only move a loop's tween on: that calls nothing, so
+        // neither stops the list nor finishes the action.
+        if (a->stepUnderWay(target, dt, reach)) continue;
         double left = dt;
-        bool done = e->action.stepInline(target, left);
+        bool done = a->stepTree(target, left);
         if (target.stopGeneration() != generation) break;  // the list was stopped; what is in it now began this frame
         if (done) {
-            e->startedFrame = kFinished;
+            a->tween_ = Action::kFinished;
             finished = true;
         }
     }

@@ -12,7 +12,7 @@
 namespace engine {
 
 namespace {
-std::uint64_t nextAddOrder = 1;
+std::uint32_t nextAddOrder = 1;
 std::size_t liveNodes = 0;
 
 // Nodes removed from the tree live until the end of the frame, so a node may
@@ -32,25 +32,32 @@ Node::~Node() {
     if (Runtime::exists()) Runtime::current().nodeDestroyed(this);
 }
 
+const Node::Children& Node::children() const {
+    static const Children none;
+    return children_ ? *children_ : none;
+}
+
 void Node::attach(std::unique_ptr<Node> child, int z) {
     if (!child || child->parent_) return;
     child->parent_ = this;
     child->z_ = z;
     child->addOrder_ = nextAddOrder++;
-    countSchedules(child->schedulesBelow_);
+    countSchedules(child->schedulesBelow());
     // Keep children sorted by (z, order of adding): insert after every child of equal or lower z.
-    auto at = std::upper_bound(children_.begin(), children_.end(), z,
+    if (!children_) children_ = std::make_unique<Children>();
+    auto at = std::upper_bound(children_->begin(), children_->end(), z,
                                [](int value, const std::unique_ptr<Node>& n) { return value < n->z_; });
-    children_.insert(at, std::move(child));
+    children_->insert(at, std::move(child));
 }
 
 std::unique_ptr<Node> Node::detach(Node* child) {
-    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& n) { return n.get() == child; });
-    if (it == children_.end()) return nullptr;
+    if (!children_) return nullptr;
+    auto it = std::find_if(children_->begin(), children_->end(), [&](const auto& n) { return n.get() == child; });
+    if (it == children_->end()) return nullptr;
     std::unique_ptr<Node> owned = std::move(*it);
-    children_.erase(it);
+    children_->erase(it);
     owned->parent_ = nullptr;
-    countSchedules(-owned->schedulesBelow_);
+    countSchedules(-owned->schedulesBelow());
     return owned;
 }
 
@@ -67,12 +74,12 @@ void Node::setZOrder(int z) {
         return;
     }
     Node* p = parent_;
-    std::uint64_t order = addOrder_;
+    std::uint32_t order = addOrder_;
     std::unique_ptr<Node> self = p->detach(this);
     p->attach(std::move(self), z);
     addOrder_ = order;
     // Re-inserting keeps the original order of adding among equal z.
-    std::stable_sort(p->children_.begin(), p->children_.end(), [](const auto& a, const auto& b) {
+    std::stable_sort(p->children_->begin(), p->children_->end(), [](const auto& a, const auto& b) {
         return a->z_ != b->z_ ? a->z_ < b->z_ : a->addOrder_ < b->addOrder_;
     });
 }
@@ -84,7 +91,7 @@ const std::string& Node::name() const {
 
 Node* Node::findByName(const std::string& name) {
     if (this->name() == name) return this;
-    for (auto& c : children_)
+    for (auto& c : children())
         if (Node* hit = c->findByName(name)) return hit;
     return nullptr;
 }
@@ -160,7 +167,8 @@ void Node::schedule(double intervalSeconds, std::function<void(float)> callback)
 }
 
 void Node::countSchedules(std::int64_t change) {
-    for (Node* n = this; n; n = n->parent_) n->schedulesBelow_ += change;
+    if (change == 0) return;  // no cold block made for nothing
+    for (Node* n = this; n; n = n->parent_) n->cold().schedulesBelow += change;
 }
 
 void Node::unscheduleAll() {
@@ -177,24 +185,17 @@ void Node::unscheduleAll() {
 void Node::cleanup() {
     stopAllActions();
     unscheduleAll();
-    for (auto& c : children_) c->cleanup();
+    for (auto& c : children()) c->cleanup();
 }
 
 void Node::advanceActions(std::uint64_t frame, double dt) {
-    if (ticks_) tick(dt);
-    if (!actions_.empty()) stepActions(frame, dt);
-    // Children are stored apart from one another: ask for each child, and its
-    // list of actions, a few children ahead of its turn.
-    constexpr std::size_t kNodesAhead = 8, kListsAhead = 4;
-    for (std::size_t i = 0; i < children_.size(); ++i) {
-        const std::size_t count = children_.size();  // a step may add or remove children
-        if (i + kNodesAhead < count) __builtin_prefetch(children_[i + kNodesAhead].get());
-        if (i + kListsAhead < count) children_[i + kListsAhead]->actions_.prefetch();
-        children_[i]->advanceActions(frame, dt);
-    }
+    advanceOwn(frame, dt);
+    if (children_) advanceChildren(frame, dt);
 }
 
-void Node::stepActions(std::uint64_t frame, double dt) {
+[[gnu::always_inline]] inline void Node::advanceOwn(std::uint64_t frame, double dt) {
+    if (ticks_) tick(dt);
+    if (actions_.empty()) return;
     advancing_ = true;
     // Only actions started before this frame advance; those started by a step
     // wait for the next one.
@@ -208,9 +209,25 @@ void Node::stepActions(std::uint64_t frame, double dt) {
     }
 }
 
+void Node::advanceChildren(std::uint64_t frame, double dt) {
+    Children& children = *children_;  // made once, kept until the node goes
+    // Children are stored apart from one another: ask for each child, and its
+    // list of actions, a few children ahead of its turn. A leaf is stepped
+    // here, without a call of its own.
+    constexpr std::size_t kNodesAhead = 8, kListsAhead = 4;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const std::size_t count = children.size();  // a step may add or remove children
+        if (i + kNodesAhead < count) __builtin_prefetch(children[i + kNodesAhead].get());
+        if (i + kListsAhead < count) children[i + kListsAhead]->actions_.prefetch();
+        Node& child = *children[i];
+        child.advanceOwn(frame, dt);
+        if (child.children_) child.advanceChildren(frame, dt);
+    }
+}
+
 void Node::fireSchedules(std::uint64_t frame) {
-    if (schedulesBelow_ == 0) return;  // nothing scheduled in this subtree
-    if (cold_ && !cold_->schedules.empty()) {
+    if (schedulesBelow() == 0) return;  // nothing scheduled in this subtree
+    if (!cold_->schedules.empty()) {
         Cold& c = *cold_;
         c.firing = true;
         std::uint32_t generation = c.scheduleGeneration;
@@ -224,12 +241,14 @@ void Node::fireSchedules(std::uint64_t frame) {
         c.firing = false;
         c.retiredSchedules.clear();
     }
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->fireSchedules(frame);
+    if (!children_) return;
+    Children& children = *children_;
+    for (std::size_t i = 0; i < children.size(); ++i) children[i]->fireSchedules(frame);
 }
 
 std::size_t Node::subtreeSize() const {
     std::size_t n = 1;
-    for (auto& c : children_) n += c->subtreeSize();
+    for (auto& c : children()) n += c->subtreeSize();
     return n;
 }
 
@@ -239,10 +258,11 @@ void Node::draw(DrawList& out, const Affine& parentToScene, float parentOpacity)
     if (!visible_) return;
     Affine toScene = parentToScene * localTransform();
     float opacity = parentOpacity * (opacity_ / 255.0f);
+    const Children& kids = children();
     std::size_t i = 0;
-    for (; i < children_.size() && children_[i]->z_ < 0; ++i) children_[i]->draw(out, toScene, opacity);
+    for (; i < kids.size() && kids[i]->z_ < 0; ++i) kids[i]->draw(out, toScene, opacity);
     drawSelf(out, toScene, opacity);
-    for (; i < children_.size(); ++i) children_[i]->draw(out, toScene, opacity);
+    for (; i < kids.size(); ++i) kids[i]->draw(out, toScene, opacity);
 }
 
 void Node::drawSelf(DrawList&, const Affine&, float) const {}
@@ -250,11 +270,12 @@ void Node::tick(double) {}
 
 void Node::collectTouchTargets(std::vector<Node*>& out) {
     if (!visible_) return;
+    const Children& kids = children();
     std::size_t firstFront = 0;
-    while (firstFront < children_.size() && children_[firstFront]->z_ < 0) ++firstFront;
-    for (std::size_t i = children_.size(); i > firstFront; --i) children_[i - 1]->collectTouchTargets(out);
+    while (firstFront < kids.size() && kids[firstFront]->z_ < 0) ++firstFront;
+    for (std::size_t i = kids.size(); i > firstFront; --i) kids[i - 1]->collectTouchTargets(out);
     if (touchHandler()) out.push_back(this);
-    for (std::size_t i = firstFront; i > 0; --i) children_[i - 1]->collectTouchTargets(out);
+    for (std::size_t i = firstFront; i > 0; --i) kids[i - 1]->collectTouchTargets(out);
 }
 
 }  // namespace engine

@@ -51,7 +51,8 @@ public:
     // remove itself from inside its own action.
     void removeFromParent();
     Node* parent() const { return parent_; }
-    const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+    using Children = std::vector<std::unique_ptr<Node>>;
+    const Children& children() const;
     void setZOrder(int z);
     int zOrder() const { return z_; }
     // Depth-first search of this node's subtree (itself included).
@@ -145,6 +146,7 @@ private:
     void attach(std::unique_ptr<Node> child, int z);
     // Adds `change` to the schedule count of this node and its ancestors.
     void countSchedules(std::int64_t change);
+    std::int64_t schedulesBelow() const { return cold_ ? cold_->schedulesBelow : 0; }
     std::unique_ptr<Node> detach(Node* child);
 
     struct Schedule {
@@ -155,8 +157,10 @@ private:
         float intervalSeconds;
     };
 
-    // Steps this node's own actions for frame number `frame`.
-    void stepActions(std::uint64_t frame, double dt);
+    // Steps this node's own actions (and per-frame hook) for frame number `frame`.
+    void advanceOwn(std::uint64_t frame, double dt);
+    // Advances the subtrees of this node's children (it has some).
+    void advanceChildren(std::uint64_t frame, double dt);
 
     struct StartedAction {
         ActionPtr action;
@@ -168,6 +172,7 @@ private:
     // actions started meanwhile (added to the list once it is done with).
     struct Cold {
         std::string name;
+        std::int64_t schedulesBelow = 0;  // interval callbacks of this subtree, so a frame skips subtrees without any
         std::vector<std::unique_ptr<Schedule>> schedules;
         std::vector<std::unique_ptr<Schedule>> retiredSchedules;
         std::uint32_t scheduleGeneration = 0;
@@ -181,9 +186,12 @@ private:
         return *cold_;
     }
 
-    // What a frame's step of actions reads and writes, together.
+    // Laid out for a field of many plain sprites: what a frame's step of
+    // actions reads and writes comes first, and what a leaf or a node without
+    // schedules, name or touch handler does not need is behind a pointer
+    // (children, made on the first child) or in the cold block.
     ActionList actions_;
-    std::vector<std::unique_ptr<Node>> children_;
+    std::unique_ptr<Children> children_;
     Vec2 position_;
     float scaleX_ = 1, scaleY_ = 1;
     float rotation_ = 0;
@@ -196,11 +204,12 @@ private:
     Color3 color_;
 
     Node* parent_ = nullptr;
-    std::uint64_t addOrder_ = 0;
     int z_ = 0;
+    // Keeps siblings of equal z in the order they were added. 32 bits: the
+    // process would have to add over four billion nodes before it wraps.
+    std::uint32_t addOrder_ = 0;
     Vec2 anchor_{0.5f, 0.5f};
     Size contentSize_;
-    std::int64_t schedulesBelow_ = 0;  // interval callbacks of this subtree, so a frame skips subtrees without any
     std::unique_ptr<Cold> cold_;
 };
 

@@ -11,7 +11,6 @@ namespace engine {
 Sprite::Sprite(const std::string& image) { setImage(image); }
 
 void Sprite::setImage(const std::string& image) {
-    image_ = image;
     texture_ = Runtime::current().textures().image(image);
     setContentSize(texture_->size);
 }

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/node.h"
+#include "engine/texture.h"
 
 namespace engine {
 
-struct Texture;
 
 class Sprite : public Node {
 public:
@@ -19,15 +19,14 @@ public:
     // the image's size; position, anchor, scale, rotation, visibility and running
     // actions stay as they are.
     void setImage(const std::string& image);
-    const std::string& image() const { return image_; }
+    const std::string& image() const { return texture_->file; }
     const Texture* texture() const { return texture_; }
 
 protected:
     void drawSelf(DrawList& out, const Affine& toScene, float opacity) const override;
 
 private:
-    std::string image_;
-    const Texture* texture_ = nullptr;
+    const Texture* texture_ = nullptr;  // never none: the cache makes one for any name, holding the name
 };
 
 // Appends a quad covering `size` in node space with the whole texture.

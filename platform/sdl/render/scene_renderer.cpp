@@ -141,6 +141,20 @@ namespace {
 // pixels (a quarter of a full-window picture's upload on llvmpipe, under 1 ms).
 constexpr Uint64 kPreloadMsPerFrame = 2;
 constexpr int kPreloadBandPixels = 1 << 17;
+// Where the incoming scene shows only halfway through its transition, its
+// pictures are loaded spread over the frames before, to be done this many
+// frames early (slack for pictures the worker is still decoding).
+constexpr int kPreloadSpareFrames = 6;
+
+// The frames of the transition under way before its incoming scene is drawn:
+// the fades show it from halfway; the page turn and a plain change at once.
+int framesBeforeIncomingShows(const engine::Stage& stage) {
+    const engine::Transition* how = stage.transition();
+    if (!how || (how->kind != engine::Transition::Kind::Fade && how->kind != engine::Transition::Kind::TiledFade))
+        return 0;
+    const double frames = (0.5 - stage.transitionProgress()) * how->seconds / engine::kFrameSeconds;
+    return frames > 0 ? static_cast<int>(frames) : 0;
+}
 
 // Pictures drawn at most this many times in one batch are drawn part by part;
 // more, as outlines or boxes.
@@ -474,15 +488,25 @@ void SceneRenderer::preloadIncoming(const engine::Stage& stage) {
     textures_.drawingFor(incoming);
     incomingList_.clear();
     incoming->draw(incomingList_, engine::Affine{}, 1.0f);
-    for (const engine::DrawBatch& b : incomingList_.batches()) textures_.prefetch(b.texture);
-    // Decoded pictures become textures here, a band of pixels at a time.
+    long long toLoad = 0;
+    for (const engine::DrawBatch& b : incomingList_.batches()) {
+        textures_.prefetch(b.texture);
+        toLoad += textures_.pixelsToLoad(b.texture);
+    }
+    // Decoded pictures become textures here, a band of pixels at a time: an
+    // even share of what is left in each frame before the scene shows (at
+    // least a band), else as much as the frame's time allows.
+    const int framesLeft = framesBeforeIncomingShows(stage) - kPreloadSpareFrames;
+    long long pixels = framesLeft > 0 ? std::max<long long>(kPreloadBandPixels, toLoad / framesLeft) : toLoad;
     const Uint64 start = SDL_GetPerformanceCounter();
     const Uint64 budget = SDL_GetPerformanceFrequency() * kPreloadMsPerFrame / 1000;
     bool all = true;
     for (const engine::DrawBatch& b : incomingList_.batches()) {
         while (!textures_.ready(b.texture) && textures_.decoded(b.texture)) {
-            if (SDL_GetPerformanceCounter() - start > budget) return;
-            textures_.loadAhead(b.texture, kPreloadBandPixels);
+            if (pixels <= 0 || SDL_GetPerformanceCounter() - start > budget) return;
+            const long long before = textures_.pixelsToLoad(b.texture);
+            textures_.loadAhead(b.texture, static_cast<int>(std::min<long long>(kPreloadBandPixels, pixels)));
+            pixels -= std::max<long long>(1, before - textures_.pixelsToLoad(b.texture));
         }
         all = all && textures_.ready(b.texture);
     }

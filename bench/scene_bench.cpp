@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "allocation_counter.h"
@@ -74,6 +75,29 @@ BENCHMARK_CAPTURE(SceneUpdate, Hook, "Play1b", kSettled, 600)->Unit(benchmark::k
 BENCHMARK_CAPTURE(SceneUpdate, LevelMap, "Selection1", kSettled, 600)->Unit(benchmark::kMicrosecond);
 // Two seconds after the catch: the fish is between the rod tip and the cat.
 BENCHMARK_CAPTURE(SceneUpdate, LevelCatch, "Play2", Staging(bench::catchReelingIn), 120)->Unit(benchmark::kMicrosecond);
+
+// The frame that builds a scene, in a game that has not shown it before (as on
+// a scene change): the scene's nodes, its pictures' sizes and layouts read from
+// their files the first time, its entry into the stage.
+void SceneBuild(benchmark::State& state, const char* className) {
+    std::unique_ptr<Game> game;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.reset();  // the last one goes untimed
+        game = std::make_unique<Game>(whiskerbayGame(), noLaunch());
+        state.ResumeTiming();
+        if (!game->open(className)) {
+            state.SkipWithError((std::string(className) + " could not be opened").c_str());
+            return;
+        }
+    }
+}
+
+BENCHMARK_CAPTURE(SceneBuild, Home, "Home")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SceneBuild, Boat, "Play1")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SceneBuild, Rod, "Play1a")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SceneBuild, LevelMap, "Selection1")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SceneBuild, Level1, "Play2")->Unit(benchmark::kMicrosecond);
 
 // Simulated seconds per wall second over a whole level 1: built, a cast every
 // 4 s, played until the clock has run out (50 s) and the popup is up.

@@ -7,12 +7,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <initializer_list>
 #include <map>
 #include <numbers>
-#include <sstream>
 
+#include "engine/particle_definitions.h"
 #include "engine/runtime.h"
 #include "engine/sprite.h"
 
@@ -112,19 +111,15 @@ std::optional<ParticleDefinition> parseParticleDefinition(const std::string& xml
 ParticleSystem::ParticleSystem(const std::string& definitionFile) : file_(definitionFile), random_(nextSeed()) {
     setContentSize({0, 0});
     wantTicks();
-    std::ifstream in(Runtime::current().textures().assetDir() / definitionFile, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string why;
-    auto def = in ? parseParticleDefinition(text.str(), &why) : std::nullopt;
-    if (!def) {
+    const ParticleDefinitions::Reading& reading = Runtime::current().particleDefinitions().read(definitionFile);
+    if (!reading.definition) {
         std::fprintf(stderr, "warning: particle definition '%s' unusable (%s)\n", definitionFile.c_str(),
-                     in ? why.c_str() : "missing");
+                     reading.problem.c_str());
         def_.maxParticles = 0;
         emitting_ = false;
         return;
     }
-    def_ = *def;
+    def_ = *reading.definition;
     texture_ = Runtime::current().textures().image(def_.texture);
     particles_.reserve(static_cast<std::size_t>(def_.maxParticles));
 }

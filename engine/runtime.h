@@ -12,6 +12,7 @@
 
 #include "engine/geometry.h"
 #include "engine/layer.h"
+#include "engine/particle_definitions.h"
 #include "engine/services.h"
 #include "engine/stage.h"
 #include "engine/texture.h"
@@ -35,6 +36,7 @@ public:
 
     Stage& stage() { return stage_; }
     TextureCache& textures() { return textures_; }
+    ParticleDefinitions& particleDefinitions() { return particleDefinitions_; }
     const Services& services() const { return services_; }
     Size designSize() const { return design_; }
 
@@ -67,6 +69,7 @@ private:
     std::unique_ptr<KeyValueStore> scratchStore_;  // the store when the platform gave none
     Size design_;
     TextureCache textures_;
+    ParticleDefinitions particleDefinitions_;
     Stage stage_;
     std::uint64_t frameNumber_ = 0;
     std::uint64_t gameFrames_ = 0;

@@ -20,6 +20,7 @@ std::uint32_t bigEndian(const unsigned char* p, int bytes) {
     return v;
 }
 
+// From the header chunk at the start of `head` (at least its first 24 bytes).
 std::optional<Size> pngSize(const std::vector<unsigned char>& head) {
     static constexpr std::array<unsigned char, 8> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (head.size() < 24 || !std::equal(signature.begin(), signature.end(), head.begin())) return std::nullopt;
@@ -50,20 +51,6 @@ std::optional<Size> jpegSize(std::ifstream& in) {
     return std::nullopt;
 }
 
-// A PNG's chunks, each whole, up to its end chunk.
-bool pngWhole(std::ifstream& in, std::uintmax_t fileSize) {
-    std::uintmax_t offset = 8;
-    unsigned char chunk[8];
-    in.seekg(static_cast<std::streamoff>(offset));
-    while (in.read(reinterpret_cast<char*>(chunk), sizeof chunk)) {
-        offset += 12 + static_cast<std::uintmax_t>(bigEndian(chunk, 4));  // length, type, data, checksum
-        if (offset > fileSize) return false;
-        if (std::equal(chunk + 4, chunk + 8, "IEND")) return true;
-        in.seekg(static_cast<std::streamoff>(offset));
-    }
-    return false;
-}
-
 // A JPEG ends with its end-of-image marker.
 bool jpegWhole(std::ifstream& in, std::uintmax_t fileSize) {
     if (fileSize < 4) return false;
@@ -72,35 +59,65 @@ bool jpegWhole(std::ifstream& in, std::uintmax_t fileSize) {
     return in.read(reinterpret_cast<char*>(end), 2) && end[0] == 0xFF && end[1] == 0xD9;
 }
 
+// A PNG's facts from one walk over its chunks: whole when every chunk up to
+// its end chunk is there; its size the full size its layout chunk (the first
+// one before the pixels) records, else its header's.
+void pngFacts(const std::vector<unsigned char>& bytes, ImageFacts& facts) {
+    static constexpr std::array<unsigned char, 8> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    bool layoutSought = bytes.size() >= 8 && std::equal(signature.begin(), signature.end(), bytes.begin());
+    std::optional<PictureLayout> layout;
+    for (std::size_t offset = 8; offset + 8 <= bytes.size();) {
+        const unsigned char* chunk = &bytes[offset];
+        const std::uint32_t length = bigEndian(chunk, 4);
+        const bool layoutChunk = std::equal(chunk + 4, chunk + 8, kPictureLayoutChunk);
+        const std::size_t next = offset + 12 + length;  // length, type, data, checksum
+        if (layoutSought && (layoutChunk || std::equal(chunk + 4, chunk + 8, "IDAT") ||
+                             std::equal(chunk + 4, chunk + 8, "IEND"))) {
+            layoutSought = false;
+            if (layoutChunk && length <= (1u << 24) && offset + 8 + length <= bytes.size())
+                layout = decodePictureLayout(chunk + 8, length);
+        }
+        if (next > bytes.size()) break;
+        if (std::equal(chunk + 4, chunk + 8, "IEND")) {
+            facts.whole = true;
+            break;
+        }
+        offset = next;
+    }
+    if (layout) facts.size = Size{static_cast<float>(layout->fullWidth), static_cast<float>(layout->fullHeight)};
+    else facts.size = pngSize(bytes);
+}
+
 }  // namespace
 
-bool imageIsWhole(const std::filesystem::path& file) {
+ImageFacts readImageFacts(const std::filesystem::path& file) {
+    ImageFacts facts;
     std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    const std::uintmax_t fileSize = std::filesystem::file_size(file, error);
     std::ifstream in(file, std::ios::binary);
-    if (error || !in) return false;
-    unsigned char head[2] = {0, 0};
-    in.read(reinterpret_cast<char*>(head), 2);
-    in.clear();
-    if (head[0] == 0x89 && head[1] == 'P') return pngWhole(in, size);
-    if (head[0] == 0xFF && head[1] == 0xD8) return jpegWhole(in, size);
-    return true;
+    if (error || !in) return facts;
+    // A picture file is small (compressed); one read takes fewer calls than
+    // seeking from chunk to chunk.
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(fileSize));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() >= 2 && bytes[0] == 0x89 && bytes[1] == 'P') {
+        pngFacts(bytes, facts);
+    } else if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8) {
+        in.clear();
+        in.seekg(0);
+        facts.size = jpegSize(in);
+        in.clear();
+        facts.whole = jpegWhole(in, fileSize);
+    } else {
+        facts.whole = true;  // not judged
+    }
+    return facts;
 }
 
-std::optional<Size> readImageSize(const std::filesystem::path& file) {
-    // A picture stored trimmed of its clear margins is laid out at its full size.
-    if (auto layout = readPictureLayout(file))
-        return Size{static_cast<float>(layout->fullWidth), static_cast<float>(layout->fullHeight)};
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<unsigned char> head(24);
-    in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<std::size_t>(in.gcount()));
-    if (auto s = pngSize(head)) return s;
-    in.clear();
-    in.seekg(0);
-    return jpegSize(in);
-}
+bool imageIsWhole(const std::filesystem::path& file) { return readImageFacts(file).whole; }
+
+std::optional<Size> readImageSize(const std::filesystem::path& file) { return readImageFacts(file).size; }
 
 TextureCache::TextureCache(std::filesystem::path assetDir) : assetDir_(std::move(assetDir)) {
     solid_.kind = Texture::Kind::Solid;
@@ -113,9 +130,9 @@ const Texture* TextureCache::image(const std::string& name) {
     auto t = std::make_unique<Texture>();
     t->kind = Texture::Kind::Image;
     t->file = name;
-    if (auto size = readImageSize(assetDir_ / name)) {
-        t->size = *size;
-        if (!imageIsWhole(assetDir_ / name))
+    if (const ImageFacts facts = readImageFacts(assetDir_ / name); facts.size) {
+        t->size = *facts.size;
+        if (!facts.whole)
             std::fprintf(stderr, "warning: image '%s' in %s is cut short; it cannot be drawn whole\n", name.c_str(),
                          assetDir_.string().c_str());
     } else {

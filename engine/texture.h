@@ -25,6 +25,14 @@ struct Texture {
     std::uint64_t version = 0;  // bumped whenever the content changes
 };
 
+// What the core reads of a picture file, in one pass over it: its size as
+// placed (a PNG's layout chunk's full size, else its header's; a JPEG's frame
+// size), and whether it is whole (see imageIsWhole).
+struct ImageFacts {
+    std::optional<Size> size;  // none: not a PNG or JPEG, or unreadable
+    bool whole = false;
+};
+ImageFacts readImageFacts(const std::filesystem::path& file);
 // Reads width and height from a PNG or JPEG file header.
 std::optional<Size> readImageSize(const std::filesystem::path& file);
 // Whether a PNG holds every chunk up to its end chunk, or a JPEG ends with its

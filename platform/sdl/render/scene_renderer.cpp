@@ -65,9 +65,11 @@ void SceneRenderer::measureOutput() {
 
 void SceneRenderer::scaleVertices(const engine::Vertex* vertices, int vertexCount) {
     scaled_.resize(static_cast<std::size_t>(vertexCount));
+    const unsigned level = brightness_;
+    auto shade = [level](Uint8 c) { return level == 255 ? c : static_cast<Uint8>((c * level + 127) / 255); };
     for (int i = 0; i < vertexCount; ++i) {
         const engine::Vertex& v = vertices[i];
-        scaled_[i] = SDL_Vertex{{v.x * scaleX_, v.y * scaleY_}, {v.r, v.g, v.b, v.a}, {v.u, v.v}};
+        scaled_[i] = SDL_Vertex{{v.x * scaleX_, v.y * scaleY_}, {shade(v.r), shade(v.g), shade(v.b), v.a}, {v.u, v.v}};
     }
 }
 
@@ -139,6 +141,20 @@ namespace {
 // pixels (a quarter of a full-window picture's upload on llvmpipe, under 1 ms).
 constexpr Uint64 kPreloadMsPerFrame = 2;
 constexpr int kPreloadBandPixels = 1 << 17;
+// Where the incoming scene shows only halfway through its transition, its
+// pictures are loaded spread over the frames before, to be done this many
+// frames early (slack for pictures the worker is still decoding).
+constexpr int kPreloadSpareFrames = 6;
+
+// The frames of the transition under way before its incoming scene is drawn:
+// the fades show it from halfway; the page turn and a plain change at once.
+int framesBeforeIncomingShows(const engine::Stage& stage) {
+    const engine::Transition* how = stage.transition();
+    if (!how || (how->kind != engine::Transition::Kind::Fade && how->kind != engine::Transition::Kind::TiledFade))
+        return 0;
+    const double frames = (0.5 - stage.transitionProgress()) * how->seconds / engine::kFrameSeconds;
+    return frames > 0 ? static_cast<int>(frames) : 0;
+}
 
 // Pictures drawn at most this many times in one batch are drawn part by part;
 // more, as outlines or boxes.
@@ -348,14 +364,17 @@ void SceneRenderer::drawMesh(const Mesh& mesh, SDL_Texture* texture) {
     submit(scaled_, mesh.indices.data(), static_cast<int>(mesh.indices.size()), texture, SDL_BLENDMODE_BLEND);
 }
 
-void SceneRenderer::drawScene(const engine::Scene* scene) {
+void SceneRenderer::drawScene(const engine::Scene* scene, Uint8 brightness) {
+    // The clear is black, which any brightness leaves black.
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     if (!scene) return;
     textures_.drawingFor(scene);
     list_.clear();
     scene->draw(list_, engine::Affine{}, 1.0f);
+    brightness_ = brightness;
     drawList(list_);
+    brightness_ = 255;
 }
 
 bool SceneRenderer::makeTarget() {
@@ -429,12 +448,21 @@ void SceneRenderer::drawTransition(const engine::Stage& stage) {
     const engine::Scene* incoming = stage.running();
     const engine::Scene* outgoing = stage.outgoing();
     switch (stage.transition()->kind) {
-    case engine::Transition::Kind::Fade:
+    case engine::Transition::Kind::Fade: {
         // Through black: the old scene darkens over the first half, the new one
-        // brightens over the second.
-        drawScene(p < 0.5 ? outgoing : incoming);
-        drawMesh(blackCover(static_cast<float>(p < 0.5 ? p * 2 : (1 - p) * 2)), nullptr);
+        // brightens over the second. Blending is linear in colour, so a black
+        // cover of opacity a over the frame gives what drawing the scene with
+        // every colour scaled by 1 - a gives (alpha blending always, additive
+        // where it does not saturate), without filling the window twice.
+        const auto darkness = static_cast<float>(p < 0.5 ? p * 2 : (1 - p) * 2);
+        const engine::Scene* shown = p < 0.5 ? outgoing : incoming;
+        if (fillSaving_) drawScene(shown, brightnessUnder(darkness));
+        else {
+            drawScene(shown);
+            drawMesh(blackCover(darkness), nullptr);
+        }
         break;
+    }
     case engine::Transition::Kind::TiledFade: {
         const bool first = p < 0.5;
         SDL_Texture* scene = first ? outgoingTexture(stage) : sceneTexture(incoming);
@@ -460,15 +488,25 @@ void SceneRenderer::preloadIncoming(const engine::Stage& stage) {
     textures_.drawingFor(incoming);
     incomingList_.clear();
     incoming->draw(incomingList_, engine::Affine{}, 1.0f);
-    for (const engine::DrawBatch& b : incomingList_.batches()) textures_.prefetch(b.texture);
-    // Decoded pictures become textures here, a band of pixels at a time.
+    long long toLoad = 0;
+    for (const engine::DrawBatch& b : incomingList_.batches()) {
+        textures_.prefetch(b.texture);
+        toLoad += textures_.pixelsToLoad(b.texture);
+    }
+    // Decoded pictures become textures here, a band of pixels at a time: an
+    // even share of what is left in each frame before the scene shows (at
+    // least a band), else as much as the frame's time allows.
+    const int framesLeft = framesBeforeIncomingShows(stage) - kPreloadSpareFrames;
+    long long pixels = framesLeft > 0 ? std::max<long long>(kPreloadBandPixels, toLoad / framesLeft) : toLoad;
     const Uint64 start = SDL_GetPerformanceCounter();
     const Uint64 budget = SDL_GetPerformanceFrequency() * kPreloadMsPerFrame / 1000;
     bool all = true;
     for (const engine::DrawBatch& b : incomingList_.batches()) {
         while (!textures_.ready(b.texture) && textures_.decoded(b.texture)) {
-            if (SDL_GetPerformanceCounter() - start > budget) return;
-            textures_.loadAhead(b.texture, kPreloadBandPixels);
+            if (pixels <= 0 || SDL_GetPerformanceCounter() - start > budget) return;
+            const long long before = textures_.pixelsToLoad(b.texture);
+            textures_.loadAhead(b.texture, static_cast<int>(std::min<long long>(kPreloadBandPixels, pixels)));
+            pixels -= std::max<long long>(1, before - textures_.pixelsToLoad(b.texture));
         }
         all = all && textures_.ready(b.texture);
     }

@@ -181,6 +181,16 @@ bool TextureBank::ready(const engine::Texture* texture) const {
     return it != entries_.end() && it->second.complete && matches(it->second, *texture);
 }
 
+long long TextureBank::pixelsToLoad(const engine::Texture* texture) const {
+    if (ready(texture) || !isPictureToDecode(texture)) return 0;
+    auto it = entries_.find(texture);
+    if (it != entries_.end() && it->second.pending && matches(it->second, *texture)) {
+        const SDL_Surface* s = it->second.pending.get();
+        return static_cast<long long>(s->w) * (s->h - it->second.uploadedRows);
+    }
+    return static_cast<long long>(texture->size.width) * static_cast<long long>(texture->size.height);
+}
+
 const engine::PictureLayout* TextureBank::layout(const engine::Texture* texture) const {
     auto it = entries_.find(texture);
     const bool drawable = it != entries_.end() && it->second.layout && it->second.sdl && it->second.complete;

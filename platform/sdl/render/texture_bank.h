@@ -57,6 +57,10 @@ public:
     // most about `mostPixels` of them to the renderer in this call; whether
     // the texture is ready. get() finishes what this began.
     bool loadAhead(const engine::Texture* texture, int mostPixels);
+    // About how many pixels are still to hand to the renderer before get()
+    // has the texture at hand: none when ready, the rows not yet uploaded, or
+    // for a picture not decoded yet its full size (at least its stored pixels).
+    long long pixelsToLoad(const engine::Texture* texture) const;
     // The layout of a loaded picture: the one its file records, or for a file
     // without one the whole picture as one part, opaque when it has no alpha
     // channel. Null for text, solid colour and pictures not loaded.

@@ -65,9 +65,11 @@ void SceneRenderer::measureOutput() {
 
 void SceneRenderer::scaleVertices(const engine::Vertex* vertices, int vertexCount) {
     scaled_.resize(static_cast<std::size_t>(vertexCount));
+    const unsigned level = brightness_;
+    auto shade = [level](Uint8 c) { return level == 255 ? c : static_cast<Uint8>((c * level + 127) / 255); };
     for (int i = 0; i < vertexCount; ++i) {
         const engine::Vertex& v = vertices[i];
-        scaled_[i] = SDL_Vertex{{v.x * scaleX_, v.y * scaleY_}, {v.r, v.g, v.b, v.a}, {v.u, v.v}};
+        scaled_[i] = SDL_Vertex{{v.x * scaleX_, v.y * scaleY_}, {shade(v.r), shade(v.g), shade(v.b), v.a}, {v.u, v.v}};
     }
 }
 
@@ -362,14 +364,17 @@ void SceneRenderer::drawMesh(const Mesh& mesh, SDL_Texture* texture) {
     submit(scaled_, mesh.indices.data(), static_cast<int>(mesh.indices.size()), texture, SDL_BLENDMODE_BLEND);
 }
 
-void SceneRenderer::drawScene(const engine::Scene* scene) {
+void SceneRenderer::drawScene(const engine::Scene* scene, Uint8 brightness) {
+    // The clear is black, which any brightness leaves black.
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     if (!scene) return;
     textures_.drawingFor(scene);
     list_.clear();
     scene->draw(list_, engine::Affine{}, 1.0f);
+    brightness_ = brightness;
     drawList(list_);
+    brightness_ = 255;
 }
 
 bool SceneRenderer::makeTarget() {
@@ -443,12 +448,21 @@ void SceneRenderer::drawTransition(const engine::Stage& stage) {
     const engine::Scene* incoming = stage.running();
     const engine::Scene* outgoing = stage.outgoing();
     switch (stage.transition()->kind) {
-    case engine::Transition::Kind::Fade:
+    case engine::Transition::Kind::Fade: {
         // Through black: the old scene darkens over the first half, the new one
-        // brightens over the second.
-        drawScene(p < 0.5 ? outgoing : incoming);
-        drawMesh(blackCover(static_cast<float>(p < 0.5 ? p * 2 : (1 - p) * 2)), nullptr);
+        // brightens over the second. Blending is linear in colour, so a black
+        // cover of opacity a over the frame gives what drawing the scene with
+        // every colour scaled by 1 - a gives (alpha blending always, additive
+        // where it does not saturate), without filling the window twice.
+        const auto darkness = static_cast<float>(p < 0.5 ? p * 2 : (1 - p) * 2);
+        const engine::Scene* shown = p < 0.5 ? outgoing : incoming;
+        if (fillSaving_) drawScene(shown, brightnessUnder(darkness));
+        else {
+            drawScene(shown);
+            drawMesh(blackCover(darkness), nullptr);
+        }
         break;
+    }
     case engine::Transition::Kind::TiledFade: {
         const bool first = p < 0.5;
         SDL_Texture* scene = first ? outgoingTexture(stage) : sceneTexture(incoming);

@@ -53,7 +53,9 @@ public:
     // Off: every picture is drawn as one blended quad over its stored pixels
     // with the textures' own filtering: no parts, outlines or nearest sampling;
     // a transition draws its outgoing scene anew each frame and its tiles
-    // blended and filtered (the benchmarks and tests compare the two).
+    // blended and filtered, and the fade through black darkens its scene by a
+    // blended black cover rather than by dimming its colours (the benchmarks
+    // and tests compare the two).
     void setFillSaving(bool on) { fillSaving_ = on; }
     // With the fill saving on, whether what later opaque parts cover is left
     // out of earlier pictures (on unless turned off; tests compare the two).
@@ -74,7 +76,8 @@ public:
 
 private:
     void measureOutput();
-    void drawScene(const engine::Scene* scene);
+    // Clears the output and draws the scene, every colour scaled to `brightness` (255: as it is).
+    void drawScene(const engine::Scene* scene, Uint8 brightness = 255);
     void drawList(const engine::DrawList& list);
     // Draws one batch of the list (vertices in scaled_).
     void drawBatch(const engine::DrawBatch& batch, const int* indices);
@@ -85,7 +88,8 @@ private:
     // Whether a quad's opaque parts may be drawn without blending.
     static bool opaqueAllowed(const SDL_Vertex* quad, engine::Blend blend);
     void drawMesh(const Mesh& mesh, SDL_Texture* texture);
-    // Scales design-unit vertices to output pixels into scaled_, once per list or mesh.
+    // Scales design-unit vertices to output pixels into scaled_, once per list
+    // or mesh, their colours to brightness_.
     void scaleVertices(const engine::Vertex* vertices, int vertexCount);
     static SDL_BlendMode blendMode(engine::Blend blend);
     // Draws the triangles of `vertices` picked by `indices`.
@@ -129,6 +133,7 @@ private:
     ShaderWarmUp warmUp_;
     bool firstFrameDrawn_ = false;
     std::vector<SDL_Vertex> scaled_;
+    Uint8 brightness_ = 255;  // what colours are scaled to (the fade through black dims the scene it draws)
     std::vector<SDL_Vertex> pieces_;
     PictureMesh mesh_;
     std::vector<std::array<SDL_FPoint, 4>> opaqueCorners_;  // findCovers' scratch

@@ -18,6 +18,11 @@ engine::Vertex at(float x, float y, std::uint8_t shade = 255, std::uint8_t alpha
     return {x, y, shade, shade, shade, alpha, x / width(), y / height()};
 }
 
+// A black cover's opacity as the alpha of its vertices.
+std::uint8_t coverAlpha(float opacity) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(opacity, 0.0f, 1.0f) * 255.0f));
+}
+
 }  // namespace
 
 void Mesh::addQuad(const engine::Vertex corners[4]) {
@@ -26,8 +31,10 @@ void Mesh::addQuad(const engine::Vertex corners[4]) {
     for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
 }
 
+std::uint8_t brightnessUnder(float opacity) { return static_cast<std::uint8_t>(255 - coverAlpha(opacity)); }
+
 Mesh blackCover(float opacity) {
-    auto a = static_cast<std::uint8_t>(std::lround(std::clamp(opacity, 0.0f, 1.0f) * 255.0f));
+    const std::uint8_t a = coverAlpha(opacity);
     Mesh m;
     engine::Vertex q[4] = {at(0, 0, 0, a), at(width(), 0, 0, a), at(width(), height(), 0, a), at(0, height(), 0, a)};
     m.addQuad(q);

@@ -3,6 +3,7 @@
 // the design). Pure arithmetic, so the shapes can be checked without a display.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/draw_list.h"
@@ -17,6 +18,10 @@ struct Mesh {
 
 // A black rectangle over the whole design at the given opacity (0..1).
 Mesh blackCover(float opacity);
+// What a black cover of that opacity leaves of the colours under it, as a
+// colour level (255: all of them, 0: none): the same darkening drawn by
+// scaling the colours themselves.
+std::uint8_t brightnessUnder(float opacity);
 
 // The tiles of the tiled fade. `wave` runs 0..1 over one half of the
 // transition; a tile's size is its scale about its centre. Vanishing tiles

@@ -234,26 +234,7 @@ struct RepeatRecord : Record {
     int times;  // negative: forever
 };
 
-// Calls `visit` with the record `r` as what it is.
-template <class Visit>
-[[gnu::always_inline]] inline decltype(auto) visit(const Record& r, Visit&& visit) {
-    switch (r.kind) {
-    case Kind::MoveTo: return visit(static_cast<const Tween<MoveTo>&>(r));
-    case Kind::MoveBy: return visit(static_cast<const Tween<MoveBy>&>(r));
-    case Kind::RotateBy: return visit(static_cast<const Tween<RotateBy>&>(r));
-    case Kind::RotateTo: return visit(static_cast<const Tween<RotateTo>&>(r));
-    case Kind::ScaleTo: return visit(static_cast<const Tween<ScaleTo>&>(r));
-    case Kind::TintTo: return visit(static_cast<const Tween<TintTo>&>(r));
-    case Kind::FadeTo: return visit(static_cast<const Tween<FadeTo>&>(r));
-    case Kind::Wait: return visit(static_cast<const Tween<Wait>&>(r));
-    case Kind::Call: return visit(static_cast<const CallRecord&>(r));
-    case Kind::Sequence: return visit(static_cast<const SequenceRecord&>(r));
-    case Kind::Repeat: break;
-    }
-    return visit(static_cast<const RepeatRecord&>(r));
-}
-
-// `visit` for a record known to be a tween: no test for the other kinds.
+// Calls `visit` with the record `r`, known to be a tween, as what it is.
 template <class Visit>
 [[gnu::always_inline]] inline decltype(auto) visitTween(const Record& r, Visit&& visit) {
     switch (r.kind) {
@@ -266,6 +247,17 @@ template <class Visit>
     case Kind::FadeTo: return visit(static_cast<const Tween<FadeTo>&>(r));
     case Kind::Wait: return visit(static_cast<const Tween<Wait>&>(r));
     default: __builtin_unreachable();
+    }
+}
+
+// Calls `visit` with the record `r` as what it is.
+template <class Visit>
+[[gnu::always_inline]] inline decltype(auto) visit(const Record& r, Visit&& visit) {
+    switch (r.kind) {
+    case Kind::Call: return visit(static_cast<const CallRecord&>(r));
+    case Kind::Sequence: return visit(static_cast<const SequenceRecord&>(r));
+    case Kind::Repeat: return visit(static_cast<const RepeatRecord&>(r));
+    default: return visitTween(r, visit);
     }
 }
 
@@ -632,8 +624,7 @@ bool Action::step(Node& target, double& dt) {
 }
 
 [[gnu::always_inline]] inline bool Action::stepUnderWay(Node& target, double dt, double reach) {
-    return tween_ != kNoTween &&
-           Running(steps_->records(), state()).stepUnfinished(tween_ * kSlot, target, dt, reach);
+    return tween_ != kNoTween && Running(steps_->records(), state()).stepUnfinished(tween_ * kSlot, target, dt, reach);
 }
 
 [[gnu::noinline]] bool Action::stepTree(Node& target, double& dt) {
@@ -648,7 +639,7 @@ bool Action::step(Node& target, double& dt) {
     return done;
 }
 
-bool ActionList::advance(Node& target, std::uint64_t frame, double dt) {
+[[gnu::always_inline]] inline bool ActionList::advance(Node& target, std::uint64_t frame, double dt) {
     bool finished = false;
     std::uint32_t generation = target.stopGeneration();
     // Frames compare in their low 32 bits: only an action left unstepped for
@@ -671,6 +662,47 @@ bool ActionList::advance(Node& target, std::uint64_t frame, double dt) {
         }
     }
     return finished;
+}
+
+// ---- a node's step of its actions and its children's ------------------------
+// Node members, written here beside the list's step so that a leaf's whole
+// frame (its list, the tween under way) compiles as one piece.
+
+[[gnu::always_inline]] inline void Node::advanceOwn(std::uint64_t frame, double dt) {
+    if (ticks_) tick(dt);
+    if (actions_.empty()) return;
+    advancing_ = true;
+    // Only actions started before this frame advance; those started by a step
+    // wait for the next one.
+    bool finished = actions_.advance(*this, frame, dt);
+    advancing_ = false;
+    if (finished) actions_.eraseFinished();
+    if (cold_) {
+        cold_->retired.clear();
+        for (StartedAction& s : cold_->startedMeanwhile) actions_.add(std::move(s.action), s.frame);
+        cold_->startedMeanwhile.clear();
+    }
+}
+
+void Node::advanceActions(std::uint64_t frame, double dt) {
+    advanceOwn(frame, dt);
+    if (children_) advanceChildren(frame, dt);
+}
+
+void Node::advanceChildren(std::uint64_t frame, double dt) {
+    Children& children = *children_;  // made once, kept until the node goes
+    // Children are stored apart from one another: ask for each child, and its
+    // list of actions, a few children ahead of its turn. A leaf is stepped
+    // here, without a call of its own.
+    constexpr std::size_t kNodesAhead = 8, kListsAhead = 4;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const std::size_t count = children.size();  // a step may add or remove children
+        if (i + kNodesAhead < count) __builtin_prefetch(children[i + kNodesAhead].get());
+        if (i + kListsAhead < count) children[i + kListsAhead]->actions_.prefetch();
+        Node& child = *children[i];
+        child.advanceOwn(frame, dt);
+        if (child.children_) child.advanceChildren(frame, dt);
+    }
 }
 
 namespace act {

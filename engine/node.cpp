@@ -188,43 +188,6 @@ void Node::cleanup() {
     for (auto& c : children()) c->cleanup();
 }
 
-void Node::advanceActions(std::uint64_t frame, double dt) {
-    advanceOwn(frame, dt);
-    if (children_) advanceChildren(frame, dt);
-}
-
-[[gnu::always_inline]] inline void Node::advanceOwn(std::uint64_t frame, double dt) {
-    if (ticks_) tick(dt);
-    if (actions_.empty()) return;
-    advancing_ = true;
-    // Only actions started before this frame advance; those started by a step
-    // wait for the next one.
-    bool finished = actions_.advance(*this, frame, dt);
-    advancing_ = false;
-    if (finished) actions_.eraseFinished();
-    if (cold_) {
-        cold_->retired.clear();
-        for (StartedAction& s : cold_->startedMeanwhile) actions_.add(std::move(s.action), s.frame);
-        cold_->startedMeanwhile.clear();
-    }
-}
-
-void Node::advanceChildren(std::uint64_t frame, double dt) {
-    Children& children = *children_;  // made once, kept until the node goes
-    // Children are stored apart from one another: ask for each child, and its
-    // list of actions, a few children ahead of its turn. A leaf is stepped
-    // here, without a call of its own.
-    constexpr std::size_t kNodesAhead = 8, kListsAhead = 4;
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        const std::size_t count = children.size();  // a step may add or remove children
-        if (i + kNodesAhead < count) __builtin_prefetch(children[i + kNodesAhead].get());
-        if (i + kListsAhead < count) children[i + kListsAhead]->actions_.prefetch();
-        Node& child = *children[i];
-        child.advanceOwn(frame, dt);
-        if (child.children_) child.advanceChildren(frame, dt);
-    }
-}
-
 void Node::fireSchedules(std::uint64_t frame) {
     if (schedulesBelow() == 0) return;  // nothing scheduled in this subtree
     if (!cold_->schedules.empty()) {

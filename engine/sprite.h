@@ -9,7 +9,6 @@
 
 namespace engine {
 
-
 class Sprite : public Node {
 public:
     explicit Sprite(const std::string& image);

@@ -66,18 +66,20 @@ void pngFacts(const std::vector<unsigned char>& bytes, ImageFacts& facts) {
     static constexpr std::array<unsigned char, 8> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     bool layoutSought = bytes.size() >= 8 && std::equal(signature.begin(), signature.end(), bytes.begin());
     std::optional<PictureLayout> layout;
-    for (std::size_t offset = 8; offset + 8 <= bytes.size();) {
-        const unsigned char* chunk = &bytes[offset];
+    // 64-bit offsets: a chunk length near 4 GB cannot wrap them round where size_t is 32 bits.
+    const std::uint64_t size = bytes.size();
+    for (std::uint64_t offset = 8; offset + 8 <= size;) {
+        const unsigned char* chunk = &bytes[static_cast<std::size_t>(offset)];
         const std::uint32_t length = bigEndian(chunk, 4);
         const bool layoutChunk = std::equal(chunk + 4, chunk + 8, kPictureLayoutChunk);
-        const std::size_t next = offset + 12 + length;  // length, type, data, checksum
+        const std::uint64_t next = offset + 12 + length;  // length, type, data, checksum
         if (layoutSought && (layoutChunk || std::equal(chunk + 4, chunk + 8, "IDAT") ||
                              std::equal(chunk + 4, chunk + 8, "IEND"))) {
             layoutSought = false;
-            if (layoutChunk && length <= (1u << 24) && offset + 8 + length <= bytes.size())
+            if (layoutChunk && length <= (1u << 24) && offset + 8 + length <= size)
                 layout = decodePictureLayout(chunk + 8, length);
         }
-        if (next > bytes.size()) break;
+        if (next > size) break;
         if (std::equal(chunk + 4, chunk + 8, "IEND")) {
             facts.whole = true;
             break;

@@ -106,6 +106,14 @@ TEST(ImageSize, ReadFromPngAndJpegHeaders) {
     EXPECT_EQ(readImageSize(dir / "b.jpg"), (Size{1095, 640}));
     EXPECT_FALSE(readImageSize(dir / "c.png"));
     EXPECT_FALSE(readImageSize(dir / "missing.png"));
+
+    // A chunk that claims nearly 4 GB, as a broken or hostile file may: the
+    // walk to the end chunk stops there (where size_t is 32 bits too).
+    std::string huge(reinterpret_cast<const char*>(png), sizeof png);
+    huge += std::string("\x00\x00\x00\x00", 4) + std::string("\xFF\xFF\xFF\xF4", 4) + "tEXt" + "IEND";
+    std::ofstream(dir / "huge.png", std::ios::binary) << huge;
+    EXPECT_EQ(readImageSize(dir / "huge.png"), (Size{1096, 640}));
+    EXPECT_FALSE(imageIsWhole(dir / "huge.png"));
 }
 
 // A shipped PNG and the shipped JPEG, whole and cut in half: the cut copy is

@@ -215,7 +215,7 @@ def ms(x):
 def inprocess(path):
     with open(path) as f:
         data = json.load(f)
-    scenes, scaling, sim = [], [], []
+    scenes, builds, scaling, sim = [], [], [], []
     for b in data["benchmarks"]:
         if b.get("error_occurred"):
             scenes.append([b["name"].split("/")[-1 if b["name"].startswith("SceneUpdate") else 0],
@@ -226,11 +226,16 @@ def inprocess(path):
         if name.startswith("SceneUpdate/"):
             scenes.append([name.split("/")[1], f"{per_frame_us:.2f}", f"{per_frame_us / 10 / FRAME_BUDGET_MS:.4f}",
                            f"{b['allocs_per_frame']:.2f}"])
+        elif name.startswith("SceneBuild/"):
+            builds.append([name.split("/")[1], f"{per_frame_us / 1000:.2f}"])
         elif name.startswith("UpdateScaling/"):
             scaling.append([int(name.split("/")[1]), b["ns_per_action"] * 1e9, per_frame_us, b["allocs_per_frame"]])
         elif name.startswith("SimulatorLevel"):
             sim.append(b["sim_s_per_wall_s"])
     table("Engine update per frame, mid-play (wbbench)", ["scene", "us/frame", "% of 16.7 ms", "allocs/frame"], scenes)
+    if builds:
+        table("Building a scene, the frame a change starts, in a game that has not shown it (wbbench)",
+              ["scene", "ms"], builds)
     if sim:
         print(f"  simulator, level 1 played through: {sim[0]:.0f} simulated s per wall s (one core)")
     if scaling:

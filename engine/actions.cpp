@@ -671,13 +671,14 @@ bool Action::step(Node& target, double& dt) {
 [[gnu::always_inline]] inline void Node::advanceOwn(std::uint64_t frame, double dt) {
     if (ticks_) tick(dt);
     if (actions_.empty()) return;
-    advancing_ = true;
+    stepping_ = Stepping::Stepping;
     // Only actions started before this frame advance; those started by a step
     // wait for the next one.
     bool finished = actions_.advance(*this, frame, dt);
-    advancing_ = false;
+    const bool workLeft = stepping_ == Stepping::LeavingWork;
+    stepping_ = Stepping::Idle;
     if (finished) actions_.eraseFinished();
-    if (cold_) {
+    if (workLeft) {
         cold_->retired.clear();
         for (StartedAction& s : cold_->startedMeanwhile) actions_.add(std::move(s.action), s.frame);
         cold_->startedMeanwhile.clear();

@@ -143,17 +143,22 @@ void Node::run(ActionPtr action) {
     std::uint64_t frame = Runtime::exists() ? Runtime::current().frameNumber() : 0;
     action->start(*this);
     // While this node's actions are being stepped their list stays as it is.
-    if (advancing_) cold().startedMeanwhile.push_back({std::move(action), frame});
-    else actions_.add(std::move(action), frame);
+    if (stepping_ == Stepping::Idle) {
+        actions_.add(std::move(action), frame);
+        return;
+    }
+    cold().startedMeanwhile.push_back({std::move(action), frame});
+    stepping_ = Stepping::LeavingWork;
 }
 
 void Node::stopAllActions() {
     ++stopGeneration_;
-    if (advancing_) {
+    if (stepping_ != Stepping::Idle) {
         // An action of this node is executing right now: keep the list alive
         // until the node's step of actions is done with it.
         cold().retired.push_back(std::move(actions_));
         cold_->startedMeanwhile.clear();
+        stepping_ = Stepping::LeavingWork;
     }
     actions_.clear();
 }

@@ -196,7 +196,11 @@ private:
     float scaleX_ = 1, scaleY_ = 1;
     float rotation_ = 0;
     std::uint32_t stopGeneration_ = 0;
-    bool advancing_ = false;
+    // Whether this node's actions are being stepped and, if so, whether a step
+    // left work in the cold block (actions stopped or started meanwhile), so
+    // that a plain sprite's frame does not read the far end of the node.
+    enum class Stepping : std::uint8_t { Idle, Stepping, LeavingWork };
+    Stepping stepping_ = Stepping::Idle;
     bool ticks_ = false;
     bool visible_ = true;
     bool flipX_ = false;

@@ -39,7 +39,9 @@ private:
 }  // namespace
 
 Runtime::Runtime(Services services, std::filesystem::path assetDir, Size design)
-    : services_(std::move(services)), design_(design), textures_(std::move(assetDir)),
+    : services_(std::move(services)),
+      design_(design),
+      textures_(std::move(assetDir)),
       particleDefinitions_(textures_.assetDir()) {
     if (!services_.store) {
         scratchStore_ = std::make_unique<ScratchStore>();

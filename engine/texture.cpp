@@ -73,8 +73,8 @@ void pngFacts(const std::vector<unsigned char>& bytes, ImageFacts& facts) {
         const std::uint32_t length = bigEndian(chunk, 4);
         const bool layoutChunk = std::equal(chunk + 4, chunk + 8, kPictureLayoutChunk);
         const std::uint64_t next = offset + 12 + length;  // length, type, data, checksum
-        if (layoutSought && (layoutChunk || std::equal(chunk + 4, chunk + 8, "IDAT") ||
-                             std::equal(chunk + 4, chunk + 8, "IEND"))) {
+        if (layoutSought &&
+            (layoutChunk || std::equal(chunk + 4, chunk + 8, "IDAT") || std::equal(chunk + 4, chunk + 8, "IEND"))) {
             layoutSought = false;
             if (layoutChunk && length <= (1u << 24) && offset + 8 + length <= size)
                 layout = decodePictureLayout(chunk + 8, length);

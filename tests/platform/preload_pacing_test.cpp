@@ -84,8 +84,7 @@ TEST_F(PreloadPacing, AFadesIncomingPicturesAreSpreadOverTheFramesBeforeItShowsA
     // Where pictures are decoded as they are taken (a browser build without
     // threads), the first frame hands its share over already.
     int most = readyByFrame[0];
-    for (std::size_t k = 1; k < readyByFrame.size(); ++k)
-        most = std::max(most, readyByFrame[k] - readyByFrame[k - 1]);
+    for (std::size_t k = 1; k < readyByFrame.size(); ++k) most = std::max(most, readyByFrame[k] - readyByFrame[k - 1]);
     EXPECT_GE(most, 3) << "a frame hands over at least a band";
     EXPECT_LE(most, 4) << "a frame handed over more than its share";
     EXPECT_EQ(readyPictures(), kPictures) << "a picture still loading as the scene shows";

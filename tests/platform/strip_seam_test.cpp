@@ -94,9 +94,9 @@ TEST_P(StripSeams, TheTilesMeetWithoutAGapAtEveryMomentOfTheLoop) {
             for (int x = join - 10; x <= join + 2; ++x) {
                 ASSERT_GT(cover(x), lowest - 0.06f)
                     << strip.scene << " " << strip.front << ": a seam at x " << x << ", row " << y << ", moment " << i;
-                ASSERT_LT(cover(x), highest + stronger) << strip.scene << " " << strip.front
-                                                      << ": a darker band where the tiles overlap at x " << x
-                                                      << ", row " << y << ", moment " << i;
+                ASSERT_LT(cover(x), highest + stronger)
+                    << strip.scene << " " << strip.front << ": a darker band where the tiles overlap at x " << x
+                    << ", row " << y << ", moment " << i;
             }
         }
     }

@@ -414,7 +414,7 @@ struct ActionSteps {
     std::uint32_t stateBytes = 0;  // of a running tree's state
     bool holdsCall = false;
     bool inTable = false;
-    std::size_t hash = 0;
+    std::uint64_t hash = 0;
 
     std::byte* records() { return reinterpret_cast<std::byte*>(this + 1); }
     const Record& at(std::uint32_t offset) {
@@ -424,9 +424,9 @@ struct ActionSteps {
 
 namespace {
 
-std::unordered_multimap<std::size_t, ActionSteps*>& sharedSteps() {
+std::unordered_multimap<std::uint64_t, ActionSteps*>& sharedSteps() {
     // Never destroyed: actions may outlive every other static at exit.
-    static auto* table = new std::unordered_multimap<std::size_t, ActionSteps*>();
+    static auto* table = new std::unordered_multimap<std::uint64_t, ActionSteps*>();
     return *table;
 }
 
@@ -443,10 +443,11 @@ void destroyRecords(ActionSteps* steps) {
 // The table's copy of records equal to `steps`, which is then let go, or
 // `steps` itself, entered in the table.
 ActionSteps* share(ActionSteps* steps) {
-    std::size_t hash = 14695981039346656037ull;
+    // 64-bit FNV-1a, in 64 bits on every target (the browser's size_t is 32).
+    std::uint64_t hash = 14695981039346656037ull;
     const std::byte* bytes = steps->records();
     for (std::uint32_t i = 0; i < steps->bytes; ++i)
-        hash = (hash ^ static_cast<std::size_t>(bytes[i])) * 1099511628211ull;
+        hash = (hash ^ static_cast<std::uint64_t>(bytes[i])) * 1099511628211ull;
     auto [first, last] = sharedSteps().equal_range(hash);
     for (auto it = first; it != last; ++it) {
         ActionSteps* other = it->second;

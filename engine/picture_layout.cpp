@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -89,25 +90,29 @@ std::optional<PictureLayout> decodePictureLayout(const std::uint8_t* data, std::
     return l;
 }
 
-std::optional<PictureLayout> readPictureLayout(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    unsigned char signature[8];
-    if (!in.read(reinterpret_cast<char*>(signature), 8) || std::memcmp(signature, "\x89PNG\r\n\x1a\n", 8) != 0)
-        return std::nullopt;
-    // The chunk comes before the pixels; stop at the first IDAT.
-    for (unsigned char head[8]; in.read(reinterpret_cast<char*>(head), 8);) {
+std::optional<PictureLayout> findPictureLayout(const std::uint8_t* png, std::size_t size) {
+    if (size < 8 || std::memcmp(png, "\x89PNG\r\n\x1a\n", 8) != 0) return std::nullopt;
+    // The chunk comes before the pixels; stop at the first IDAT. 64-bit
+    // offsets: a chunk length near 4 GB cannot wrap them round where size_t
+    // is 32 bits.
+    for (std::uint64_t at = 8; at + 8 <= size;) {
+        const std::uint8_t* head = png + at;
         const std::uint32_t length = Reader(head).u32();
         if (std::memcmp(head + 4, "IDAT", 4) == 0 || std::memcmp(head + 4, "IEND", 4) == 0) break;
-        if (std::memcmp(head + 4, kPictureLayoutChunk, 4) != 0) {
-            in.seekg(static_cast<std::streamoff>(length) + 4, std::ios::cur);
-            continue;
+        if (std::memcmp(head + 4, kPictureLayoutChunk, 4) == 0) {
+            if (length > (1u << 24) || at + 8 + length > size) return std::nullopt;
+            return decodePictureLayout(head + 8, length);
         }
-        if (length > (1u << 24)) return std::nullopt;
-        std::vector<std::uint8_t> data(length);
-        if (!in.read(reinterpret_cast<char*>(data.data()), length)) return std::nullopt;
-        return decodePictureLayout(data.data(), data.size());
+        at += 12 + std::uint64_t{length};  // length, type, data, checksum
     }
     return std::nullopt;
+}
+
+std::optional<PictureLayout> readPictureLayout(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return findPictureLayout(bytes.data(), bytes.size());
 }
 
 }  // namespace engine

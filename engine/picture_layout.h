@@ -41,7 +41,9 @@ inline constexpr char kPictureLayoutChunk[] = "wbLA";
 std::vector<std::uint8_t> encodePictureLayout(const PictureLayout& layout);
 std::optional<PictureLayout> decodePictureLayout(const std::uint8_t* data, std::size_t size);
 
-// The layout chunk of a PNG file (read before its pixels), if it has one.
+// The layout chunk of a PNG (the first chunk of its kind, before its pixels),
+// if it has one: among the file's bytes from its start, or in the file.
+std::optional<PictureLayout> findPictureLayout(const std::uint8_t* png, std::size_t size);
 std::optional<PictureLayout> readPictureLayout(const std::filesystem::path& file);
 
 }  // namespace engine

@@ -59,26 +59,14 @@ bool jpegWhole(std::ifstream& in, std::uintmax_t fileSize) {
     return in.read(reinterpret_cast<char*>(end), 2) && end[0] == 0xFF && end[1] == 0xD9;
 }
 
-// A PNG's facts from one walk over its chunks: whole when every chunk up to
-// its end chunk is there; its size the full size its layout chunk (the first
-// one before the pixels) records, else its header's.
+// A PNG's facts from its bytes: whole when every chunk up to its end chunk is
+// there; its size the full size its layout chunk records, else its header's.
 void pngFacts(const std::vector<unsigned char>& bytes, ImageFacts& facts) {
-    static constexpr std::array<unsigned char, 8> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    bool layoutSought = bytes.size() >= 8 && std::equal(signature.begin(), signature.end(), bytes.begin());
-    std::optional<PictureLayout> layout;
     // 64-bit offsets: a chunk length near 4 GB cannot wrap them round where size_t is 32 bits.
     const std::uint64_t size = bytes.size();
     for (std::uint64_t offset = 8; offset + 8 <= size;) {
         const unsigned char* chunk = &bytes[static_cast<std::size_t>(offset)];
-        const std::uint32_t length = bigEndian(chunk, 4);
-        const bool layoutChunk = std::equal(chunk + 4, chunk + 8, kPictureLayoutChunk);
-        const std::uint64_t next = offset + 12 + length;  // length, type, data, checksum
-        if (layoutSought &&
-            (layoutChunk || std::equal(chunk + 4, chunk + 8, "IDAT") || std::equal(chunk + 4, chunk + 8, "IEND"))) {
-            layoutSought = false;
-            if (layoutChunk && length <= (1u << 24) && offset + 8 + length <= size)
-                layout = decodePictureLayout(chunk + 8, length);
-        }
+        const std::uint64_t next = offset + 12 + bigEndian(chunk, 4);  // length, type, data, checksum
         if (next > size) break;
         if (std::equal(chunk + 4, chunk + 8, "IEND")) {
             facts.whole = true;
@@ -86,7 +74,8 @@ void pngFacts(const std::vector<unsigned char>& bytes, ImageFacts& facts) {
         }
         offset = next;
     }
-    if (layout) facts.size = Size{static_cast<float>(layout->fullWidth), static_cast<float>(layout->fullHeight)};
+    if (auto layout = findPictureLayout(bytes.data(), bytes.size()))
+        facts.size = Size{static_cast<float>(layout->fullWidth), static_cast<float>(layout->fullHeight)};
     else facts.size = pngSize(bytes);
 }
 

@@ -60,12 +60,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     const mix_check::Peaks peaks = mix_check::measure(readSamples(argv[1]), channels, rate);
-    std::printf("%.1f s played, %.1f s of output at %d Hz; clipped samples %zu; sample peak %.2f dBFS; "
-                "true peak %.2f dBTP\n",
-                played, peaks.seconds, rate, peaks.clippedSamples, mix_check::decibels(peaks.samplePeak),
-                mix_check::decibels(peaks.truePeak));
-    const bool ok = peaks.clippedSamples == 0 && mix_check::decibels(peaks.truePeak) <= kCeilingDb &&
-                    peaks.seconds >= played - 1;
+    std::printf(
+        "%.1f s played, %.1f s of output at %d Hz; clipped samples %zu; sample peak %.2f dBFS; "
+        "true peak %.2f dBTP\n",
+        played, peaks.seconds, rate, peaks.clippedSamples, mix_check::decibels(peaks.samplePeak),
+        mix_check::decibels(peaks.truePeak));
+    const bool ok =
+        peaks.clippedSamples == 0 && mix_check::decibels(peaks.truePeak) <= kCeilingDb && peaks.seconds >= played - 1;
     if (!ok) std::printf("FAIL: the mix must never clip and peak at or below %.1f dBTP\n", kCeilingDb);
     return ok ? 0 : 1;
 }

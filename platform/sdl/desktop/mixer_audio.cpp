@@ -62,8 +62,7 @@ void MixerAudio::limitOutput(void* self, Uint8* stream, int bytes) {
         audio.limiter_->process(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / 2,
                                 audio.channels_);
     else if (audio.format_ == AUDIO_F32SYS)
-        audio.limiter_->process(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / 4,
-                                audio.channels_);
+        audio.limiter_->process(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / 4, audio.channels_);
 }
 
 void MixerAudio::followVoices() {

@@ -404,6 +404,7 @@ FramePace DesktopGame::frame() {
     }
     while (SDL_PollEvent(&e)) handle(e);
     audio_.reopenIfLost(SDL_GetTicks64());
+    audio_.followVoices();
     Uint64 now = SDL_GetPerformanceCounter();
     // A long stall (a dragged window, a debugger) is not made up all at once.
     accumulated_ += std::min(static_cast<double>(now - last_) / SDL_GetPerformanceFrequency(), 0.25);

@@ -1263,52 +1263,82 @@ def house_ad_pictures(table):
 # Where the gate's parts sit, in game coordinates: the four shown numbers in a
 # row at the top of the panel, the number keys 1 to 9 below in three rows of
 # three (as on a phone), the close button at the panel's top right.
-GATE_SLOTS_X = (368, 488, 608, 728)
-GATE_SLOTS_Y = 540
-GATE_TILE = 96
+GATE_TYPED_Y = 420  # the row that shows the digits typed, from the bottom
 GATE_KEY = 104
-KEY_COLOURS = ["#ff5147", "#ff9a2e", "#ffbd1f", "#4fcb2f", "#1fbfb8", "#3aa7ff", "#5a62e0", "#b45cf0", "#ff5fa8"]
-# Dot places on a 3 x 3 grid (column, row) for 1 to 9, as on dice for 1 to 6.
-DOT_PLACES = {
-    1: [(1, 1)],
-    2: [(0, 0), (2, 2)],
-    3: [(0, 0), (1, 1), (2, 2)],
-    4: [(0, 0), (2, 0), (0, 2), (2, 2)],
-    5: [(0, 0), (2, 0), (1, 1), (0, 2), (2, 2)],
-    6: [(0, 0), (2, 0), (0, 1), (2, 1), (0, 2), (2, 2)],
-    7: [(0, 0), (2, 0), (0, 1), (1, 1), (2, 1), (0, 2), (2, 2)],
-    8: [(0, 0), (1, 0), (2, 0), (0, 1), (2, 1), (0, 2), (1, 2), (2, 2)],
-    9: [(c, r) for r in range(3) for c in range(3)],
-}
-
-
-def dot_tile(n):
-    """A white tile showing n dots: a number a grown-up counts at a glance."""
-    ink = PALETTE["ink"]
-    t = GATE_TILE
-    dots = "".join(f'<circle cx="{24 + 24 * c}" cy="{24 + 24 * r}" r="9" fill="{ink}"/>' for c, r in DOT_PLACES[n])
-    return canvas(t, t, f'<rect x="4" y="4" width="{t - 8}" height="{t - 8}" rx="18" fill="#ffffff" '
-                        f'stroke="{ink}" stroke-width="6"/>{dots}')
+KEY_COLOURS = ["#8a8f9e", "#ff5147", "#ff9a2e", "#ffbd1f", "#4fcb2f", "#1fbfb8", "#3aa7ff", "#5a62e0", "#b45cf0",
+               "#ff5fa8"]
 
 
 def gate_pictures(table):
-    ink = PALETTE["ink"]
     backdrop = sky(1096, 640, 330, (930, 110), HOME_CLOUDS, [(160, 120, 30), (700, 90, 24)])
     sea = water(1096, 640, 430, 6, 180, "gate")
-    strip_y = 640 - GATE_SLOTS_Y
-    arrows = "".join(f'<path d="M {x - 12},{strip_y - 14} L {x + 10},{strip_y} L {x - 12},{strip_y + 14} Z" '
-                     f'fill="{PALETTE["gold"]}" stroke="{ink}" stroke-width="4" stroke-linejoin="round"/>'
-                     for x in ((GATE_SLOTS_X[i] + GATE_SLOTS_X[i + 1]) / 2 for i in range(3)))
-    strip = (f'<rect x="{GATE_SLOTS_X[0] - 70}" y="{strip_y - 62}" width="{GATE_SLOTS_X[-1] - GATE_SLOTS_X[0] + 140}" '
-             f'height="124" rx="30" fill="{ink}" opacity="0.9"/>{arrows}')
-    table["g_bg.png"] = canvas(1096, 640, backdrop, sea, SHADE, panel(238, 20, 620, 600, "#3aa7ff", "gate"), strip)
-    for n in range(1, 10):
-        table[f"g_dots_{n}.png"] = dot_tile(n)
-        table[f"g_key_{n}.png"] = button(None, KEY_COLOURS[n - 1], GATE_KEY, radius=30, icon_scale=1.0,
+    # A pale band behind the number in words, a dark one behind the digits typed.
+    words = '<rect x="268" y="80" width="560" height="96" rx="24" fill="#ffffff" opacity="0.85"/>'
+    typed_y = 640 - GATE_TYPED_Y
+    strip = (f'<rect x="348" y="{typed_y - 40}" width="400" height="80" rx="26" fill="{PALETTE["ink"]}" '
+             f'opacity="0.9"/>')
+    table["g_bg.png"] = canvas(1096, 640, backdrop, sea, SHADE, panel(238, 20, 620, 600, "#3aa7ff", "gate"), words,
+                               strip)
+    for n in range(10):
+        table[f"g_key_{n}.png"] = button(None, KEY_COLOURS[n], GATE_KEY, radius=30, icon_scale=1.0,
                                          icon_part=label(str(n), 0, 22, 66, stroke=12))
+    table["g_key_ok.png"] = button("check", "#4fcb2f", GATE_KEY, radius=30, icon_scale=0.9)
 
 
 # ---------------------------------------------------------------- the catalogue
+
+# ---------------------------------------------------------------- feedback effects
+
+# The catch's and the outcome's own pictures, drawn by nodes beside the scenes'
+# own: the splash and ring where the hook lands, the float on the line, the
+# "+2" that flies to the coin counter, the tracks under the empty bars, the
+# stars that pop in on a win, the confetti, and the cat's sad face on a loss.
+WIN_STAR = (140, 140)
+CONFETTI_SIZE = (18, 11)
+SAD_FACE = "c_cat_sad.png"
+
+
+def effect_pictures(table):
+    ink = PALETTE["ink"]
+    table["p2_ring.png"] = canvas(132, 48, '<ellipse cx="66" cy="24" rx="60" ry="19" fill="none" '
+                                           'stroke="#ffffff" stroke-width="6" opacity="0.9"/>')
+    drops = "".join(f'<path d="M 0,-13 Q 8,0 0,6 Q -8,0 0,-13 Z" transform="translate({x} {y}) rotate({a}) scale({k})" '
+                    f'fill="#e8fbff" stroke="#2fb5e8" stroke-width="2.5"/>'
+                    for x, y, a, k in ((20, 52, -50, 0.9), (34, 34, -25, 1.1), (50, 22, 0, 1.3), (66, 34, 25, 1.1),
+                                       (80, 52, 50, 0.9)))
+    table["p2_splash.png"] = canvas(100, 68, drops)
+    table["p2_float.png"] = canvas(30, 56, '<g transform="translate(0 4)">', (
+        f'<path d="M 15,2 V 12" stroke="{ink}" stroke-width="3" stroke-linecap="round"/>'
+        f'<path d="M 15,10 C 27,10 27,28 15,28 C 3,28 3,10 15,10 Z" fill="#ff5147" stroke="{ink}" stroke-width="3.5"/>'
+        f'<path d="M 4.5,22 C 6,40 24,40 25.5,22 C 24,30 6,30 4.5,22 Z" fill="#ffffff" stroke="{ink}" stroke-width="3.5" '
+        f'stroke-linejoin="round"/><path d="M 15,36 V 47" stroke="{ink}" stroke-width="3" stroke-linecap="round"/>'),
+        "</g>")
+    table["p2_plus_two.png"] = canvas(96, 64, label("+2", 48, 50, 46, colour=PALETTE["gold"], stroke=10))
+    bw, bh = BAR_SIZE
+    # The track is drawn 2 wider on each side than the bar's opening, under it.
+    table["c_bar_track.png"] = canvas(bw + 4, bh + 4, f'<rect x="1" y="1" width="{bw + 2}" height="{bh + 2}" rx="12" '
+                                                      f'fill="#2c5d8a"/><rect x="6" y="{bh - 7}" width="{bw - 8}" '
+                                                      f'height="5" rx="2.5" fill="#ffffff" opacity="0.18"/>')
+    w, h = WIN_STAR
+    table["p12_star.png"] = canvas(w, h, big_star(w / 2, h / 2 + 4, 6.2))
+    cw, ch = CONFETTI_SIZE
+    table["p12_confetti.png"] = canvas(cw, ch, f'<rect x="1" y="1" width="{cw - 2}" height="{ch - 2}" rx="3" fill="#ffffff"/>')
+    # The sad face covers the smile with the muzzle, keeps the nose and draws a
+    # frown and drooping whiskers, in the window of the mouth's picture.
+    face = (f'<ellipse cx="136" cy="222" rx="30" ry="25" fill="{PALETTE["cream"]}"/>'
+            f'<ellipse cx="180" cy="222" rx="30" ry="25" fill="{PALETTE["cream"]}"/>'
+            f'<ellipse cx="158" cy="238" rx="22" ry="18" fill="{PALETTE["cream"]}"/>')
+    frown = (f'<g fill="none" stroke="{ink}" stroke-width="5" stroke-linecap="round" stroke-linejoin="round">'
+             f'<path d="M 158,209 V 222"/><path d="M 138,240 Q 158,222 178,240"/></g>'
+             f'<g fill="none" stroke="{ink}" stroke-width="3.5" stroke-linecap="round" opacity="0.85">'
+             f'<path d="M 112,218 Q 80,222 54,236"/><path d="M 112,228 Q 84,236 60,250"/>'
+             f'<path d="M 204,218 Q 236,222 262,236"/><path d="M 204,228 Q 232,236 256,250"/></g>')
+    window = " ".join(fmt(float(v)) for v in cat_window((158, 220), (0.5, 0.5), CAT_FACE_SIZE))
+    table[SAD_FACE] = canvas(CAT_FACE_SIZE[0], CAT_FACE_SIZE[1], Group(face, Part("cat/nose.svgf"), frown), view=window)
+    table["c_cat_tear.png"] = canvas(30, 44, '<path d="M 15,5 Q 28,26 15,40 Q 2,26 15,5 Z" fill="#8fdcff" '
+                                            f'stroke="{ink}" stroke-width="3.5"/>'
+                                            '<ellipse cx="11" cy="28" rx="3" ry="5" fill="#ffffff" opacity="0.8"/>')
+
 
 def _build():
     table = {}
@@ -1328,6 +1358,7 @@ def _build():
     video_pictures(table)
     house_ad_pictures(table)
     gate_pictures(table)
+    effect_pictures(table)
     return table
 
 

@@ -17,6 +17,7 @@
 #include "engine/progress_bar.h"
 #include "engine/sprite.h"
 #include "engine/text_label.h"
+#include "scenes/levels/catch_effects.h"
 #include "scenes/levels/level_table.h"
 #include "toolkit/back_key.h"
 #include "toolkit/cat_puppet.h"
@@ -27,7 +28,7 @@ public:
     static constexpr int kFishCount = 10;
     static constexpr int kSegmentCount = 30;
 
-    explicit FishingLevel(const LevelParams& params);
+    explicit FishingLevel(const LevelParams& table);
     bool build() override;
     const char* className() const override { return params.className; }
     void keyReleased(engine::Key key) override;
@@ -78,7 +79,10 @@ private:
     void failure();
     void success();
 
-    const LevelParams& params;
+    // The level table's row, and the level as this attempt plays it (kinder
+    // after losses, kind_difficulty.h).
+    const LevelParams& table;
+    LevelParams params;
 
     engine::Vec2 rodTip{393, 565};
     engine::Vec2 castTarget{0, 0};
@@ -123,6 +127,7 @@ private:
     engine::MenuItem* winHomeButton = nullptr;
     engine::MenuItem* winReplayButton = nullptr;
     engine::Sprite* castHint = nullptr;  // the first-time hand, while it is up
+    CatchEffects effects;
 };
 
 // Level n (1 to 9), the scene class "Play" (n + 1).

@@ -1,9 +1,9 @@
-#include "platform/sdl/desktop/session_recorder.h"
+#include "platform/session/session_recorder.h"
 
 #include "engine/number_text.h"
-#include "platform/headless/session_dump.h"
+#include "platform/session/session_dump.h"
 
-namespace sdl {
+namespace session {
 
 void SessionRecorder::line(const std::string& text) {
     out_ << text << '\n';
@@ -52,7 +52,7 @@ void SessionRecording::wrap(engine::Services& services) {
 void SessionRecording::end(engine::Runtime& runtime, engine::KeyValueStore& store, std::optional<int> exitStatus) {
     if (ended_) return;
     ended_ = true;
-    script_.end(runtime.gameFrames(), headless::jsonLine(headless::dumpSession(runtime, store, log_, exitStatus)));
+    script_.end(runtime.gameFrames(), jsonLine(dumpSession(runtime, store, log_, exitStatus)));
 }
 
-}  // namespace sdl
+}  // namespace session

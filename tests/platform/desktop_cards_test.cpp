@@ -149,7 +149,8 @@ class RewardVideoCard : public ::testing::Test, public prep_test::PrepDriver {
 protected:
     void SetUp() override {
         const engine::GameLink link = whiskerbayGame();
-        video = std::make_unique<sdl::RewardVideo>(engine::stage(), link.isRewardScene, link.reportReward, whiskerbayCards());
+        video = std::make_unique<sdl::RewardVideo>(engine::stage(), link.isRewardScene, link.reportReward,
+                                                   whiskerbayCards());
         pushRewardScene(40);
         game.frames(1);
     }

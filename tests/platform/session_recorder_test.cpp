@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/session/session_dump.h"
 #include "platform/headless/simulator.h"
+#include "platform/session/session_dump.h"
 #include "platform/session/session_recorder.h"
 #include "platform/store/memory_store.h"
 #include "shell/game_link.h"

@@ -12,11 +12,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/sdl/desktop/card_art.h"
 #include "engine/layer.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "engine/text_label.h"
+#include "platform/sdl/desktop/card_art.h"
 
 namespace sdl {
 

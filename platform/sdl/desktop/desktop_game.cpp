@@ -26,11 +26,11 @@
 #include "platform/sdl/desktop/mixer_audio.h"
 #include "platform/sdl/desktop/platform_seams.h"
 #include "platform/sdl/desktop/reward_video.h"
-#include "platform/session/session_recorder.h"
 #include "platform/sdl/render/font_cache.h"
 #include "platform/sdl/render/scene_renderer.h"
 #include "platform/sdl/render/sdl_libraries.h"
 #include "platform/sdl/render/window_buffers.h"
+#include "platform/session/session_recorder.h"
 #include "platform/store/durable_store.h"
 #include "platform/store/memory_store.h"
 

@@ -9,8 +9,8 @@
 #include <set>
 #include <string>
 
-#include "platform/sdl/desktop/card_art.h"
 #include "engine/services.h"
+#include "platform/sdl/desktop/card_art.h"
 
 namespace sdl {
 

@@ -9,9 +9,9 @@
 
 #include <functional>
 
-#include "platform/sdl/desktop/card_art.h"
 #include "engine/stage.h"
 #include "engine/value.h"
+#include "platform/sdl/desktop/card_art.h"
 
 namespace sdl {
 

@@ -32,6 +32,8 @@ struct GameLink {
     // link out of the game, the platform's own ones included, goes through the
     // opener this returns (which keeps a reference to `platform`).
     std::function<std::unique_ptr<GuardedUrlOpener>(UrlOpener& platform)> guardLinks;
+    // The picture of the back button a platform without a back key shows (engine/back_button.h).
+    std::string backButton;
 };
 
 }  // namespace engine

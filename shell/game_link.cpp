@@ -13,5 +13,6 @@ engine::GameLink whiskerbayGame() {
     game.isRewardScene = &isRewardScene;
     game.reportReward = &deliverRewardReport;
     game.guardLinks = [](engine::UrlOpener& platform) { return std::make_unique<GatedUrlOpener>(platform); };
+    game.backButton = "c_btn_back.png";
     return game;
 }

@@ -526,10 +526,11 @@ void SceneRenderer::drawStage(const engine::Stage& stage) {
     preloadIncoming(stage);
     if (stage.inTransition() && stage.transition()) drawTransition(stage);
     else drawScene(stage.running());
-    if (const engine::Scene* overlay = stage.overlay()) {
-        textures_.drawingFor(overlay);
+    for (const engine::Scene* above : {stage.overlay(), stage.notice()}) {
+        if (!above) continue;
+        textures_.drawingFor(above);
         list_.clear();
-        overlay->draw(list_, engine::Affine{}, 1.0f);
+        above->draw(list_, engine::Affine{}, 1.0f);
         drawList(list_);
     }
 }

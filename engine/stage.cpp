@@ -52,6 +52,7 @@ void Stage::scenes(std::vector<Scene*>& out) const {
     if (Scene* leaving = outgoing()) out.push_back(leaving);
     for (auto& s : overlays_) out.push_back(s.get());
     if (notice_) out.push_back(notice_.get());
+    if (chrome_) out.push_back(chrome_.get());
 }
 
 double Stage::transitionProgress() const {

@@ -1316,7 +1316,40 @@ def gate_pictures(table):
     table["g_key_ok.png"] = button("check", "#4fcb2f", GATE_KEY, radius=30, icon_scale=0.9)
 
 
-# ---------------------------------------------------------------- the catalogue
+# ---------------------------------------------------------------- the progress note
+
+NOTE_SIZE = (640, 96)
+NOTE_TEXT = "Progress will not be kept this time"
+
+
+def unkept_sign(cx, cy, r):
+    """A save disc in a blue round, crossed out by a small red badge: saving is off."""
+    ink = PALETTE["ink"]
+    s = r / 30
+    body = (f'<g transform="translate({cx} {cy}) scale({s:.3f})">'
+            f'<circle r="28" fill="#3aa7ff" stroke="{ink}" stroke-width="5"/>'
+            f'<path d="M -14,-15 H 9 L 15,-9 V 15 H -14 Z" fill="#ffffff" stroke="{ink}" stroke-width="3.5" '
+            f'stroke-linejoin="round"/>'
+            f'<rect x="-8" y="-15" width="13" height="9" fill="{ink}"/>'
+            f'<rect x="-9" y="3" width="18" height="12" rx="2" fill="#c9f1ff" stroke="{ink}" stroke-width="2.5"/>'
+            f'<g transform="translate(17 17)"><circle r="11" fill="#ff5147" stroke="{ink}" stroke-width="3.5"/>'
+            f'<path d="M -4.5,-4.5 L 4.5,4.5 M 4.5,-4.5 L -4.5,4.5" stroke="#ffffff" stroke-width="3.5" '
+            f'stroke-linecap="round"/></g></g>')
+    return body
+
+
+def note_pictures(table):
+    """The note that tells a grown-up progress is not being kept, and the small sign it leaves."""
+    ink = PALETTE["ink"]
+    w, h = NOTE_SIZE
+    plate = (f'<rect x="6" y="12" width="{w - 12}" height="{h - 18}" rx="{(h - 18) / 2}" fill="{ink}" opacity="0.25"/>'
+             f'<rect x="6" y="4" width="{w - 12}" height="{h - 18}" rx="{(h - 18) / 2}" fill="#fff9ec" '
+             f'stroke="{ink}" stroke-width="6"/>')
+    text = (f'<text x="{(w + 84) / 2}" y="{h / 2 + 5}" font-family="{PALETTE["font"]}" font-size="32" '
+            f'text-anchor="middle" fill="{ink}">{NOTE_TEXT}</text>')
+    table["n_note.png"] = canvas(w, h, plate, unkept_sign(50, (h - 14) / 2, 31), text)
+    table["n_sign.png"] = canvas(72, 72, unkept_sign(33, 33, 30))
+
 
 # ---------------------------------------------------------------- feedback effects
 
@@ -1396,6 +1429,8 @@ def effect_pictures(table):
                                             '<ellipse cx="11" cy="28" rx="3" ry="5" fill="#ffffff" opacity="0.8"/>')
 
 
+# ---------------------------------------------------------------- the catalogue
+
 def _build():
     table = {}
     buttons(table)
@@ -1414,6 +1449,7 @@ def _build():
     video_pictures(table)
     house_ad_pictures(table)
     gate_pictures(table)
+    note_pictures(table)
     effect_pictures(table)
     return table
 

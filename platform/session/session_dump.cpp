@@ -49,7 +49,8 @@ std::string jsonLine(const SessionState& state) {
     j["transition"] = state.inTransition;
     j["stack"] = state.stack;
     Json storeJson = Json::object();
-    for (const auto& [key, value] : state.store) std::visit([&](auto v) { storeJson[key] = v; }, value);
+    // Not a structured binding: the browser build's compiler cannot capture one.
+    for (const auto& entry : state.store) std::visit([&](auto v) { storeJson[entry.first] = v; }, entry.second);
     j["store"] = storeJson;
     j["music"] = orNull(state.music);
     j["sounds"] = state.sounds;

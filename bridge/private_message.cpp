@@ -57,8 +57,9 @@ void adWord(const std::string& word) {
 }  // namespace
 
 extern "C" {
-void privateMessage(std::string word) {
-    if (!engine::Runtime::exists()) return;
+void privateMessage(const char* text) {
+    if (!engine::Runtime::exists() || !text) return;
+    const std::string word = text;
     if (const auto& seen = engine::runtime().services().messageSent) seen(word);
     if (!linkWord(word)) adWord(word);
 }

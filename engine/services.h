@@ -22,6 +22,9 @@ public:
     virtual void playEffect(const std::string& file) = 0;
     // Stops every sound effect (never the music).
     virtual void stopAllEffects() = 0;
+    // The platform's one switch for all sound is off: nothing is heard,
+    // whatever the game plays.
+    virtual bool muted() const { return false; }
 };
 
 // Integers and booleans by key; an absent key reads as the given default.
@@ -35,6 +38,11 @@ public:
     virtual void setInt(const std::string& key, int value) = 0;
     virtual bool getBool(const std::string& key, bool fallback = false) = 0;
     virtual void setBool(const std::string& key, bool value) = 0;
+    // False while changes live in memory only and will be lost when the game
+    // ends: another copy of the game owns the save, there is nowhere to keep
+    // one, or writing it fails. The game then tells the grown-up on screen.
+    virtual bool keepsChanges() const { return true; }
+
     // Everything stored, for diagnostics (the simulator's dump).
     virtual std::map<std::string, int> intValues() const { return {}; }
     virtual std::map<std::string, bool> boolValues() const { return {}; }

@@ -106,6 +106,13 @@ TEST(DesktopSettings, AreWrittenDurablyAndReadOnlyFromARegularFile) {
     std::filesystem::remove(file);
     ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
     EXPECT_FALSE(sdl::loadSettings(file).fullscreen);
+    // A FIFO where the settings or their temporary go is neither written to nor replaced.
+    EXPECT_FALSE(sdl::saveSettings(file, {true}));
+    EXPECT_TRUE(std::filesystem::is_fifo(file));
+    std::filesystem::remove(file);
+    ASSERT_EQ(mkfifo((file.string() + ".tmp").c_str(), 0600), 0);
+    EXPECT_FALSE(sdl::saveSettings(file, {true}));
+    EXPECT_TRUE(std::filesystem::is_fifo(file.string() + ".tmp"));
     EXPECT_TRUE(sdl::settingsFileBeside("").empty()) << "no save file, no settings file";
 }
 

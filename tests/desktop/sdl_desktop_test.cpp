@@ -106,14 +106,19 @@ TEST(DesktopSettings, AreWrittenDurablyAndReadOnlyFromARegularFile) {
     std::filesystem::remove(file);
     ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
     EXPECT_FALSE(sdl::loadSettings(file).fullscreen);
-    // A FIFO where the settings or their temporary go is neither written to nor replaced.
-    EXPECT_FALSE(sdl::saveSettings(file, {true}));
-    EXPECT_TRUE(std::filesystem::is_fifo(file));
-    std::filesystem::remove(file);
-    ASSERT_EQ(mkfifo((file.string() + ".tmp").c_str(), 0600), 0);
-    EXPECT_FALSE(sdl::saveSettings(file, {true}));
-    EXPECT_TRUE(std::filesystem::is_fifo(file.string() + ".tmp"));
     EXPECT_TRUE(sdl::settingsFileBeside("").empty()) << "no save file, no settings file";
+}
+
+TEST(DesktopSettings, AFifoWhereTheSettingsOrTheirTemporaryGoIsNeitherWrittenNorReplaced) {
+    test::TempDirectory dir;
+    auto file = sdl::settingsFileBeside(dir.file("store"));
+    for (const std::string fifo : {file.string(), file.string() + ".tmp"}) {
+        SCOPED_TRACE(fifo);
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        EXPECT_FALSE(sdl::saveSettings(file, {true}));
+        EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+        std::filesystem::remove(fifo);
+    }
 }
 
 // An empty XDG_DATA_HOME is the same as none: the save goes under the home folder.

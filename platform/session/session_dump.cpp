@@ -49,7 +49,8 @@ std::string jsonLine(const SessionState& state) {
     j["transition"] = state.inTransition;
     j["stack"] = state.stack;
     Json storeJson = Json::object();
-    for (const auto& [key, value] : state.store) std::visit([&](auto v) { storeJson[key] = v; }, value);
+    for (const auto& [key, value] : state.store)
+        std::visit([&storeJson, &name = key](auto v) { storeJson[name] = v; }, value);
     j["store"] = storeJson;
     j["music"] = orNull(state.music);
     j["sounds"] = state.sounds;

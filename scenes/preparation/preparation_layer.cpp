@@ -5,6 +5,7 @@
 
 #include "engine/node_building.h"
 #include "engine/runtime.h"
+#include "names/game_names.h"
 #include "shell/scene_registry.h"
 #include "toolkit/animations.h"
 #include "toolkit/my_class.h"
@@ -94,10 +95,10 @@ void PreparationLayer::buyCoin(engine::MenuItem* sender) {
         {
             // The coins paid and the design bought are saved together or not at all.
             engine::StoreBatch purchase(keys);
-            keys.setInt("coin", coinCount);
+            keys.setInt(names::key::kCoin, coinCount);
             keys.setInt(key, price);
         }
-        coinCount = keys.getInt("coin", 0);
+        coinCount = keys.getInt(names::key::kCoin, 0);
         designBought[k] = keys.getInt(key, 0);
         popups.coinStore->setVisible(false);
         priceTags[k]->setVisible(false);
@@ -112,7 +113,7 @@ void PreparationLayer::playMiniStore(engine::MenuItem* sender) {
     engine::audio().playEffect("m_click.mp3");
     if (sender == popups.videoButton) {
         // The mini store stays open and busy stays set while the video runs on top.
-        pushScene("Reward_Video");
+        pushScene(names::scene::kRewardVideo);
     } else if (sender == popups.closeButton) {
         busy = false;
         popups.miniStore->setVisible(false);
@@ -129,7 +130,7 @@ void PreparationLayer::keyReleased(engine::Key key) {
         engine::audio().playEffect("m_click.mp3");
         engine::audio().stopAllEffects();
         haltForLeaving();
-        replaceScene("Home", engine::Transition::fade(1.0));
+        replaceScene(names::scene::kHome, engine::Transition::fade(1.0));
     });
 }
 

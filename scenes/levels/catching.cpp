@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/runtime.h"
+#include "names/game_names.h"
 #include "scenes/levels/fishing_level.h"
 #include "toolkit/animations.h"
 #include "toolkit/coin_wallet.h"
@@ -63,8 +64,8 @@ void FishingLevel::catchFish(int i) {
     caughtIndex = i;
     coinCount = coinsAfterGain(coinCount, 2);
     MyClass::coins(flyingCoin, coinLabel, coinCount);
-    store().setInt("coin", coinCount);
-    coinCount = store().getInt("coin", 0);
+    store().setInt(names::key::kCoin, coinCount);
+    coinCount = store().getInt(names::key::kCoin, 0);
     audio().playEffect("m_adjust.mp3");
     scoreValue += params.catchStep;
     scoreBar->setPercent(scoreValue);

@@ -13,10 +13,10 @@ using namespace engine;
 
 namespace {
 
-// What a grown-up reads is set in a plain bold face, on the plates of the
-// gate's backdrop: the instruction white on its dark head, the number in words
-// dark on its white card, the digits typed white on their dark strip.
-const char* kFont = "f_Plain.ttf";
+// What a grown-up reads stands on the plates of the gate's backdrop: the
+// instruction white on its dark head, the number in words dark on its white
+// card, the digits typed white on their dark strip.
+const char* kFont = "f_MarkerFelt.ttf";
 constexpr Color3 kInk{59, 43, 79};
 constexpr Color3 kWhite{255, 255, 255};
 constexpr float kHeadWidth = 510, kCardWidth = 540;
@@ -75,9 +75,9 @@ bool ParentalGate::build() {
         if (label->contentSize().width > width) label->setScale(width / label->contentSize().width);
         return label;
     };
-    line("Grown-ups: type this number, then tap the tick", "gateHelp", {526, 585}, 20, kWhite, kHeadWidth);
-    line(words.substr(0, comma + 1), "gateWords1", {548, 534}, 26, kInk, kCardWidth);
-    line(words.substr(comma + 2), "gateWords2", {548, 498}, 26, kInk, kCardWidth);
+    line("Grown-ups: type this number, then tap the tick", "gateHelp", {526, 585}, 21, kWhite, kHeadWidth);
+    line(words.substr(0, comma + 1), "gateWords1", {548, 534}, 28, kInk, kCardWidth);
+    line(words.substr(comma + 2), "gateWords2", {548, 497}, 28, kInk, kCardWidth);
     typedLabel = line("", "gateTyped", {548, 426}, 40, kWhite, kCardWidth);
     showTyped();
 

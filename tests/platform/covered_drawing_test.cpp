@@ -60,15 +60,6 @@ protected:
     }
     void TearDown() override { SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY); }
 
-    void writeTrimmed(const std::string& name, int w, int h, const std::function<SDL_Color(int, int)>& paint) {
-        writePng(name, w, h, paint);
-        std::string error;
-        auto full = trim::readPng(assets / name, error);
-        ASSERT_TRUE(full) << error;
-        const trim::Trimmed t = trim::trimPicture(full->pixels);
-        ASSERT_TRUE(trim::writePng(assets / name, t.pixels, &t.layout, error)) << error;
-    }
-
     void stageLevel(float stripShift) {
         Layer* layer = nullptr;
         game->runtime().stage().runFirst(emptyScene(layer));

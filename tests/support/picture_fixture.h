@@ -21,6 +21,8 @@
 #include "platform/sdl/render/sdl_libraries.h"
 #include "platform/sdl/render/software_canvas.h"
 #include "shell/game_link.h"
+#include "trim/picture_trim.h"
+#include "trim/png_file.h"
 
 namespace testing_support {
 
@@ -62,6 +64,16 @@ protected:
         SDL_FreeSurface(s);
     }
 
+    // writePng, then trimmed of its clear margins as the asset pipeline trims the game's pictures.
+    void writeTrimmed(const std::string& name, int w, int h, const std::function<SDL_Color(int, int)>& paint) {
+        writePng(name, w, h, paint);
+        std::string error;
+        auto full = trim::readPng(assets / name, error);
+        ASSERT_TRUE(full) << error;
+        const trim::Trimmed t = trim::trimPicture(full->pixels);
+        ASSERT_TRUE(trim::writePng(assets / name, t.pixels, &t.layout, error)) << error;
+    }
+
     // A new scene of one empty layer; the layer is returned through `layer`.
     static std::unique_ptr<engine::Scene> emptyScene(engine::Layer*& layer) {
         auto scene = engine::makeScene<PictureLayer>();
@@ -77,10 +89,9 @@ protected:
     }
 
     // The canvas pixel under a design point (y up, as the engine measures).
-    static SDL_Color atDesign(const sdl::SoftwareCanvas& c, engine::Vec2 p) {
-        int x = static_cast<int>(p.x * c.width() / 1096.0f);
-        int y = static_cast<int>((640 - p.y) * c.height() / 640.0f);
-        return c.pixel(x, y);
+    static SDL_Color atDesign(sdl::SoftwareCanvas& c, engine::Vec2 p) {
+        const engine::Vec2 at = c.sceneRenderer()->fit().toOutput({p.x, 640 - p.y});
+        return c.pixel(static_cast<int>(at.x), static_cast<int>(at.y));
     }
 
     sdl::SdlLibraries libraries;

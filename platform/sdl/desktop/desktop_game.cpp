@@ -156,10 +156,14 @@ private:
     void windowEvent(const SDL_WindowEvent& e);
     void updateBackground();
     void toggleFullscreen();
-    engine::Vec2 fromWindow(int x, int y) const;
+    // The design point under a window position in the window's own units
+    // (SDL's points), through the fit of the last frame drawn.
+    engine::Vec2 fromWindow(float x, float y) const;
     void pointer(engine::Vec2 p, int phase);
     void draw();
     bool captureDue() const { return captureFrame_ && runtime_->frameNumber() >= *captureFrame_; }
+    // Draws the stage into the window's renderer, clear of what the platform keeps clear.
+    void drawStage();
     // Draws the frame and saves what the window shows to the capture file.
     void capture();
     // A command for the recording, at the frame the game has reached.
@@ -199,11 +203,12 @@ private:
     double accumulated_ = 0;
 };
 
-engine::Vec2 DesktopGame::fromWindow(int x, int y) const {
+engine::Vec2 DesktopGame::fromWindow(float x, float y) const {
     int w = 1, h = 1;
     SDL_GetWindowSize(window_->window, &w, &h);
-    const engine::Size design = runtime_->designSize();
-    return {x * design.width / std::max(w, 1), design.height * (1 - static_cast<float>(y) / std::max(h, 1))};
+    const engine::ScreenFit& fit = scenes_->fit();
+    const engine::Size pixels = fit.output();
+    return fit.designPointAt({x * pixels.width / std::max(w, 1), y * pixels.height / std::max(h, 1)});
 }
 
 // phase: 0 down, 1 move, 2 up. What a card takes is not recorded: it never
@@ -299,8 +304,8 @@ void DesktopGame::handle(const SDL_Event& e) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         const SDL_TouchFingerEvent& f = e.tfinger;
-        const engine::Size design = runtime_->designSize();
-        engine::Vec2 p{f.x * design.width, (1 - f.y) * design.height};
+        const engine::Size pixels = scenes_->fit().output();
+        const engine::Vec2 p = scenes_->fit().designPointAt({f.x * pixels.width, f.y * pixels.height});
         if (e.type == SDL_FINGERDOWN && !finger_ && !mouseHeld_) {
             finger_ = f.fingerId;
             pointer(p, 0);
@@ -319,8 +324,16 @@ void DesktopGame::handle(const SDL_Event& e) {
     }
 }
 
-void DesktopGame::draw() {
+void DesktopGame::drawStage() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(window_->renderer, &w, &h);
+    scenes_->setKeepClear(keepClearInsets(w, h));
     scenes_->drawStage(runtime_->stage());
+    runtime_->setScreenFit(scenes_->fit());
+}
+
+void DesktopGame::draw() {
+    drawStage();
     SDL_RenderPresent(window_->renderer);
     scenes_->finishFrame();
     // Opening the audio device takes tens of milliseconds; the first picture
@@ -358,7 +371,7 @@ void DesktopGame::show(std::shared_ptr<Window> window) {
 }
 
 void DesktopGame::capture() {
-    scenes_->drawStage(runtime_->stage());
+    drawStage();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(window_->renderer, &w, &h);
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);

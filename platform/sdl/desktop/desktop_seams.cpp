@@ -22,6 +22,8 @@ void driveFrames(std::function<FramePace()> frame) {
 
 store::FileOps& saveFileOps() { return store::FileOps::posix(); }
 
+engine::Insets keepClearInsets(int, int) { return {}; }
+
 bool openLink(const std::string& url, std::string& error) {
     if (SDL_OpenURL(url.c_str()) == 0) return true;
     error = SDL_GetError();

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/screen_fit.h"
+
 namespace store {
 class FileOps;
 }
@@ -26,6 +28,11 @@ void driveFrames(std::function<FramePace()> frame);
 
 // The file operations the save goes through.
 store::FileOps& saveFileOps();
+
+// Output pixels at each edge of a `outputW` x `outputH` drawable that the
+// game keeps its design area clear of: none on the desktop; in a browser the
+// page's safe area (a notch, rounded corners) and what its toolbars cover.
+engine::Insets keepClearInsets(int outputW, int outputH);
 
 // Opens a link outside the game; false and `error` when it could not.
 bool openLink(const std::string& url, std::string& error);

@@ -97,6 +97,17 @@ EMSCRIPTEN_KEEPALIVE float wbNodeY(const char* name) {
     return node ? centreOf(*node).y : NAN;
 }
 
+// Where a design point (origin bottom-left) is on the canvas, in the canvas's
+// pixels from its top-left corner, as the game last drew.
+EMSCRIPTEN_KEEPALIVE float wbCanvasX(float x, float y) {
+    const engine::ScreenFit& fit = engine::runtime().screenFit();
+    return fit.toOutput({x, fit.design().height - y}).x;
+}
+EMSCRIPTEN_KEEPALIVE float wbCanvasY(float x, float y) {
+    const engine::ScreenFit& fit = engine::runtime().screenFit();
+    return fit.toOutput({x, fit.design().height - y}).y;
+}
+
 // The number kept in the save under `key`, or `fallback`.
 EMSCRIPTEN_KEEPALIVE int wbStoredInt(const char* key, int fallback) { return engine::store().getInt(key, fallback); }
 }

@@ -16,8 +16,7 @@
 #include "engine/sprite.h"
 #include "platform/sdl/render/solid_rect.h"
 #include "support/picture_fixture.h"
-#include "trim/picture_trim.h"
-#include "trim/png_file.h"
+#include "support/trimmed_png.h"
 
 using namespace engine;
 
@@ -59,6 +58,11 @@ protected:
         });
     }
     void TearDown() override { SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY); }
+
+    void writeTrimmed(const std::string& name, int w, int h, const std::function<SDL_Color(int, int)>& paint) {
+        writePng(name, w, h, paint);
+        testing_support::trimInPlace(assets / name);
+    }
 
     void stageLevel(float stripShift) {
         Layer* layer = nullptr;

@@ -12,6 +12,7 @@
 #include "support/game_under_renderer.h"
 #include "support/node_alone.h"
 #include "support/picture_fixture.h"
+#include "support/trimmed_png.h"
 
 using testing_support::kBlack;
 using testing_support::kBlue;
@@ -71,9 +72,10 @@ protected:
         });
         layer->addChild(engine::Sprite::make("backdrop.png"))->setPosition(548, 320);
         // Drawn over it: a full-design picture clear but for a white square near its left edge.
-        writeTrimmed("overlay.png", 1096, 640, [](int x, int y) {
+        writePng("overlay.png", 1096, 640, [](int x, int y) {
             return x >= 10 && x < 60 && y >= 300 && y < 340 ? SDL_Color{255, 255, 255, 255} : SDL_Color{0, 0, 0, 0};
         });
+        testing_support::trimInPlace(assets / "overlay.png");
         layer->addChild(engine::Sprite::make("overlay.png"))->setPosition(548, 320);
     }
 };

@@ -21,8 +21,6 @@
 #include "platform/sdl/render/sdl_libraries.h"
 #include "platform/sdl/render/software_canvas.h"
 #include "shell/game_link.h"
-#include "trim/picture_trim.h"
-#include "trim/png_file.h"
 
 namespace testing_support {
 
@@ -62,16 +60,6 @@ protected:
             }
         ASSERT_EQ(IMG_SavePNG(s, (assets / name).string().c_str()), 0) << IMG_GetError();
         SDL_FreeSurface(s);
-    }
-
-    // writePng, then trimmed of its clear margins as the asset pipeline trims the game's pictures.
-    void writeTrimmed(const std::string& name, int w, int h, const std::function<SDL_Color(int, int)>& paint) {
-        writePng(name, w, h, paint);
-        std::string error;
-        auto full = trim::readPng(assets / name, error);
-        ASSERT_TRUE(full) << error;
-        const trim::Trimmed t = trim::trimPicture(full->pixels);
-        ASSERT_TRUE(trim::writePng(assets / name, t.pixels, &t.layout, error)) << error;
     }
 
     // A new scene of one empty layer; the layer is returned through `layer`.

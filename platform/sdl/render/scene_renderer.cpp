@@ -18,6 +18,15 @@ static_assert(sizeof(SDL_Vertex) == sizeof(engine::Vertex) &&
                   offsetof(SDL_Vertex, tex_coord) == offsetof(engine::Vertex, u),
               "the draw list's vertex layout must match SDL_Vertex");
 
+namespace {
+// Output pixels per design unit from which pictures come from the dense set.
+constexpr float kDenseSetFrom = 1.41f;
+// Above and below the design, the margin shows only the thin band along the
+// edge, drawn this much taller: skies and sand change little there, whereas
+// a whole mirrored band would bring a second sun or the sea under the sand.
+constexpr float kMarginStretch = 24;
+}  // namespace
+
 void requestPictures(const engine::Scene& scene, PictureDecoder& decoder, const std::filesystem::path& assetDir) {
     engine::DrawList list(engine::designSize().height);
     scene.draw(list, engine::Affine{}, 1.0f);
@@ -67,13 +76,9 @@ void SceneRenderer::measureOutput() {
     const auto x0 = static_cast<int>(std::lround(topLeft.x)), y0 = static_cast<int>(std::lround(topLeft.y));
     designRect_ = {x0, y0, static_cast<int>(std::lround(bottomRight.x)) - x0,
                    static_cast<int>(std::lround(bottomRight.y)) - y0};
+    // Between the two sets' sizes, the one the drawn size is nearer to by ratio.
+    textures_.useDenseSet(fit_.density() >= kDenseSetFrom);
 }
-
-namespace {
-// How much taller than in the design the band along the top or bottom edge is
-// drawn in the margin beyond it.
-constexpr float kMarginStretchAboveBelow = 24;
-}  // namespace
 
 void SceneRenderer::scaleVertices(const engine::Vertex* vertices, int vertexCount, EdgeMirror mirror) {
     scaled_.resize(static_cast<std::size_t>(vertexCount));
@@ -81,16 +86,13 @@ void SceneRenderer::scaleVertices(const engine::Vertex* vertices, int vertexCoun
     auto shade = [level](Uint8 c) { return level == 255 ? c : static_cast<Uint8>((c * level + 127) / 255); };
     const engine::Size design = fit_.design();
     const float edgeX = mirror.x < 0 ? 0 : design.width, edgeY = mirror.y < 0 ? 0 : design.height;
-    // Above and below, the margin shows only the thin band along the edge,
-    // drawn taller: skies and sand change little there, whereas a whole
-    // mirrored band would bring a second sun or the sea under the sand.
     auto across = [](float at, float edge, int side, float stretch) {
         return side ? edge - (at - edge) * stretch : at;
     };
     for (int i = 0; i < vertexCount; ++i) {
         const engine::Vertex& v = vertices[i];
-        const engine::Vec2 at =
-            fit_.toOutput({across(v.x, edgeX, mirror.x, 1), across(v.y, edgeY, mirror.y, kMarginStretchAboveBelow)});
+        const engine::Vec2 at = fit_.toOutput(
+            {across(v.x, edgeX, mirror.x, mirror.stretchX), across(v.y, edgeY, mirror.y, kMarginStretch)});
         scaled_[i] = SDL_Vertex{{at.x, at.y}, {shade(v.r), shade(v.g), shade(v.b), v.a}, {v.u, v.v}};
     }
 }
@@ -424,6 +426,20 @@ Box contentBox(const engine::Vertex* quad, const engine::PictureLayout* layout) 
     return box;
 }
 
+// Whether most of what a picture stores along its left and right sides is
+// opaque (a sky, the sea), rather than see-through (a shade).
+bool mostlyOpaqueAtItsSides(const engine::PictureLayout* layout) {
+    if (!layout) return true;
+    long long opaque = 0, all = 0;
+    for (const engine::PictureRect& r : layout->parts) {
+        if (r.x0 > 1 && r.x1 < layout->width - 1) continue;
+        const long long area = static_cast<long long>(r.x1 - r.x0) * (r.y1 - r.y0);
+        all += area;
+        if (r.opaque) opaque += area;
+    }
+    return 2 * opaque > all;
+}
+
 // Whether a quad (draw-list space) is backdrop that the margin across a
 // design edge continues: a picture as long as that edge whose content runs
 // the picture's whole length along it (a sky, a strip of sea, a popup's
@@ -465,8 +481,12 @@ void SceneRenderer::drawMargins(const engine::DrawList& list) {
                                 rows[my + 2] - rows[my + 1]};
             if ((mx == 0 && my == 0) || cell.w <= 0 || cell.h <= 0) continue;
             // The backdrop mirrored about the edge it continues across, so it
-            // meets itself there without a seam.
-            scaleVertices(v.data(), static_cast<int>(v.size()), EdgeMirror{mx, my});
+            // meets itself there without a seam; see-through backdrops (a
+            // popup's shade with its panel in the same picture) only by the
+            // band along the edge, drawn wider, as above and below.
+            scaleVertices(v.data(), static_cast<int>(v.size()), EdgeMirror{mx, my, kMarginStretch});
+            banded_.swap(scaled_);
+            scaleVertices(v.data(), static_cast<int>(v.size()), EdgeMirror{mx, my, 1});
             setClip(&cell);
             for (const engine::DrawBatch& b : list.batches()) {
                 marginIndices_.clear();
@@ -480,7 +500,10 @@ void SceneRenderer::drawMargins(const engine::DrawList& list) {
                 if (marginIndices_.empty()) continue;
                 engine::DrawBatch part = b;
                 part.indexCount = static_cast<int>(marginIndices_.size());
+                const bool banded = mx != 0 && !mostlyOpaqueAtItsSides(layout);
+                if (banded) banded_.swap(scaled_);
                 drawBatch(part, marginIndices_.data());
+                if (banded) banded_.swap(scaled_);
             }
         }
     setClip(nullptr);

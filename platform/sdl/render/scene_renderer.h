@@ -42,9 +42,11 @@ bool onePixelPerTexel(const SDL_Vertex* quad, int texelsAcross, int texelsDown);
 void requestPictures(const engine::Scene& scene, PictureDecoder& decoder, const std::filesystem::path& assetDir);
 
 // Which design edges vertices are mirrored across: -1 the left (top) one, 1
-// the right (bottom) one, 0 none.
+// the right (bottom) one, 0 none; and how much wider than in the design what
+// is mirrored across a side is drawn.
 struct EdgeMirror {
     int x = 0, y = 0;
+    float stretchX = 1;
 };
 
 class SceneRenderer {
@@ -173,6 +175,7 @@ private:
     engine::ScreenFit fit_;
     SDL_Rect designRect_{0, 0, 1, 1};  // the design area on the output
     std::vector<int> marginIndices_;   // drawMargins' scratch
+    std::vector<SDL_Vertex> banded_;   // drawMargins' other placing of the vertices
 };
 
 }  // namespace sdl

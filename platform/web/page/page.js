@@ -19,6 +19,19 @@
     return args;
   }
 
+  // What the game keeps its design area clear of, in the page's pixels: the
+  // screen's safe area (a notch, round corners), read from #safe-area's padding.
+  const safeArea = document.getElementById("safe-area");
+  function measureKeepClear() {
+    const style = getComputedStyle(safeArea);
+    Module.keepClear = {
+      left: parseFloat(style.paddingLeft) || 0, top: parseFloat(style.paddingTop) || 0,
+      right: parseFloat(style.paddingRight) || 0, bottom: parseFloat(style.paddingBottom) || 0,
+    };
+  }
+  window.addEventListener("resize", measureKeepClear);
+  if (window.visualViewport) window.visualViewport.addEventListener("resize", measureKeepClear);
+
   window.Module = {
     canvas: canvas,
     arguments: gameArguments(),
@@ -43,6 +56,8 @@
       history.go(steps);
     },
   };
+
+  measureKeepClear();
 
   // Keeps a page of our own on top of the history, so going back stays here
   // and reaches the game as its back key.

@@ -36,12 +36,10 @@ TextureBank::TextureBank(SDL_Renderer* renderer, FontCache& fonts, std::filesyst
 }
 
 std::filesystem::path TextureBank::pictureFile(const engine::Texture& t) const {
-    if (dense_) {
-        auto [it, added] = denseFiles_.try_emplace(t.file, false);
-        if (added) it->second = std::filesystem::is_regular_file(assetDir_ / kDenseSetFolder / t.file);
-        if (it->second) return assetDir_ / kDenseSetFolder / t.file;
-    }
-    return assetDir_ / t.file;
+    // Looked for each time: in a browser the dense set may arrive while the game runs.
+    std::filesystem::path dense = assetDir_ / kDenseSetFolder / t.file;
+    std::error_code error;
+    return dense_ && std::filesystem::is_regular_file(dense, error) ? dense : assetDir_ / t.file;
 }
 
 void TextureBank::useDenseSet(bool dense) {

@@ -120,7 +120,6 @@ private:
     FontCache& fonts_;
     std::filesystem::path assetDir_;
     bool dense_ = false;
-    mutable std::unordered_map<std::string, bool> denseFiles_;  // whether the dense set has a picture
     std::vector<Uint32> formats_;                               // the renderer's texture formats
     std::unique_ptr<PictureDecoder> decoder_;
     std::unordered_map<const engine::Texture*, Entry> entries_;

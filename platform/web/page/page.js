@@ -2,6 +2,8 @@
 // browser behave like a game console for a small child: the first tap brings
 // sound (and, on a touch screen, full screen in landscape where allowed), the
 // back button is the game's back key, and the game keeps working offline.
+// It fetches the game's files in two packs: the splash and the title first,
+// the rest while the title plays.
 "use strict";
 
 (function () {
@@ -19,6 +21,59 @@
     return args;
   }
 
+  // This build's files (filled in by tools/web/package_site.py): the program
+  // and the two packs of assets, the first with what the splash and the
+  // title need, the later one with the rest.
+  const build = JSON.parse(document.getElementById("build").textContent);
+  const [firstPack, laterPack] = build.packs;
+
+  // Fetches a pack, moving the loading bar as its bytes come in (unless told
+  // not to); resolves to its bytes.
+  async function fetchPack(pack, moveBar = true) {
+    const total = pack.files.reduce(function (sum, f) { return sum + f[1]; }, 0);
+    const response = await fetch(pack.url);
+    if (!response.ok) throw new Error(pack.url + ": " + response.status);
+    const bytes = new Uint8Array(total);
+    const reader = response.body.getReader();
+    for (let at = 0; ;) {
+      const { done, value } = await reader.read();
+      if (done) return bytes;
+      bytes.set(value, at);
+      at += value.length;
+      if (moveBar) showProgress(at / total);
+    }
+  }
+
+  // Puts a pack's files into the game's asset folder.
+  function unpack(pack, bytes) {
+    Module.FS.mkdirTree("/assets");
+    let at = 0;
+    for (const [name, size] of pack.files) {
+      Module.FS.writeFile("/assets/" + name, bytes.subarray(at, at + size));
+      at += size;
+    }
+  }
+
+  function showProgress(share) {
+    loadingBar.style.width = (100 * share) + "%";
+    loading.setAttribute("aria-valuenow", String(Math.round(100 * share)));
+  }
+
+  // The later files, fetched once the game runs; a fetch that fails is tried
+  // again, as a scene that needs them waits for them.
+  function fetchLaterFiles() {
+    fetchPack(laterPack).then(function (bytes) {
+      unpack(laterPack, bytes);
+      Module.wbLaterFilesIn = true;
+    }, function (error) {
+      console.warn("the rest of the game's files did not arrive; trying again:", error);
+      setTimeout(fetchLaterFiles, LATER_FILES_RETRY_MS);
+    });
+  }
+  const LATER_FILES_RETRY_MS = 2000;
+
+  const firstFiles = fetchPack(firstPack);
+
   // What the game keeps its design area clear of, in the page's pixels: the
   // screen's safe area (a notch, round corners), read from #safe-area's padding.
   const safeArea = document.getElementById("safe-area");
@@ -35,19 +90,26 @@
   window.Module = {
     canvas: canvas,
     arguments: gameArguments(),
-    // The game decodes its own pictures and sounds from the packed files; the
-    // loader's own decoding of each of them into the page would only cost
-    // start-up time and memory.
-    noImageDecoding: true,
-    noAudioDecoding: true,
+    locateFile: function (name) { return name === "whiskerbay.wasm" ? build.wasm : name; },
+    preRun: [function () {
+      Module.addRunDependency("first files");
+      firstFiles.then(function (bytes) {
+        unpack(firstPack, bytes);
+        Module.removeRunDependency("first files");
+      }, function (error) { console.error("the game's files did not arrive:", error); });
+    }],
     print: function (text) { console.log(text); },
     // The game's warnings (a save that could not be read...) are not page errors.
     printErr: function (text) { console.warn(text); },
-    setStatus: function (text) {
-      const m = /\((\d+)\/(\d+)\)/.exec(text);
-      if (m) loadingBar.style.width = (100 * m[1] / m[2]) + "%";
+    onRuntimeInitialized: function () {
+      loading.classList.add("done");
+      fetchLaterFiles();
+      fetchDenseFiles();
     },
-    onRuntimeInitialized: function () { loading.classList.add("done"); },
+    // A scene waits for the later files behind the loading screen.
+    wbShowLoading: function (shown) {
+      loading.classList.toggle("done", !shown);
+    },
     // The game ended itself (its exit dialog): leave for where the player
     // came from, past the page's own history entry.
     onGameEnded: function () {
@@ -58,6 +120,22 @@
   };
 
   measureKeepClear();
+
+  // The pictures drawn at twice their size, fetched only where the canvas is
+  // dense enough for the game to draw them: 1.41 canvas pixels or more to a
+  // unit of its 1096 x 640 design (the game's renderer decides the same way).
+  // Until they are in, and wherever they do not arrive, the game draws its
+  // plain pictures.
+  const DENSE_FROM = 1.41;
+  function fetchDenseFiles() {
+    const dense = build.dense;
+    const unit = devicePixelRatio * Math.min(innerWidth / 1096, innerHeight / 640);
+    if (!dense || unit < DENSE_FROM) return;
+    fetchPack(dense, false).then(function (bytes) {
+      Module.FS.mkdirTree("/assets/2x");
+      unpack(dense, bytes);
+    }, function (error) { console.warn("the sharper pictures did not arrive:", error); });
+  }
 
   // Keeps a page of our own on top of the history, so going back stays here
   // and reaches the game as its back key.
@@ -115,6 +193,9 @@
     document.addEventListener(type, function (e) { e.preventDefault(); });
   }
   document.addEventListener("touchmove", function (e) { e.preventDefault(); }, { passive: false });
+
+  // Saves are kept through the browser's clean-ups of storage where it grants this.
+  if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
 
   if ("serviceWorker" in navigator && location.protocol !== "file:") {
     navigator.serviceWorker.register("sw.js").catch(function (error) {

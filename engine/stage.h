@@ -5,6 +5,13 @@
 // desktop's house ad and rewarded video): overlays. While one shows it is the
 // front scene, which alone takes time and input; the game's scenes are paused
 // beneath it, and changes the game asks for wait until the last overlay is gone.
+// Over everything the platform may keep one control of its own (the back button
+// where there is no back key): the chrome, drawn on top and offered each touch
+// first, but never paused, replaced or taking time.
+//
+// Above the game's scenes and overlays the game may keep a notice: a scene
+// drawn over them (under the chrome), which takes time every frame but never
+// input, so it tells something without stopping play.
 //
 // Requests made during a frame take effect at the start of the next frame.
 // During a transition the incoming scene is already built and running (it is the
@@ -44,6 +51,9 @@ public:
     void pop();
     void pushOverlay(std::unique_ptr<Scene> scene);
     void popOverlay();
+    // The notice, from now on (null: none).
+    void setNotice(std::unique_ptr<Scene> scene) { notice_ = std::move(scene); }
+    Scene* notice() const { return notice_.get(); }
     // Asks the engine to end; the platform stops its loop when it sees this.
     void end() { ended_ = true; }
     bool ended() const { return ended_; }
@@ -54,9 +64,12 @@ public:
     Scene* overlay() const { return overlays_.empty() ? nullptr : overlays_.back().get(); }
     // The scene that takes time and input: the top overlay, else the running scene.
     Scene* front() const { return overlay() ? overlay() : running(); }
+    // The platform's control over every scene, or null (set at once, not at the next frame).
+    void setChrome(std::unique_ptr<Scene> scene) { chrome_ = std::move(scene); }
+    Scene* chrome() const { return chrome_.get(); }
     std::vector<Scene*> stack() const;
     // Fills `out` with every scene the stage holds: the stack from the bottom,
-    // the outgoing scene of a transition under way, then the overlays (into a
+    // the outgoing scene of a transition under way, the overlays, the notice and the chrome (into a
     // vector the caller keeps, so asking every frame allocates nothing).
     void scenes(std::vector<Scene*>& out) const;
     bool inTransition() const { return transition_.has_value(); }
@@ -75,8 +88,8 @@ public:
     Transition::Kind expected() const { return expected_; }
 
     // One fixed step: applies pending changes, advances the front scene's
-    // actions, then fires its interval callbacks, then (with no overlay
-    // showing) finishes a transition.
+    // actions, then fires its interval callbacks, then the notice's, then
+    // (with no overlay showing) finishes a transition.
     void frame(std::uint64_t frameNumber, double dt);
 
     // Called with each scene right after it is pushed (the rewarded-video
@@ -100,6 +113,8 @@ private:
 
     std::vector<std::unique_ptr<Scene>> stack_;
     std::vector<std::unique_ptr<Scene>> overlays_;
+    std::unique_ptr<Scene> notice_;
+    std::unique_ptr<Scene> chrome_;
     std::vector<Change> pending_;
     std::optional<Running> transition_;
     std::uint64_t transitionsStarted_ = 0;

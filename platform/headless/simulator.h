@@ -2,7 +2,7 @@
 //
 //   wait S (0 to 360000: 100 hours) | frames N (0 to 21600000) | tap X Y | down X Y | move X Y | up X Y | back
 //   background | foreground | reward TEXT|-|nomap | set KEY INT | setbool KEY 0|1
-//   open CLASS | dump | node NAME | shot FILE.png | gate pass|fail|on|off
+//   open CLASS | dump | node NAME | shot FILE.png | gate pass|fail|on|off | backbutton on|off
 //   seed N | ads on|off
 //
 // `#` starts a comment. Bad input stops the run with a message naming the line.
@@ -22,7 +22,8 @@ public:
     Simulator(HeadlessGame& game, std::ostream& out, std::ostream& err) : game_(game), out_(out), err_(err) {}
 
     // Renders the current frame to a PNG; set by a backend that can draw.
-    std::function<bool(const std::string& file, std::string& error)> shot;
+    using Shot = std::function<bool(const std::string& file, std::string& error)>;
+    Shot shot;
 
     // Runs the script; returns the process exit status (0, the game's own exit
     // status when it ended itself, or 2 for a bad script).

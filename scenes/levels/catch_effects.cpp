@@ -62,8 +62,10 @@ void CatchEffects::build(Node* level, int coins, Vec2 scoreBarAt, Vec2 timeBarAt
 
 void CatchEffects::cast(Vec2 rodTip, Vec2 target, double flightSeconds) {
     const Vec2 floatAt = lineAtSurface(rodTip, target);
+    landingDue_ = true;
     ring_->run(
         act::sequence(act::wait(flightSeconds), act::call([this, target, floatAt] {
+                          landingDue_ = false;
                           ring_->setPosition(target);
                           ring_->setScale(0.3f);
                           ring_->setOpacity(230);
@@ -92,7 +94,8 @@ void CatchEffects::lineBack() {
 }
 
 void CatchEffects::bite(Sprite* fish, int coins, float percent) {
-    ring_->stopAllActions();  // a fish met on the way down: the hook never lands
+    if (landingDue_) ring_->stopAllActions();  // a fish met on the way down: the hook never lands
+    landingDue_ = false;
     if (float_->visible()) {
         float_->stopAllActions();
         float_->run(act::sequence(act::moveBy(0.08, {0, -14}), act::moveBy(0.12, {0, 14}), act::moveBy(0.08, {0, -10}),

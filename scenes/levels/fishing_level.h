@@ -4,7 +4,7 @@
 // nine levels; `Level<n>` binds it to the parameter set of level n.
 //
 // The code is split by job: fishing_level.cpp builds the scene, casting.cpp
-// casts and reels, fish_school.cpp swims and catches the fish, outcome.cpp runs
+// casts and reels, catching.cpp swims and catches the fish, outcome.cpp runs
 // the clock, the popups and the back key; cast_hint.cpp shows a new player
 // where to tap.
 #pragma once
@@ -19,6 +19,7 @@
 #include "engine/text_label.h"
 #include "scenes/levels/catch_effects.h"
 #include "scenes/levels/level_table.h"
+#include "scenes/levels/outcome_effects.h"
 #include "toolkit/back_key.h"
 #include "toolkit/cat_puppet.h"
 #include "toolkit/fish_school.h"
@@ -45,7 +46,7 @@ private:
     void buildPopup(engine::Sprite*& popup, const char* image, const char* name, engine::MenuItem*& homeButton,
                     engine::MenuItem*& replayButton, const char* prefix);
     void buildSea();
-    void buildFish();  // fish_school.cpp
+    void buildFish();  // catching.cpp
     void buildBoat();
     void buildLine();
     void buildBars();
@@ -66,7 +67,7 @@ private:
     // casting behind a popup.
     void reopenCasting();
 
-    // Fish and catching (fish_school.cpp).
+    // Fish and catching (catching.cpp).
     void catchFish(int i);
     void releaseStep();
 
@@ -128,6 +129,7 @@ private:
     engine::MenuItem* winReplayButton = nullptr;
     engine::Sprite* castHint = nullptr;  // the first-time hand, while it is up
     CatchEffects effects;
+    OutcomeEffects outcomeEffects;
 };
 
 // Level n (1 to 9), the scene class "Play" (n + 1).

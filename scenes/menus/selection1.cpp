@@ -6,6 +6,7 @@
 #include "engine/action.h"
 #include "engine/node_building.h"
 #include "engine/runtime.h"
+#include "names/game_names.h"
 #include "shell/scene_registry.h"
 
 using namespace engine;
@@ -34,10 +35,10 @@ bool onMap(int v) { return v >= 0 && v < 10; }
 bool Selection1::build() {
     if (!Layer::build()) return false;
     setKeysEnabled(true);
-    privateMessage("cacheSlot2");
+    privateMessage(names::word::kCacheSlot2);
     // A value no play writes (a damaged or edited save) would leave the map
     // without a boat to sail: it counts as a new player's 0.
-    mapValue = store().getInt("level", 0);
+    mapValue = store().getInt(names::key::kLevel, 0);
     if (!onMap(mapValue)) mapValue = 0;
 
     pageOneBackground = addSprite(this, "s1_bg.png", "pageOneBackground", kPageShown, 0);
@@ -63,6 +64,7 @@ bool Selection1::build() {
         pageTwoStars[k - 1]->setVisible(false);
     }
 
+    markStars();
     placeMarker(kMap[mapValue].boatAt);
     auto showPageTwoStars = [this] {
         for (Sprite* star : pageTwoStars) star->setVisible(true);
@@ -74,6 +76,35 @@ bool Selection1::build() {
         pageTwoBackground->setPosition(kPageShown);
     }
     return true;
+}
+
+// Marks of their own on the stars, beside the map's nodes: a check on the levels
+// done, a pulsing ring on the one the boat sails to and a padlock on those
+// still locked; page two's first stars carry the numbers of levels 8 and 9,
+// and its stars past the last level only padlocks.
+void Selection1::markStars() {
+    constexpr int kLastLevel = 9;
+    const int target = kMap[mapValue].playScene - 1;  // the level the boat sails to
+    const int done = mapValue == kLastLevel ? kLastLevel : target - 1;
+    for (int page = 0; page < 2; ++page)
+        for (int k = 1; k <= 7; ++k) {
+            Sprite* star = (page == 0 ? pageOneStars : pageTwoStars)[k - 1];
+            const int level = page * 7 + k;
+            const Vec2 middle{star->contentSize().width / 2, star->contentSize().height / 2};
+            const std::string name = "fxStarMarks[" + std::to_string(level) + "]";
+            if (page == 1 && level <= kLastLevel)
+                addSprite(star, "s1_number_" + std::to_string(level) + ".png", name + ".number", middle, 1);
+            if (level > kLastLevel) {
+                addSprite(star, "s1_locked.png", name, middle, 2);
+            } else if (level <= done) {
+                addSprite(star, "s1_done.png", name, middle + Vec2{26, -22}, 2);
+            } else if (level == target) {
+                Sprite* ring = addSprite(star, "s1_current.png", name, middle, 2);
+                ring->run(act::forever(act::sequence(act::scaleTo(0.5, 1.12f), act::scaleTo(0.5, 0.94f))));
+            } else {
+                addSprite(star, "s1_locked.png", name, middle + Vec2{26, -22}, 2);
+            }
+        }
 }
 
 void Selection1::placeMarker(Vec2 at) {
@@ -99,8 +130,8 @@ void Selection1::keyReleased(Key key) {
     backKey.keyReleased(*this, key, [this] {
         audio().playEffect("m_click.mp3");
         cleanup();
-        replaceScene("Home", Transition::pageTurn(1.0));
+        replaceScene(names::scene::kHome, Transition::pageTurn(1.0));
     });
 }
 
-static SceneRegistration registration("Selection1", &engine::makeScene<Selection1>);
+static SceneRegistration registration(names::scene::kLevelMap, &engine::makeScene<Selection1>);

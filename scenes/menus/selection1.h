@@ -7,17 +7,19 @@
 #include "engine/layer.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
+#include "names/game_names.h"
 #include "toolkit/back_key.h"
 
 class Selection1 : public engine::Layer {
 public:
     bool build() override;
-    const char* className() const override { return "Selection1"; }
+    const char* className() const override { return names::scene::kLevelMap; }
     void keyReleased(engine::Key key) override;
 
 private:
     // A touch on the boat: it sails to the next star and opens that level, once.
     void sail();
+    void markStars();
     void placeMarker(engine::Vec2 at);
 
     engine::Sprite* pageOneBackground = nullptr;

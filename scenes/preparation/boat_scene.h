@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/particles.h"
+#include "names/game_names.h"
 #include "scenes/preparation/preparation_layer.h"
 #include "scenes/preparation/sea.h"
 
@@ -11,7 +12,7 @@ class Play1 : public PreparationLayer {
 public:
     Play1() : PreparationLayer(boatCatalogue) {}
     bool build() override;
-    const char* className() const override { return "Play1"; }
+    const char* className() const override { return names::scene::kBoat; }
 
     void MenuCloseCallback(engine::MenuItem* sender);
     void sparking();
@@ -23,6 +24,7 @@ private:
     void openList() override;
     void touchDesign(int k) override;
     void landing();
+    void buildTapInvite();
 
     engine::Sprite* boat = nullptr;
     engine::Sprite* boatTrim = nullptr;
@@ -30,6 +32,9 @@ private:
     engine::MenuItem* nextButton = nullptr;
     engine::ParticleSystem* coinParticles = nullptr;
     engine::Sprite* flyingCoin = nullptr;
+    // A hand of its own beside the scene's nodes, pointing at the design list
+    // until it is first opened: the scene's invitation to its first tap.
+    engine::Sprite* tapInvite = nullptr;
     engine::ParticleSystem* doneParticles = nullptr;
     Sea sea;
 };

@@ -1,10 +1,11 @@
 // Draws the engine's stage onto an SDL_Renderer: the running scene, or the
-// transition under way (fade through black, tiled fade, page turn), and the
-// overlay on top (the desktop's full-screen cards), with the 1096 x 640
-// design placed on the output by an engine::ScreenFit (stretched over a screen
-// of nearly its shape, else scaled alike in x and y, the margins showing the
-// scene's backdrop mirrored across the design's edges), at the output's real
-// pixel size. Used by the desktop window and by the
+// transition under way (fade through black, tiled fade, page turn), the
+// overlay on top (the desktop's full-screen cards) and the chrome over all (the
+// back button where there is no back key), with the 1096 x 640 design placed
+// on the output by an engine::ScreenFit (stretched over a screen of nearly its
+// shape, else scaled alike in x and y, the margins showing the scene's
+// backdrop continued across the design's edges), at the output's real pixel
+// size. Used by the desktop window and by the
 // software-rendered screenshots, so both show the same picture. To fill less,
 // pictures are drawn by their trimmed parts (opaque ones unblended), and what
 // later opaque parts cover is left out of earlier pictures (CoverCut).

@@ -341,8 +341,9 @@ const { browser, close } = await launchChromium({ gl: "swiftshader" });
 try {
   await desktop(browser, url);
   await portrait(browser, url);
-  await phone(browser, url, server);
+  // Before the phone's walk, which stops the server.
   await notchedPhone(browser, url);
+  await phone(browser, url, server);
 } catch (error) {
   check("the browser test ran to its end", false, String(error.stack || error));
   for (const [i, page] of (await browser.pages()).entries())

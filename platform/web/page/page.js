@@ -91,6 +91,7 @@
   // The splash picture's bytes, for the game, once the page has shown it
   // (then from the browser's cache: it is named by its content).
   const splash = document.getElementById("splash");
+  splash.style.backgroundImage = "url(" + build.splash[1] + ")";
   const splashFile = new Promise(function (resolve) {
     if (splash.complete) resolve();
     else splash.addEventListener("load", resolve, { once: true });

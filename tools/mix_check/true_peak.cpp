@@ -21,9 +21,10 @@ Kernel makeKernel() {
     Kernel k{};
     for (int p = 0; p < kPhases; ++p)
         for (int t = 0; t < kTaps; ++t) {
-            const double x = t - (kTaps / 2 - 1) - static_cast<double>(p) / kPhases;  // distance in samples
+            const double x =
+                t - static_cast<double>(kTaps / 2 - 1) - static_cast<double>(p) / kPhases;  // distance in samples
             const double sinc = x == 0 ? 1.0 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
-            const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * x / (kTaps / 2 + 1));
+            const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * x / static_cast<double>(kTaps / 2 + 1));
             k[p][t] = sinc * window;
         }
     return k;

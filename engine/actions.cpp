@@ -13,7 +13,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
-#include <memory_resource>
 #include <new>
 #include <span>
 #include <stdexcept>
@@ -427,13 +426,13 @@ struct ActionSteps {
 
 namespace {
 
-using SharedStepsTable = std::pmr::unordered_multimap<std::uint64_t, ActionSteps*>;
+// Its entries come from the block pool, so steps entered again reuse a freed entry.
+using SharedStepsTable = std::unordered_multimap<std::uint64_t, ActionSteps*, std::hash<std::uint64_t>, std::equal_to<>,
+                                                 BlockAllocator<std::pair<const std::uint64_t, ActionSteps*>>>;
 
 SharedStepsTable& sharedSteps() {
-    // Never destroyed: actions may outlive every other static at exit. Its
-    // entries come from a pool, so steps entered again reuse a freed entry.
-    static auto* entries = new std::pmr::unsynchronized_pool_resource();
-    static auto* table = new SharedStepsTable(entries);
+    // Never destroyed: actions may outlive every other static at exit.
+    static auto* table = new SharedStepsTable();
     return *table;
 }
 

@@ -44,21 +44,7 @@ constexpr std::size_t kClassAt = 8;
 static_assert(sizeof(FreeBlock) <= kClassAt && kClassAt + sizeof(std::uint32_t) <= kHeader);
 std::uint32_t& classOf(std::byte* header) { return *reinterpret_cast<std::uint32_t*>(header + kClassAt); }
 
-class PoolResource final : public std::pmr::memory_resource {
-    void* do_allocate(std::size_t bytes, std::size_t alignment) override {
-        if (alignment > kHeader) throw std::bad_alloc();
-        return takeBlock(bytes);
-    }
-    void do_deallocate(void* block, std::size_t, std::size_t) override { giveBackBlock(block); }
-    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
-};
-
 }  // namespace
-
-std::pmr::memory_resource& blockPool() {
-    static auto* pool = new PoolResource();  // never destroyed, as the blocks it hands out
-    return *pool;
-}
 
 void* takeBlock(std::size_t bytes) {
     const std::size_t sizeClass = (bytes + kHeader + kClassBytes - 1) / kClassBytes - 1;

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstddef>
-#include <memory_resource>
 
 namespace engine {
 
@@ -15,8 +14,20 @@ void* takeBlock(std::size_t bytes);
 // A block from takeBlock (null does nothing).
 void giveBackBlock(void* block);
 
-// The same blocks for standard containers (std::pmr), for the engine's lists
-// that a frame may grow.
-std::pmr::memory_resource& blockPool();
+// The same blocks for standard containers, for the engine's lists that a
+// frame may grow: std::vector<T, BlockAllocator<T>>.
+template <class T>
+struct BlockAllocator {
+    using value_type = T;
+    BlockAllocator() = default;
+    template <class U>
+    BlockAllocator(const BlockAllocator<U>&) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(takeBlock(n * sizeof(T))); }
+    void deallocate(T* block, std::size_t) { giveBackBlock(block); }
+    template <class U>
+    bool operator==(const BlockAllocator<U>&) const {
+        return true;
+    }
+};
 
 }  // namespace engine

@@ -183,8 +183,8 @@ private:
         std::vector<std::unique_ptr<Schedule>> retiredSchedules;
         std::uint32_t scheduleGeneration = 0;
         bool firing = false;
-        std::pmr::vector<ActionList> retired{&blockPool()};
-        std::pmr::vector<StartedAction> startedMeanwhile{&blockPool()};
+        std::vector<ActionList, BlockAllocator<ActionList>> retired;
+        std::vector<StartedAction, BlockAllocator<StartedAction>> startedMeanwhile;
         std::unique_ptr<TouchHandler> touch;
     };
     Cold& cold() {

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <memory_resource>
 #include <vector>
 
 #include "engine/block_pool.h"
@@ -39,7 +38,7 @@ TEST(BlockPool, ABlockGivenBackIsHandedOutAgainForItsSize) {
 }
 
 TEST(BlockPool, StandardContainersGrowInIt) {
-    std::pmr::vector<int> numbers(&engine::blockPool());
+    std::vector<int, engine::BlockAllocator<int>> numbers;
     for (int i = 0; i < 5000; ++i) numbers.push_back(i);
     EXPECT_EQ(numbers[4999], 4999);
 }

@@ -32,6 +32,25 @@ void browserFrame() {
     }
 }
 
+// One edge of what the page keeps the game's design area clear of (0 left,
+// 1 top, 2 right, 3 bottom), in the canvas's pixels: page.js measures it in
+// the page's pixels.
+EM_JS(float, keptClear, (int side, int canvasPixelsWide), {
+    const clear = Module.keepClear;
+    const canvas = Module.canvas;
+    if (!clear || !canvas || !canvas.clientWidth) return 0;
+    return [ clear.left, clear.top, clear.right, clear.bottom ][side] * canvasPixelsWide / canvas.clientWidth;
+});
+
+PageRequests& pageRequests() {
+    static PageRequests requests;
+    return requests;
+}
+
+EM_JS(void, soundShownOnPage, (int on), {
+    if (Module.onSoundChanged) Module.onSoundChanged(on != 0);
+});
+
 EM_JS(void, openInNewTab, (const char* url), {
     // noopener: the new tab gets no handle on this page.
     window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
@@ -40,6 +59,18 @@ EM_JS(void, openInNewTab, (const char* url), {
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void wbHoldFrames(int hold) { framesHeld = hold != 0; }
+
+// The page's mute control and its choice of a back button.
+extern "C" EMSCRIPTEN_KEEPALIVE void wbSetSound(int on) {
+    if (pageRequests().sound) pageRequests().sound(on != 0);
+}
+extern "C" EMSCRIPTEN_KEEPALIVE void wbShowBackButton(int shown) {
+    if (pageRequests().backButton) pageRequests().backButton(shown != 0);
+}
+
+void listenToPage(PageRequests requests) { pageRequests() = std::move(requests); }
+
+void tellPageSound(bool on) { soundShownOnPage(on ? 1 : 0); }
 
 // The browser calls browserFrame on each animation frame; the fixed steps and
 // their count stay in the game's frame(). This never returns to the caller:
@@ -50,6 +81,12 @@ void driveFrames(std::function<FramePace()> frame) {
 }
 
 store::FileOps& saveFileOps() { return web::browserSaveOps(); }
+
+engine::Insets keepClearInsets(int outputW, int) {
+    return {keptClear(0, outputW), keptClear(1, outputW), keptClear(2, outputW), keptClear(3, outputW)};
+}
+
+bool savesOnAWriterThread() { return false; }
 
 bool openLink(const std::string& url, std::string& error) {
     openInNewTab(url.c_str());

@@ -3,8 +3,9 @@
 // site on 127.0.0.1, checks the splash and the title against `./game shot` of
 // the same moments, plays through touch, buys a design with coins from a save,
 // reloads, listens for sound, hides the page, goes offline, presses the back
-// button, taps with two fingers, holds the phone upright, and fails on any
-// console error.
+// button, taps with two fingers, holds the phone upright, turns all sound off
+// with the page's switch (kept across a reload), uses the game's own back
+// button in full screen, and fails on any console error.
 // Usage: node browser_test.mjs --site DIR --shot WHISKERBAY-SHOT --sim WHISKERBAY-SIM --out DIR
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
@@ -96,10 +97,12 @@ class Player {
   async untilGameTime(seconds) { await this.waitUntil(`game time ${seconds}`, async () => (await this.gameTime()) >= seconds); }
   async waitGame(seconds) { await this.untilGameTime((await this.gameTime()) + seconds); }
   async untilScene(name) { await this.waitUntil(`scene ${name}`, async () => (await this.scene()) === name); }
-  // Design units (origin bottom left) to page pixels.
+  // Design units (origin bottom left) to page pixels, where the game draws them.
   async toPage(x, y) {
-    const size = await this.page.evaluate(() => [innerWidth, innerHeight]);
-    return [x / 1096 * size[0], (1 - y / 640) * size[1]];
+    return this.page.evaluate((dx, dy) => {
+      const canvas = Module.canvas, perPixel = canvas.clientWidth / canvas.width;
+      return [Module._wbCanvasX(dx, dy) * perPixel, Module._wbCanvasY(dx, dy) * perPixel];
+    }, x, y);
   }
   async tap(x, y) {
     const [px, py] = await this.toPage(x, y);
@@ -224,6 +227,43 @@ async function phone(browser, url, server) {
     .then((ok) => check("phone: the back button acts as the back key", ok));
   check("phone: going back stays on the page", page.url().startsWith(url));
 
+  // The grown-up's sound switch: all sound off, and still off after a reload.
+  await player.waitGame(1.5);
+  const heard = await loudness(page, 10);
+  const switchShown = () => page.$eval("#sound", (b) => b.getAttribute("aria-pressed"));
+  await page.tap("#sound");
+  await player.waitGame(0.6);
+  const silenced = await loudness(page, 20);
+  check("phone: the sound switch silences the game", heard > 1e-3 && silenced < 1e-4 && (await switchShown()) === "false",
+        `peak ${heard.toFixed(4)} before, ${silenced.toFixed(5)} after; switch ${await switchShown()}`);
+  await page.waitForFunction(() => !Module.savePersist || !Module.savePersist.busy);
+  await page.reload();
+  await player.started();
+  await player.untilGameTime(4.0);
+  await player.tap(548, 120);  // the first tap, which would bring the title's music
+  await player.waitGame(1.0);
+  const afterReload = await loudness(page, 20);
+  check("phone: the sound stays off after a reload", afterReload < 1e-4 && (await switchShown()) === "false",
+        `peak ${afterReload.toFixed(5)}; switch ${await switchShown()}`);
+  await page.tap("#sound");
+  await player.waitGame(1.0);
+  const backOn = await loudness(page, 20);
+  check("phone: the switch turns the sound on again", backOn > 1e-3 && (await switchShown()) === "true",
+        `peak ${backOn.toFixed(4)}`);
+
+  // In full screen a touch screen has no browser back button: the game draws
+  // its own in the corner, and it leads back as the back key does.
+  await player.tapNode("playButton");  // a touch, which asks for full screen
+  await player.untilScene("Play1");
+  const fullScreen = await player.waitUntil("full screen", () => page.evaluate(() => Boolean(document.fullscreenElement)),
+                                            5000).then(() => true, () => false);
+  await player.waitGame(1.2);
+  await player.tap(34, 608);
+  const leftBoat = await player.untilScene("Home").then(() => true, () => false);
+  check("phone: in full screen the game's own back button leads back", fullScreen && leftBoat,
+        `full screen ${fullScreen}, scene ${await player.scene()}`);
+  await page.evaluate(() => document.fullscreenElement && document.exitFullscreen());
+
   // Offline: the service worker serves the whole game with the server stopped.
   await page.evaluate(() => navigator.serviceWorker.ready);
   await player.waitUntil("the service worker to control the page",
@@ -273,7 +313,55 @@ async function desktop(browser, url) {
   const next = await player.untilScene("Play1").then(() => "Play1", async () => player.scene());
   check("desktop: a second finger during a tap changes nothing", sceneAfter === "Home" && next === "Play1",
         `after two fingers ${sceneAfter}, after a tap on play ${next}`);
+  // A browser with its own back button (out of the full screen the touches
+  // above asked for): the game draws none, and its corner is the scene's.
+  await page.evaluate(() => document.fullscreenElement && document.exitFullscreen());
+  await player.waitUntil("the end of full screen", () => page.evaluate(() => !document.fullscreenElement), 5000);
+  await player.waitGame(1.2);
+  await player.tap(34, 608);
+  await player.waitGame(1.5);
+  const stayed = await player.scene();
+  check("desktop: no back button of the game's own where the browser has one", stayed === "Play1", `scene ${stayed}`);
   check("desktop: no console errors", errors.length === 0, errors.slice(0, 3).join(" | "));
+  await page.close();
+}
+
+// A phone held sideways with its notch (47 px of safe-area inset) on the left,
+// then on the right: on the title, whose buttons sit nearest the edges, no
+// item a touch would press lies inside the inset. And a dense phone's canvas
+// keeps within the page's cap on its pixels.
+const NOTCH = 47;
+async function notchedPhone(browser, url) {
+  const errors = [];
+  const page = await openPage(browser, url, { width: 844, height: 390, isMobile: true, hasTouch: true, deviceScaleFactor: 3 }, errors);
+  const cdp = await page.createCDPSession();
+  const player = new Player(page, true);
+  const nearest = (side) => page.evaluate((s) => Module._wbTappableMargin(s) * Module.canvas.clientWidth / Module.canvas.width, side);
+  // A phone far from the design's shape (margins beside it anyway), and a
+  // screen of nearly its shape, where only the inset makes room.
+  const screens = [[844, 390, 3], [960, 560, 2]];
+  for (const [[width, height, ratio], [side, name, insets]] of screens.flatMap((v) =>
+    [[v, [0, "left", { left: NOTCH }]], [v, [2, "right", { right: NOTCH }]]])) {
+    await page.setViewport({ width, height, isMobile: true, hasTouch: true, deviceScaleFactor: ratio });
+    await cdp.send("Emulation.setSafeAreaInsetsOverride", { insets });
+    await page.reload();
+    await player.started();
+    const inset = await page.evaluate(() => parseFloat(getComputedStyle(document.getElementById("safe-area")).paddingLeft) +
+                                           parseFloat(getComputedStyle(document.getElementById("safe-area")).paddingRight));
+    check(`notched ${width}x${height} (${name}): the page reads the safe area`, inset === NOTCH, `${inset} px`);
+    await player.untilGameTime(4.0);
+    // The frames after a resize have the new fit; a moment later the probe reads it.
+    await player.waitGame(0.2);
+    const title = await nearest(side);
+    check(`notched ${width}x${height} (${name}): nothing tappable on the title under the notch`, title >= NOTCH, `nearest item ${title.toFixed(1)} px from the ${name} edge`);
+  }
+  await page.setViewport({ width: 844, height: 390, isMobile: true, hasTouch: true, deviceScaleFactor: 3 });
+  await page.reload();
+  await player.started();
+  const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height, wbCanvasRatio.mostPixels]);
+  check("dense phone: the canvas's backing store keeps within the cap", canvas[0] * canvas[1] <= canvas[2] * 1.01,
+        `${canvas[0]}x${canvas[1]}, cap ${canvas[2]} pixels`);
+  check("notched phone: no console errors", errors.length === 0, errors.slice(0, 3).join(" | "));
   await page.close();
 }
 
@@ -300,6 +388,8 @@ const { browser, close } = await launchChromium({ gl: "swiftshader" });
 try {
   await desktop(browser, url);
   await portrait(browser, url);
+  // Before the phone's walk, which stops the server.
+  await notchedPhone(browser, url);
   await phone(browser, url, server);
 } catch (error) {
   check("the browser test ran to its end", false, String(error.stack || error));

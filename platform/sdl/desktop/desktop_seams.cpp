@@ -1,5 +1,5 @@
 // The desktop side of platform_seams.h: a blocking frame loop, the real file
-// system and the desktop's own link handler.
+// system (saved to on a writer thread) and the desktop's own link handler.
 #include "platform/sdl/desktop/platform_seams.h"
 
 #include <algorithm>
@@ -22,6 +22,10 @@ void driveFrames(std::function<FramePace()> frame) {
 
 store::FileOps& saveFileOps() { return store::FileOps::posix(); }
 
+engine::Insets keepClearInsets(int, int) { return {}; }
+
+bool savesOnAWriterThread() { return true; }
+
 bool openLink(const std::string& url, std::string& error) {
     if (SDL_OpenURL(url.c_str()) == 0) return true;
     error = SDL_GetError();
@@ -31,5 +35,9 @@ bool openLink(const std::string& url, std::string& error) {
 bool sceneFilesArrived(const std::string&) { return true; }
 
 void showLoadingScreen(bool) {}
+
+void listenToPage(PageRequests) {}
+
+void tellPageSound(bool) {}
 
 }  // namespace sdl

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/screen_fit.h"
+
 namespace store {
 class FileOps;
 }
@@ -26,6 +28,15 @@ void driveFrames(std::function<FramePace()> frame);
 
 // The file operations the save goes through.
 store::FileOps& saveFileOps();
+// Whether the save's writes go to a writer thread (the desktop's, so the frame
+// never waits for the disk) or stay on the frame's (the browser's, whose
+// files live in memory and reach IndexedDB on their own, without threads).
+bool savesOnAWriterThread();
+
+// Output pixels at each edge of a `outputW` x `outputH` drawable that the
+// game keeps its design area clear of: none on the desktop; in a browser the
+// page's safe area (a notch, rounded corners) and what its toolbars cover.
+engine::Insets keepClearInsets(int outputW, int outputH);
 
 // Opens a link outside the game; false and `error` when it could not.
 bool openLink(const std::string& url, std::string& error);
@@ -35,5 +46,17 @@ bool openLink(const std::string& url, std::string& error);
 bool sceneFilesArrived(const std::string& sceneClass);
 // Shows or hides the loading screen over a scene change that waits for files.
 void showLoadingScreen(bool shown);
+
+// What the page around the game in a browser asks of it: the sound on or off
+// (the page's mute control), and the back button shown or hidden (where the
+// page cannot count on a back key or gesture). The desktop has no page: it
+// never asks.
+struct PageRequests {
+    std::function<void(bool on)> sound;
+    std::function<void(bool shown)> backButton;
+};
+void listenToPage(PageRequests requests);
+// Tells the page whether the sound is on, so its mute control shows it.
+void tellPageSound(bool on);
 
 }  // namespace sdl

@@ -1,7 +1,9 @@
 // The page around the game: starts it with its save folder, and makes the
 // browser behave like a game console for a small child: the first tap brings
 // sound (and, on a touch screen, full screen in landscape where allowed), the
-// back button is the game's back key, and the game keeps working offline.
+// back button is the game's back key (and where there is none, in full screen
+// or installed on a touch screen, the game draws its own), a grown-up's sound
+// switch turns all of its sound off, and the game keeps working offline.
 // It fetches the game's files in two packs: the splash and the title first,
 // the rest while the title plays.
 "use strict";
@@ -27,9 +29,9 @@
   const build = JSON.parse(document.getElementById("build").textContent);
   const [firstPack, laterPack] = build.packs;
 
-  // Fetches a pack, moving the loading bar as its bytes come in; resolves to
-  // its bytes.
-  async function fetchPack(pack) {
+  // Fetches a pack, moving the loading bar as its bytes come in (unless told
+  // not to); resolves to its bytes.
+  async function fetchPack(pack, moveBar = true) {
     const total = pack.files.reduce(function (sum, f) { return sum + f[1]; }, 0);
     const response = await fetch(pack.url);
     if (!response.ok) throw new Error(pack.url + ": " + response.status);
@@ -40,7 +42,7 @@
       if (done) return bytes;
       bytes.set(value, at);
       at += value.length;
-      showProgress(at / total);
+      if (moveBar) showProgress(at / total);
     }
   }
 
@@ -74,6 +76,19 @@
 
   const firstFiles = fetchPack(firstPack);
 
+  // What the game keeps its design area clear of, in the page's pixels: the
+  // screen's safe area (a notch, round corners), read from #safe-area's padding.
+  const safeArea = document.getElementById("safe-area");
+  function measureKeepClear() {
+    const style = getComputedStyle(safeArea);
+    Module.keepClear = {
+      left: parseFloat(style.paddingLeft) || 0, top: parseFloat(style.paddingTop) || 0,
+      right: parseFloat(style.paddingRight) || 0, bottom: parseFloat(style.paddingBottom) || 0,
+    };
+  }
+  window.addEventListener("resize", measureKeepClear);
+  if (window.visualViewport) window.visualViewport.addEventListener("resize", measureKeepClear);
+
   window.Module = {
     canvas: canvas,
     arguments: gameArguments(),
@@ -91,10 +106,18 @@
     onRuntimeInitialized: function () {
       loading.classList.add("done");
       fetchLaterFiles();
+      fetchDenseFiles();
     },
     // A scene waits for the later files behind the loading screen.
     wbShowLoading: function (shown) {
       loading.classList.toggle("done", !shown);
+    },
+    // The game says whether its sound is on (at its start, and whenever it
+    // changes, by this page's switch or the M key); from then on it listens.
+    onSoundChanged: function (on) {
+      soundSwitch.setAttribute("aria-pressed", String(on));
+      soundSwitch.title = on ? "Sound on: tap to turn all sound off" : "Sound off: tap to turn the sound on";
+      offerBackButton();
     },
     // The game ended itself (its exit dialog): leave for where the player
     // came from, past the page's own history entry.
@@ -104,6 +127,24 @@
       history.go(steps);
     },
   };
+
+  measureKeepClear();
+
+  // The pictures drawn at twice their size, fetched only where the canvas is
+  // dense enough for the game to draw them: 1.41 canvas pixels or more to a
+  // unit of its 1096 x 640 design (the game's renderer decides the same way).
+  // Until they are in, and wherever they do not arrive, the game draws its
+  // plain pictures.
+  const DENSE_FROM = 1.41;
+  function fetchDenseFiles() {
+    const dense = build.dense;
+    const unit = devicePixelRatio * Math.min(innerWidth / 1096, innerHeight / 640);
+    if (!dense || unit < DENSE_FROM) return;
+    fetchPack(dense, false).then(function (bytes) {
+      Module.FS.mkdirTree("/assets/2x");
+      unpack(dense, bytes);
+    }, function (error) { console.warn("the sharper pictures did not arrive:", error); });
+  }
 
   // Keeps a page of our own on top of the history, so going back stays here
   // and reaches the game as its back key.
@@ -117,6 +158,26 @@
     if (Module._wbBackButton) Module._wbBackButton();
     history.pushState({ whiskerbay: true }, "");
   });
+
+  // The sound switch: the game keeps the choice with its save.
+  const soundSwitch = document.getElementById("sound");
+  soundSwitch.addEventListener("click", function () {
+    if (Module._wbSetSound) Module._wbSetSound(soundSwitch.getAttribute("aria-pressed") === "true" ? 0 : 1);
+  });
+
+  // A touch screen in full screen or as an installed app shows no browser
+  // back button and may offer no back gesture: there the game draws its own.
+  function needsBackButton() {
+    const touch = navigator.maxTouchPoints > 0 || matchMedia("(pointer: coarse)").matches;
+    const installed = matchMedia("(display-mode: standalone), (display-mode: fullscreen)").matches ||
+                      navigator.standalone === true;
+    return touch && (installed || Boolean(document.fullscreenElement));
+  }
+  function offerBackButton() {
+    if (Module._wbShowBackButton) Module._wbShowBackButton(needsBackButton() ? 1 : 0);
+  }
+  document.addEventListener("fullscreenchange", offerBackButton);
+  matchMedia("(display-mode: standalone)").addEventListener("change", offerBackButton);
 
   function resumeSound() {
     const audio = Module.SDL2 && Module.SDL2.audioContext;

@@ -20,7 +20,7 @@ void HouseAds::show(const std::string& placement) {
     Card* card = nullptr;
     auto scene = Card::make(
         art_, art_.houseAd.backdrop, art_.houseAd.title, [this] { showing_ = false; }, card);
-    card->addLabel(art_.houseAd.line, 40, {548, 52});
+    card->addLabel(art_.houseAd.line, 36, {548, 52});
     engine::Sprite* boat = card->addPicture(art_.houseAd.boat, {548, 280});
     boat->setName("boat");
     engine::Sprite* fishLeft = card->addPicture(art_.houseAd.fish[0], {250, 150});

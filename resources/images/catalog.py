@@ -671,7 +671,9 @@ def skies_and_water(table):
     table["h_water_1.png"] = canvas(w, 640, faded_ends(w, 640, w - WATER_SPACING, 0.4, "near", water(
         w, 640, 314, 8, 210, "near", colours=("#9aeaff", "#22b4f2", "#1577d6"), alphas=(0.85, 0.14, 0.4), mid_at=0.05,
         front=bubbles([(200, 420, 8), (215, 395, 5), (640, 500, 10), (660, 470, 6), (930, 380, 7)])
-        + seaweed(330, 646, 110, "#2fa64e", -1) + seaweed(760, 646, 90, "#3fbf5a", 1), crest_width=8)))
+        # The weeds in front stop short of the bottom edge, which a tall
+        # screen's margin stretches downwards into stripes.
+        + seaweed(330, 626, 90, "#2fa64e", -1) + seaweed(760, 626, 70, "#3fbf5a", 1), crest_width=8)))
     weeds = [(80, 140, "#3fbf5a", 1), (120, 90, "#5fd87a", -1), (420, 110, "#2fa64e", 1),
              (700, 150, "#3fbf5a", -1), (740, 100, "#5fd87a", 1), (1000, 120, "#2fa64e", -1)]
     # The near water of the preparation scenes and the levels: sunlight

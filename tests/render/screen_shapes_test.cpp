@@ -118,4 +118,16 @@ TEST_F(Margins, AboveAndBelowATallDesignTheBackdropsEdgeContinues) {
     }
 }
 
+TEST_F(Margins, AboveATallDesignTheSkyKeepsItsEdgeColourWithNoBands) {
+    // A sky whose colour changes just under its top row: the margin goes on in
+    // the top row's colour all the way up, with no stripes of the rows below.
+    writePng("backdrop.png", 1096, 640, [](int, int y) { return y < 1 ? kGreen : y < 8 ? kRed : kBlue; });
+    auto c = drawn(1024, 768);
+    const int top = static_cast<int>(c->sceneRenderer()->fit().offsetY());
+    ASSERT_GT(top, 40);
+    for (int x : {5, 500, 1018})
+        for (int y = 0; y < top - 1; ++y)
+            EXPECT_TRUE(looksLike(c->pixel(x, y), kGreen)) << "column " << x << ", row " << y;
+}
+
 }  // namespace

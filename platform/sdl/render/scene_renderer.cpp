@@ -26,10 +26,29 @@ namespace {
 // whereas a plain one drawn larger blurs, and a browser's capped canvas on a
 // phone comes to about 1.34.
 constexpr float kDenseSetFrom = 1.3f;
-// Above and below the design, the margin shows only the thin band along the
-// edge, drawn this much taller: skies and sand change little there, whereas
-// a whole mirrored band would bring a second sun or the sea under the sand.
+// Above and below the design, the margin shows the backdrop mirrored about the
+// edge and drawn this much taller; and of that, only the backdrop's row at the
+// edge (what it samples is squeezed this much more towards the edge), so the
+// sky goes on in its top colour and the sand in its bottom one. A thicker
+// band brought the sky's gradient back as stripes and a band where it turned
+// at the edge; a whole mirrored band would bring a second sun or the sea
+// under the sand. (The squeeze is in the picture, not the geometry, which
+// stays of a size rasterisers cover without gaps.)
 constexpr float kMarginStretch = 24;
+constexpr float kEdgeRowSqueeze = 16;
+
+// Squeezes what an upright margin quad (four vertices) samples across a top
+// (`side` -1) or bottom (1) edge towards the row it shows at that edge.
+void sampleNearEdge(SDL_Vertex* quad, int side) {
+    auto nearer = [side](const SDL_Vertex& a, const SDL_Vertex& b) {
+        return side < 0 ? a.position.y > b.position.y : a.position.y < b.position.y;
+    };
+    const SDL_Vertex& edge = *std::min_element(quad, quad + 4, nearer);
+    const float at = edge.tex_coord.y, edgeY = edge.position.y;
+    for (int k = 0; k < 4; ++k)
+        if (std::abs(quad[k].position.y - edgeY) > 0.5f)
+            quad[k].tex_coord.y = at + (quad[k].tex_coord.y - at) / kEdgeRowSqueeze;
+}
 }  // namespace
 
 void requestPictures(const engine::Scene& scene, PictureDecoder& decoder, const std::filesystem::path& assetDir) {
@@ -502,6 +521,10 @@ void SceneRenderer::drawMargins(const engine::DrawList& list) {
                         marginIndices_.insert(marginIndices_.end(), quad, quad + 6);
                 }
                 if (marginIndices_.empty()) continue;
+                if (my)
+                    for (std::size_t q = 0; q < marginIndices_.size(); q += 6)
+                        for (std::vector<SDL_Vertex>* placed : {&scaled_, &banded_})
+                            sampleNearEdge(&(*placed)[static_cast<std::size_t>(marginIndices_[q])], my);
                 engine::DrawBatch part = b;
                 part.indexCount = static_cast<int>(marginIndices_.size());
                 const bool banded = mx != 0 && !mostlyOpaqueAtItsSides(layout);

@@ -264,15 +264,27 @@ async function phone(browser, url, server) {
         `full screen ${fullScreen}, scene ${await player.scene()}`);
   await page.evaluate(() => document.fullscreenElement && document.exitFullscreen());
 
-  // Offline: the service worker serves the whole game with the server stopped.
+  // Offline: the service worker serves the whole game with the server stopped,
+  // and a dense screen that fetched the sharper pictures once gets them again.
   await page.evaluate(() => navigator.serviceWorker.ready);
   await player.waitUntil("the service worker to control the page",
                          () => page.evaluate(() => Boolean(navigator.serviceWorker.controller)), 10000);
+  await page.setViewport({ width: 844, height: 390, isMobile: true, hasTouch: true, deviceScaleFactor: 3 });
+  await page.reload();
+  await player.started();
+  const denseIn = () => player.waitUntil("the sharper pictures", () => page.evaluate(() =>
+    Module.FS.analyzePath("/assets/2x").exists && Module.FS.readdir("/assets/2x").length > 2), 20000)
+    .then(() => true, () => false);
+  check("dense phone: the sharper pictures arrive online", await denseIn());
+  const denseWarnings = [];
+  page.on("console", (m) => { if (m.text().includes("sharper pictures")) denseWarnings.push(m.text()); });
   server.kill();
   await page.reload();
   await player.started();
   await player.untilGameTime(4.0).then(() => true, () => false)
     .then(async (ok) => check("phone: the game plays with the server stopped", ok && (await player.scene()) === "Home"));
+  check("dense phone: offline, the sharper pictures come from the service worker", await denseIn() &&
+        denseWarnings.length === 0, denseWarnings.join(" | "));
   check("phone: no console errors", errors.length === 0, errors.slice(0, 3).join(" | "));
   await page.close();
 }

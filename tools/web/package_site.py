@@ -141,10 +141,13 @@ def manifest(icons: dict) -> bytes:
     }, indent=2) + "\n").encode()
 
 
-def service_worker(template: str, site: Site, left_out: set[str]) -> bytes:
-    files = sorted(set(site.files) - left_out)
-    build = digest_of(b"".join(name.encode() + b"\0" for name in files))
-    text = template.replace("@BUILD@", build).replace("@FILES@", json.dumps(["./"] + files))
+def service_worker(template: str, site: Site, fetched_later: set[str]) -> bytes:
+    """The worker caches every file ahead but those only some screens fetch,
+    which it keeps once fetched; the cache is named by all of them."""
+    files = sorted(set(site.files) - fetched_later)
+    build = digest_of(b"".join(name.encode() + b"\0" for name in sorted(site.files)))
+    text = (template.replace("@BUILD@", build).replace("@FILES@", json.dumps(["./"] + files))
+            .replace("@LATER@", json.dumps(sorted(fetched_later))))
     return text.encode()
 
 

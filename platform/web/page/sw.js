@@ -6,11 +6,15 @@
 // named by its content, so a page still open from the build before, or still
 // loading, gets its own build's files, from the cache kept for it, and never
 // the new build's; the cache of the build before that goes.
-// @BUILD@ and @FILES@ are filled in by tools/web/package_site.py.
+// Files only some screens need (the dense pictures) are not fetched ahead:
+// they go into the build's cache when a page first fetches them, so a second
+// visit offline finds them too.
+// @BUILD@, @FILES@ and @LATER@ are filled in by tools/web/package_site.py.
 "use strict";
 
 const BUILD = "@BUILD@";
 const FILES = @FILES@;
+const LATER = @LATER@;
 const PREFIX = "whiskerbay " + self.registration.scope + " ";
 const CACHE = PREFIX + BUILD;
 
@@ -56,9 +60,29 @@ function cached(request) {
   });
 }
 
+// Whether a request is for one of the files kept only once fetched.
+function keptWhenFetched(request) {
+  const path = new URL(request.url).pathname;
+  return LATER.some(function (f) { return path.endsWith("/" + f); });
+}
+
+// Fetches a file kept once fetched and puts a copy into this build's cache.
+function fetchAndKeep(request) {
+  return fetch(request).then(function (response) {
+    if (!response.ok) return response;
+    const copy = response.clone();
+    return caches.open(CACHE)
+      .then(function (cache) { return cache.put(request, copy); })
+      .then(function () { return response; }, function () { return response; });
+  });
+}
+
 self.addEventListener("fetch", function (event) {
   if (event.request.method !== "GET") return;
   event.respondWith(
-    cached(event.request).then(function (hit) { return hit || fetch(event.request); })
+    cached(event.request).then(function (hit) {
+      if (hit) return hit;
+      return keptWhenFetched(event.request) ? fetchAndKeep(event.request) : fetch(event.request);
+    })
   );
 });

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/store/save_format.h"
+#include "platform/store/save_merge.h"
 
 namespace store {
 namespace {
@@ -85,6 +86,28 @@ LoadResult DurableStore::loadWithoutWriting() {
 }
 
 LoadResult DurableStore::load() {
+    LoadResult result = readSave();
+    shared_ = values_;
+    return result;
+}
+
+bool DurableStore::mergeLatest(std::optional<std::string_view> latestText) {
+    DecodedSave latest = latestText ? decodeSave(*latestText) : DecodedSave{shared_, {}};
+    if (!latest.values) {
+        merged_ = values_;
+        return false;
+    }
+    merged_ = mergeSaves(*latest.values, shared_, values_);
+    // Until the merge is written, the shared save holds what was just read.
+    shared_ = std::move(*latest.values);
+    if (merged_ != values_) {
+        values_ = merged_;
+        save();
+    }
+    return true;
+}
+
+LoadResult DurableStore::readSave() {
     values_.clear();
     fileOnDisk_ = false;
     auto unusable = [&](const std::string& why) {

@@ -13,7 +13,9 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/services.h"
 #include "platform/store/durable_write.h"
@@ -53,6 +55,16 @@ public:
     // Reads the save (or the previous good copy). An unreadable file is never
     // overwritten: it is renamed to "<file>.unreadable-N" with the first free N.
     LoadResult load();
+    // For saves shared by several copies of the game (the browser's tabs), kept
+    // elsewhere and merged there. `latestText` is the shared save as it stands
+    // now (none when there is none yet): this store's own changes since it last
+    // read the save, or since its last merge was written, are applied to it by
+    // the rules of save_merge.h, and the result becomes this store's values and
+    // is saved. Once that result is in the shared save, mergeWritten() says so.
+    // A `latestText` that is not a good save is replaced by this store's values
+    // (false).
+    bool mergeLatest(std::optional<std::string_view> latestText);
+    void mergeWritten() { shared_ = merged_; }
     // Writes every value now; false if the file could not be written (or
     // belongs to another copy of the game).
     bool save();
@@ -78,6 +90,7 @@ private:
     struct Reading;
     Reading read(const std::string& file);
     bool keepAside(const std::string& file, std::string& asidePath, std::string& problem);
+    LoadResult readSave();
     LoadResult loadWithoutWriting();
     WriteOutcome keepPreviousCopy();
     void change(const std::string& key, Value value);
@@ -88,6 +101,8 @@ private:
     std::string directory_;
     FileOps& ops_;
     Values values_;
+    Values shared_;  // the shared save's values as this store last read or wrote them
+    Values merged_;  // the last merge's values, until it is written
     WarningSink warn_;
     bool fileOnDisk_ = false;    // the save file exists and holds a good save
     int lockHandle_ = -1;        // held while this store owns the save

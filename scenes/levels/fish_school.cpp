@@ -61,7 +61,7 @@ void FishingLevel::catchFish(int i) {
     Sprite* caught = school.fish[i];
     catching = true;
     caughtIndex = i;
-    coinCount = coinsAfterGain(coinCount, 2);
+    coinCount = coinsAfterGain(store().getInt("coin", 0), 2);  // as another copy of the game may have left it
     MyClass::coins(flyingCoin, coinLabel, coinCount);
     store().setInt("coin", coinCount);
     coinCount = store().getInt("coin", 0);

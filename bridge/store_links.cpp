@@ -19,7 +19,7 @@ std::string developerPageLink() {
 }
 
 std::string promoPageLink(int n) {
-    return "http://" + storeSettings().webHost + "/store/apps/details?id=" + storeSettings().promoAppIds[n - 1];
+    return "https://" + storeSettings().webHost + "/store/apps/details?id=" + storeSettings().promoAppIds[n - 1];
 }
 
 }  // namespace bridge

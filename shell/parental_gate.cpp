@@ -1,31 +1,32 @@
 #include "shell/parental_gate.h"
 
+#include <algorithm>
+#include <numeric>
 #include <random>
 
 #include "engine/action.h"
 #include "engine/node_building.h"
 #include "engine/runtime.h"
+#include "shell/number_words.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr float kTileY = 540;
-constexpr std::array<float, ParentalGate::kSequenceLength> kTileX{368, 488, 608, 728};
-constexpr Color3 kMatched{130, 230, 120};
-constexpr Color3 kPlain{255, 255, 255};
+const char* kFont = "f_MarkerFelt.ttf";
+constexpr Color3 kInk{40, 44, 70};
+constexpr Color3 kWhite{255, 255, 255};
+// The keys stand on a grid of four columns and three rows, one place left empty.
+constexpr std::array<float, 4> kColumnX{368, 488, 608, 728};
+constexpr std::array<float, 3> kRowY{318, 203, 88};
+constexpr int kPlaces = 12;
+constexpr float kKeyScale = 0.9f;
 
-// Four different numbers from 1 to 9. The gate draws them from its own
-// generator, seeded by the frame it opens on, so it leaves the game's random
-// sequence alone and a replayed session shows the same numbers.
-std::array<int, ParentalGate::kSequenceLength> drawOrder(std::uint64_t frame) {
-    std::minstd_rand generator(static_cast<std::uint32_t>(frame % 2147483646) + 1);
-    std::array<int, 9> numbers{1, 2, 3, 4, 5, 6, 7, 8, 9};
-    for (int i = 8; i > 0; --i) std::swap(numbers[i], numbers[generator() % (i + 1)]);
-    std::array<int, ParentalGate::kSequenceLength> order{};
-    std::copy_n(numbers.begin(), order.size(), order.begin());
-    return order;
+std::string keyImage(int k) {
+    return k == ParentalGate::kTick ? "g_key_ok.png" : "g_key_" + std::to_string(k) + ".png";
 }
+
+Vec2 place(int p) { return {kColumnX[p % 4], kRowY[p / 4]}; }
 
 }  // namespace
 
@@ -38,77 +39,100 @@ ParentalGate* ParentalGate::showing() {
     return running ? dynamic_cast<ParentalGate*>(running->layer()) : nullptr;
 }
 
-Vec2 ParentalGate::keyPosition(int n) {
-    const int column = (n - 1) % 3, row = (n - 1) / 3;
-    return {428.0f + 120.0f * column, 385.0f - 125.0f * row};
-}
+Vec2 ParentalGate::keyPosition(int k) const { return keys[k]->position(); }
 
 bool ParentalGate::build() {
     if (!Layer::build()) return false;
     // A touch that lands on no key and not on the close button is a mistake.
     setTouchHandler({[this](Vec2) {
-                         if (!finished) mistake();
+                         if (!finished) fail();
                          return true;
                      },
                      [](Vec2) {}, [](Vec2) {}, true});
     setKeysEnabled(true);
-    sequence = drawOrder(runtime().gameFrames());
+    // The gate draws from its own generator, seeded by the frame it opens on,
+    // so it leaves the game's random sequence alone and a replayed session
+    // shows the same number. Both halves run from 100 to 999: always six
+    // digits, always two parts in words.
+    randomState = static_cast<std::uint32_t>(runtime().gameFrames() % 2147483646) + 1;
+    std::minstd_rand generator(randomState);
+    std::uniform_int_distribution<int> half(100, 999);
+    number = half(generator) * 1000 + half(generator);
+    randomState = generator();
+    digits = std::to_string(number);
+    const std::string words = number_words::inWords(number);
+    const std::size_t comma = words.find(", ");
 
     addSprite(this, "g_bg.png", "gateBackdrop", {548, 320}, 0);
-    tileRow = addNamed(this, Node::make(), "gateTiles", {0, 0}, 1);
-    for (int i = 0; i < kSequenceLength; ++i)
-        tiles[i] = addSprite(tileRow, "g_dots_" + std::to_string(sequence[i]) + ".png", "gateTile" + std::to_string(i),
-                             {kTileX[i], kTileY}, 0);
+    auto line = [this](const std::string& text, const char* name, Vec2 at, int size, Color3 colour) {
+        TextLabel* label = addNamed(this, TextLabel::make(text, kFont, size), name, at, 1);
+        label->setColor(colour);
+        return label;
+    };
+    line("Grown-ups: type this number, then tap the tick", "gateHelp", {520, 584}, 24, kInk);
+    line(words.substr(0, comma + 1), "gateWords1", {548, 530}, 30, kInk);
+    line(words.substr(comma + 2), "gateWords2", {548, 492}, 30, kInk);
+    typedLabel = line("", "gateTyped", {548, 428}, 44, kWhite);
+    showTyped();
+
     // The keys and the close button answer the finger as it lands.
     Menu* keypad = addMenu(this, "gateKeypad", 1, Menu::Trigger::Press);
-    for (int n = 1; n <= 9; ++n) {
-        const std::string image = "g_key_" + std::to_string(n) + ".png";
-        keys[n - 1] = addMenuItem(
-            keypad, image, image, "gateKey" + std::to_string(n), keyPosition(n),
-            [this, n](MenuItem*) { keyPressed(n); }, 1);
+    for (int k = 0; k < kKeyCount; ++k) {
+        keys[k] = addMenuItem(
+            keypad, keyImage(k), keyImage(k), k == kTick ? "gateKeyTick" : "gateKey" + std::to_string(k), {0, 0},
+            [this, k](MenuItem*) { keyPressed(k); }, 1);
+        keys[k]->setScale(kKeyScale);
     }
+    placeKeys();
     Menu* closeMenu = addMenu(this, "gateCloseMenu", 2, Menu::Trigger::Press);
-    closeButton = addMenuItem(
+    MenuItem* closeButton = addMenuItem(
         closeMenu, "c_coin_cancel.png", "c_coin_cancel.png", "gateClose", kClosePosition,
-        [this](MenuItem*) { closePressed(); }, 2);
+        [this](MenuItem*) {
+            if (finished) return;
+            audio().playEffect("m_click.mp3");
+            fail();
+        },
+        2);
     closeButton->setScale(0.8f);
     return true;
 }
 
-void ParentalGate::closePressed() {
-    if (finished) return;
-    audio().playEffect("m_click.mp3");
-    fail();
+// Puts the keys in new places, so a place that was right once is no more likely
+// to be right next time.
+void ParentalGate::placeKeys() {
+    std::minstd_rand generator(randomState);
+    std::array<int, kPlaces> places{};
+    std::iota(places.begin(), places.end(), 0);
+    std::shuffle(places.begin(), places.end(), generator);
+    randomState = generator();
+    for (int k = 0; k < kKeyCount; ++k) keys[k]->setPosition(place(places[k]));
 }
 
-void ParentalGate::keyPressed(int n) {
+void ParentalGate::keyPressed(int k) {
     if (finished) return;
     audio().playEffect("m_click.mp3");
-    MenuItem* key = keys[n - 1];
-    key->stopAllActions();
-    key->setScale(1);
-    key->run(act::sequence(act::scaleTo(0.08, 0.9f), act::scaleTo(0.08, 1.0f)));
-    if (n != sequence[progress]) {
-        mistake();
+    const bool complete = typedDigits.size() == digits.size();
+    if (k == kTick) {
+        complete ? pass() : fail();
         return;
     }
-    ++progress;
-    showProgress();
-    if (progress == kSequenceLength) pass();
+    if (complete || digits[typedDigits.size()] != static_cast<char>('0' + k)) {
+        fail();
+        return;
+    }
+    typedDigits += static_cast<char>('0' + k);
+    showTyped();
+    // After this touch: moved now, another key could come under the same finger.
+    run(act::call([this] { placeKeys(); }));
 }
 
-void ParentalGate::mistake() {
-    progress = 0;
-    showProgress();
-    tileRow->stopAllActions();
-    tileRow->setPosition(0, 0);
-    tileRow->run(act::sequence(act::moveBy(0.05, {-14, 0}), act::moveBy(0.1, {28, 0}), act::moveBy(0.1, {-28, 0}),
-                               act::moveBy(0.05, {14, 0})));
-    if (++mistakes >= kMistakesAllowed) fail();
-}
-
-void ParentalGate::showProgress() {
-    for (int i = 0; i < kSequenceLength; ++i) tiles[i]->setColor(i < progress ? kMatched : kPlain);
+void ParentalGate::showTyped() {
+    std::string shown;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i) shown += ' ';
+        shown += i < typedDigits.size() ? typedDigits[i] : '_';
+    }
+    typedLabel->setText(shown);
 }
 
 void ParentalGate::keyReleased(Key key) {

@@ -1,25 +1,30 @@
 // ParentalGate: the grown-up check shown before the game opens any link out of
-// itself. Pushed over the running scene (which stays paused below), it shows
-// four numbers as dot tiles in a row and a keypad of the numbers 1 to 9; tapping
-// the four keys in the shown order passes it. Any other touch is a mistake: the
-// row shakes and the order starts again; the third mistake, the close button or
-// the back key closes the gate without opening anything. A grown-up counts the
-// dots and taps in seconds without reading a word; a child's random taps miss.
+// itself. Pushed over the running scene (which stays paused below), it shows a
+// six-digit number written out in words and a keypad of the digits 0 to 9 and a
+// tick; a grown-up reads the number, types its digits and taps the tick. The
+// keys change places after every press, and one mistake (a wrong digit, the
+// tick too early, a touch beside the keys), the close button or the back key
+// closes the gate with nothing opened. A child who cannot read it has nothing
+// to count, and random taps get through about once in 10^7 tries or fewer.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/layer.h"
 #include "engine/menu.h"
 #include "engine/scene.h"
-#include "engine/sprite.h"
+#include "engine/text_label.h"
 
 class ParentalGate : public engine::Layer {
 public:
-    static constexpr int kSequenceLength = 4;
-    static constexpr int kMistakesAllowed = 3;
+    static constexpr int kDigits = 6;
+    // The keys: the digits 0 to 9 by their value, then the tick.
+    static constexpr int kTick = 10;
+    static constexpr int kKeyCount = 11;
 
     // A gate that calls `passed` once, when a grown-up passes it.
     static std::unique_ptr<engine::Scene> create(std::function<void()> passed);
@@ -35,25 +40,25 @@ public:
     void pass() { finish(true); }
     void fail() { finish(false); }
 
-    // The numbers to tap, in order; where key n (1 to 9) and the close button sit.
-    const std::array<int, kSequenceLength>& order() const { return sequence; }
-    static engine::Vec2 keyPosition(int n);
+    // The number to type, and the digits typed so far.
+    int answer() const { return number; }
+    const std::string& typed() const { return typedDigits; }
+    // Where key k (a digit, or kTick) stands now, and the close button.
+    engine::Vec2 keyPosition(int k) const;
     static constexpr engine::Vec2 kClosePosition{838, 588};
 
 private:
-    void closePressed();
-    void keyPressed(int n);
-    void mistake();
-    void showProgress();
+    void keyPressed(int k);
+    void placeKeys();
+    void showTyped();
     void finish(bool opened);
 
     std::function<void()> passed;
-    std::array<int, kSequenceLength> sequence{};
-    std::array<engine::Sprite*, kSequenceLength> tiles{};
-    std::array<engine::MenuItem*, 9> keys{};
-    engine::Node* tileRow = nullptr;
-    engine::MenuItem* closeButton = nullptr;
-    int progress = 0;
-    int mistakes = 0;
+    std::uint32_t randomState = 1;
+    int number = 0;
+    std::string digits;  // the answer's digits
+    std::string typedDigits;
+    std::array<engine::MenuItem*, kKeyCount> keys{};
+    engine::TextLabel* typedLabel = nullptr;
     bool finished = false;
 };

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/store/path_safety.h"
 #include "platform/store/save_format.h"
 #include "platform/store/save_merge.h"
 
@@ -53,6 +54,10 @@ DurableStore::Reading DurableStore::read(const std::string& file) {
 }
 
 bool DurableStore::keepAside(const std::string& file, std::string& asidePath, std::string& problem) {
+    if (!couldBeOurs(ops_, file, kMaxFileBytes)) {
+        problem = "it is not a file this game wrote, so it was left as it is";
+        return false;
+    }
     for (int n = 1; n <= kMaxKeptAside; ++n) {
         std::string candidate = file + ".unreadable-" + std::to_string(n);
         int error = ops_.renameNoReplace(file, candidate);
@@ -110,13 +115,23 @@ bool DurableStore::mergeLatest(std::optional<std::string_view> latestText) {
 LoadResult DurableStore::readSave() {
     values_.clear();
     fileOnDisk_ = false;
+    refused_ = false;
     auto unusable = [&](const std::string& why) {
+        refused_ = true;
         return LoadResult{LoadOutcome::Unusable, {}, "error: store file " + path_ + " cannot be used: " + why};
     };
     if (int error = ops_.syncDirectory(directory_)) {
         return unusable("its directory " + directory_ + " cannot be opened (" + describe(error) + ")");
     }
     if (lockHandle_ < 0) {
+        // One lock for every name of the save: a link to it from another
+        // folder is the same save.
+        lockPath_ = ops_.resolved(path_) + ".lock";
+        for (const std::string& file : {path_, backupPath(), temporaryPath(), lockPath()}) {
+            if (std::string why = refusalToWrite(ops_, file); !why.empty()) {
+                return unusable((file == path_ ? why : file + ": " + why) + "; nothing was moved or changed");
+            }
+        }
         // Without a lock file (a folder that cannot be written) the store goes
         // on unlocked: its saves then fail and say so.
         inUse_ = ops_.lock(lockPath(), lockHandle_) == EWOULDBLOCK;
@@ -175,20 +190,21 @@ bool DurableStore::saveFailed(int error, const char* step) {
 }
 
 // The current save becomes the previous good copy: a second name for it, or,
-// on a file system without hard links, a synced copy of its bytes.
+// where a second name is refused for any reason (no hard links on the file
+// system, a rule of the folder, a passing error), a synced copy of its bytes,
+// so that one odd refusal never stops every save after it.
 WriteOutcome DurableStore::keepPreviousCopy() {
     if (!fileOnDisk_) return {};
     if (int error = ops_.unlink(backupPath()); error != 0 && error != ENOENT) return {error, "remove old copy"};
     int error = ops_.link(path_, backupPath());
     if (error == 0 || error == ENOENT) return {};
-    if (!linksUnsupported(error)) return {error, "keep copy"};
     std::string current;
     if (int readError = ops_.readFile(path_, current, kMaxFileBytes)) return {readError, "read for copy"};
     return writeNewFile(ops_, backupPath(), current);
 }
 
 bool DurableStore::save() {
-    if (inUse_) return false;
+    if (inUse_ || refused_) return false;
     WriteOutcome outcome =
         replaceFile(ops_, path_, temporaryPath(), encodeSave(values_), [this] { return keepPreviousCopy(); });
     if (outcome.replaced) fileOnDisk_ = true;

@@ -7,8 +7,10 @@
 // so a crash at any point leaves either the old save or the new one. A save
 // that fails leaves the old file as it was, keeps the values in memory, warns
 // once and is tried again on the next change. One store at a time owns a
-// save, through a lock on "<file>.lock"; another one finding it taken reads
-// the save but never writes.
+// save, through a lock on "<file>.lock" beside the save's real file; another
+// one finding it taken reads the save but never writes. Whatever is at the
+// save's paths that is not a regular file (a folder, a FIFO, a device, a
+// socket) makes the path unusable and is left untouched.
 #pragma once
 
 #include <cstddef>
@@ -53,7 +55,9 @@ public:
     DurableStore& operator=(const DurableStore&) = delete;
 
     // Reads the save (or the previous good copy). An unreadable file is never
-    // overwritten: it is renamed to "<file>.unreadable-N" with the first free N.
+    // overwritten: it is renamed to "<file>.unreadable-N" with the first free N
+    // when it is one the game could have written (a regular file of the
+    // user's, no larger than a save), else the path is unusable.
     LoadResult load();
     // For saves shared by several copies of the game (the browser's tabs), kept
     // elsewhere and merged there. `latestText` is the shared save as it stands
@@ -66,7 +70,7 @@ public:
     bool mergeLatest(std::optional<std::string_view> latestText);
     void mergeWritten() { shared_ = merged_; }
     // Writes every value now; false if the file could not be written (or
-    // belongs to another copy of the game).
+    // belongs to another copy of the game, or its path was found unusable).
     bool save();
 
     int getInt(const std::string& key, int fallback = 0) override;
@@ -81,7 +85,8 @@ public:
     const std::string& path() const { return path_; }
     std::string backupPath() const { return path_ + ".bak"; }
     std::string temporaryPath() const { return path_ + ".tmp"; }
-    std::string lockPath() const { return path_ + ".lock"; }
+    // Beside the save's real file, whatever link it was named through (known once loaded).
+    const std::string& lockPath() const { return lockPath_; }
 
     // Where the one-line warning of a failed save goes (standard error unless set).
     void setWarningSink(WarningSink sink) { warn_ = std::move(sink); }
@@ -99,6 +104,7 @@ private:
 
     std::string path_;
     std::string directory_;
+    std::string lockPath_;
     FileOps& ops_;
     Values values_;
     Values shared_;  // the shared save's values as this store last read or wrote them
@@ -107,6 +113,7 @@ private:
     bool fileOnDisk_ = false;    // the save file exists and holds a good save
     int lockHandle_ = -1;        // held while this store owns the save
     bool inUse_ = false;         // another store owns the save
+    bool refused_ = false;       // the last load found the path unusable: nothing is written
     bool batchChanged_ = false;  // a value changed while a batch is open
     bool warnedOfFailure_ = false;
 };

@@ -2,12 +2,14 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/store/durable_write.h"
 #include "platform/store/file_ops.h"
 
 namespace store {
@@ -26,8 +28,47 @@ int regularWithin(const struct stat& info, std::size_t limit) {
     return 0;
 }
 
+Entry::Kind kindOf(mode_t mode) {
+    if (S_ISREG(mode)) return Entry::Regular;
+    if (S_ISDIR(mode)) return Entry::Directory;
+    return Entry::Special;
+}
+
+// A regular file or a symbolic link: the only entries the game ever removes.
+int removable(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return lastError();
+    return S_ISREG(info.st_mode) || S_ISLNK(info.st_mode) ? 0 : EINVAL;
+}
+
 class PosixFileOps final : public FileOps {
 public:
+    int inspect(const std::string& path, Entry& entry) override {
+        entry = {};
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT ? 0 : lastError();
+        entry.link = S_ISLNK(info.st_mode);
+        if (entry.link && ::stat(path.c_str(), &info) != 0) return errno == ENOENT ? 0 : lastError();
+        entry.kind = kindOf(info.st_mode);
+        entry.ours = info.st_uid == ::geteuid();
+        entry.size = entry.kind == Entry::Regular ? static_cast<std::uintmax_t>(info.st_size) : 0;
+        return 0;
+    }
+
+    std::string resolved(const std::string& path) override {
+        if (char* real = ::realpath(path.c_str(), nullptr)) {
+            std::string result = real;
+            std::free(real);
+            return result;
+        }
+        char* real = ::realpath(directoryOf(path).c_str(), nullptr);
+        if (!real) return path;
+        const std::string name = path.substr(path.find_last_of('/') + 1);  // npos + 1 is 0: the whole bare name
+        std::string result = std::string(real) + (std::string_view(real) == "/" ? "" : "/") + name;
+        std::free(real);
+        return result;
+    }
+
     int readFile(const std::string& path, std::string& content, std::size_t limit) override {
         // The kind is checked before opening, so that a FIFO or a device is
         // never opened at all, and again on what was opened.
@@ -77,7 +118,9 @@ public:
 
     int close(int handle) override { return ::close(handle) == 0 ? 0 : lastError(); }
 
+    // Replaces only a file or a link: a FIFO, a device or a socket at `to` stays.
     int rename(const std::string& from, const std::string& to) override {
+        if (int error = removable(to); error != 0 && error != ENOENT) return error;
         return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : lastError();
     }
 
@@ -96,7 +139,10 @@ public:
         return ::link(from.c_str(), to.c_str()) == 0 ? 0 : lastError();
     }
 
-    int unlink(const std::string& path) override { return ::unlink(path.c_str()) == 0 ? 0 : lastError(); }
+    int unlink(const std::string& path) override {
+        if (int error = removable(path)) return error;
+        return ::unlink(path.c_str()) == 0 ? 0 : lastError();
+    }
 
     int syncDirectory(const std::string& directory) override {
         int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -107,8 +153,17 @@ public:
     }
 
     int lock(const std::string& path, int& handle) override {
-        handle = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kPrivateMode);
+        // Never opens a FIFO or a device (which may wait, or act on being
+        // opened): only a regular file is, and it is checked again once open.
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return S_ISLNK(info.st_mode) ? ELOOP : EINVAL;
+        handle = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, kPrivateMode);
         if (handle < 0) return lastError();
+        if (::fstat(handle, &info) != 0 || !S_ISREG(info.st_mode)) {
+            ::close(handle);
+            handle = -1;
+            return EINVAL;
+        }
         while (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
             if (errno == EINTR) continue;
             int error = lastError();

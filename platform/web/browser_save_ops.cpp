@@ -18,6 +18,8 @@ EM_JS(void, keepInIndexedDb, (), {
 
 class BrowserSaveOps final : public store::FileOps {
 public:
+    int inspect(const std::string& path, store::Entry& entry) override { return posix().inspect(path, entry); }
+    std::string resolved(const std::string& path) override { return posix().resolved(path); }
     int readFile(const std::string& path, std::string& content, std::size_t limit) override {
         return posix().readFile(path, content, limit);
     }

@@ -1263,49 +1263,26 @@ def house_ad_pictures(table):
 # Where the gate's parts sit, in game coordinates: the four shown numbers in a
 # row at the top of the panel, the number keys 1 to 9 below in three rows of
 # three (as on a phone), the close button at the panel's top right.
-GATE_SLOTS_X = (368, 488, 608, 728)
-GATE_SLOTS_Y = 540
-GATE_TILE = 96
+GATE_TYPED_Y = 420  # the row that shows the digits typed, from the bottom
 GATE_KEY = 104
-KEY_COLOURS = ["#ff5147", "#ff9a2e", "#ffbd1f", "#4fcb2f", "#1fbfb8", "#3aa7ff", "#5a62e0", "#b45cf0", "#ff5fa8"]
-# Dot places on a 3 x 3 grid (column, row) for 1 to 9, as on dice for 1 to 6.
-DOT_PLACES = {
-    1: [(1, 1)],
-    2: [(0, 0), (2, 2)],
-    3: [(0, 0), (1, 1), (2, 2)],
-    4: [(0, 0), (2, 0), (0, 2), (2, 2)],
-    5: [(0, 0), (2, 0), (1, 1), (0, 2), (2, 2)],
-    6: [(0, 0), (2, 0), (0, 1), (2, 1), (0, 2), (2, 2)],
-    7: [(0, 0), (2, 0), (0, 1), (1, 1), (2, 1), (0, 2), (2, 2)],
-    8: [(0, 0), (1, 0), (2, 0), (0, 1), (2, 1), (0, 2), (1, 2), (2, 2)],
-    9: [(c, r) for r in range(3) for c in range(3)],
-}
-
-
-def dot_tile(n):
-    """A white tile showing n dots: a number a grown-up counts at a glance."""
-    ink = PALETTE["ink"]
-    t = GATE_TILE
-    dots = "".join(f'<circle cx="{24 + 24 * c}" cy="{24 + 24 * r}" r="9" fill="{ink}"/>' for c, r in DOT_PLACES[n])
-    return canvas(t, t, f'<rect x="4" y="4" width="{t - 8}" height="{t - 8}" rx="18" fill="#ffffff" '
-                        f'stroke="{ink}" stroke-width="6"/>{dots}')
+KEY_COLOURS = ["#8a8f9e", "#ff5147", "#ff9a2e", "#ffbd1f", "#4fcb2f", "#1fbfb8", "#3aa7ff", "#5a62e0", "#b45cf0",
+               "#ff5fa8"]
 
 
 def gate_pictures(table):
-    ink = PALETTE["ink"]
     backdrop = sky(1096, 640, 330, (930, 110), HOME_CLOUDS, [(160, 120, 30), (700, 90, 24)])
     sea = water(1096, 640, 430, 6, 180, "gate")
-    strip_y = 640 - GATE_SLOTS_Y
-    arrows = "".join(f'<path d="M {x - 12},{strip_y - 14} L {x + 10},{strip_y} L {x - 12},{strip_y + 14} Z" '
-                     f'fill="{PALETTE["gold"]}" stroke="{ink}" stroke-width="4" stroke-linejoin="round"/>'
-                     for x in ((GATE_SLOTS_X[i] + GATE_SLOTS_X[i + 1]) / 2 for i in range(3)))
-    strip = (f'<rect x="{GATE_SLOTS_X[0] - 70}" y="{strip_y - 62}" width="{GATE_SLOTS_X[-1] - GATE_SLOTS_X[0] + 140}" '
-             f'height="124" rx="30" fill="{ink}" opacity="0.9"/>{arrows}')
-    table["g_bg.png"] = canvas(1096, 640, backdrop, sea, SHADE, panel(238, 20, 620, 600, "#3aa7ff", "gate"), strip)
-    for n in range(1, 10):
-        table[f"g_dots_{n}.png"] = dot_tile(n)
-        table[f"g_key_{n}.png"] = button(None, KEY_COLOURS[n - 1], GATE_KEY, radius=30, icon_scale=1.0,
+    # A pale band behind the number in words, a dark one behind the digits typed.
+    words = '<rect x="268" y="80" width="560" height="96" rx="24" fill="#ffffff" opacity="0.85"/>'
+    typed_y = 640 - GATE_TYPED_Y
+    strip = (f'<rect x="348" y="{typed_y - 40}" width="400" height="80" rx="26" fill="{PALETTE["ink"]}" '
+             f'opacity="0.9"/>')
+    table["g_bg.png"] = canvas(1096, 640, backdrop, sea, SHADE, panel(238, 20, 620, 600, "#3aa7ff", "gate"), words,
+                               strip)
+    for n in range(10):
+        table[f"g_key_{n}.png"] = button(None, KEY_COLOURS[n], GATE_KEY, radius=30, icon_scale=1.0,
                                          icon_part=label(str(n), 0, 22, 66, stroke=12))
+    table["g_key_ok.png"] = button("check", "#4fcb2f", GATE_KEY, radius=30, icon_scale=0.9)
 
 
 # ---------------------------------------------------------------- the catalogue

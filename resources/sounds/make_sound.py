@@ -19,6 +19,9 @@ RATE = 44100
 # Steps before the final level are kept in floating point, so no step clips
 # on its way to disk.
 WORK_FORMAT = ["-e", "floating-point", "-b", 32]
+# sox in its repeatable mode: the noise, pluck and dither generators start from
+# a fixed seed, so every build of a sound is the same, byte for byte.
+SOX = ["sox", "-R"]
 NOTE_STEPS = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
 EIGHTHS_PER_BAR = 8
 
@@ -58,7 +61,7 @@ def read_recipe(path, name):
 
 
 def make_tones(args, out, tmp):
-    run(["sox", "-r", RATE, "-c", 1, "-n", *WORK_FORMAT, out, *args])
+    run([*SOX, "-r", RATE, "-c", 1, "-n", *WORK_FORMAT, out, *args])
 
 
 def make_speech(args, out, tmp):
@@ -76,7 +79,7 @@ def make_speech(args, out, tmp):
     # bright, young sound, slow it a touch for small listeners, and keep a few
     # milliseconds of air at both ends.
     trim = ["silence", 1, "0.01", "0.3%"]
-    run(["sox", raw, "-r", RATE, "-c", 1, *WORK_FORMAT, out, *trim, "reverse", *trim, "reverse",
+    run([*SOX, raw, "-r", RATE, "-c", 1, *WORK_FORMAT, out, *trim, "reverse", *trim, "reverse",
          "pitch", pitch, "tempo", "-s", "0.94", "treble", "+2", "pad", "0.02", "0.05"])
 
 
@@ -169,9 +172,9 @@ def make_tune(args, out, tmp):
         for chord, count in notes:
             chains += (chains and [":"]) + note_chain(wave, chord, count * eighth)
         voice_file = tmp / f"{name}.wav"
-        run(["sox", "-r", RATE, "-c", 1, "-n", *WORK_FORMAT, voice_file, *chains])
+        run([*SOX, "-r", RATE, "-c", 1, "-n", *WORK_FORMAT, voice_file, *chains])
         mix += ["-v", volume, voice_file]
-    run(["sox", *(["-m"] if len(voices) > 1 else []), *mix, *WORK_FORMAT, out, *effects])
+    run([*SOX, *(["-m"] if len(voices) > 1 else []), *mix, *WORK_FORMAT, out, *effects])
 
 
 KINDS = {"sox": make_tones, "speak": make_speech, "tune": make_tune}
@@ -190,7 +193,7 @@ def make_sound(recipes, name, out):
             args = [Path(recipes).parent / args[0]]
         KINDS[kind](args, raw, tmp)
         level = tmp / "level.wav"
-        run(["sox", raw, "-e", "signed-integer", "-b", 16, level, "gain", "-n", peak])
+        run([*SOX, raw, "-e", "signed-integer", "-b", 16, level, "gain", "-n", peak])
         partial = out.with_name(out.name + ".part")
         run(["lame", "--quiet", "-m", "m", "-b", 128, level, partial])
         os.replace(partial, out)

@@ -9,6 +9,7 @@
 #include "bridge/private_message.h"
 #include "engine/node_building.h"
 #include "engine/runtime.h"
+#include "scenes/levels/kind_difficulty.h"
 #include "scenes/preparation/design_catalogue.h"
 #include "shell/scene_registry.h"
 #include "toolkit/scrolling_strip.h"
@@ -25,11 +26,13 @@ std::string numbered(const char* prefix, int n) { return prefix + std::to_string
 
 }  // namespace
 
-FishingLevel::FishingLevel(const LevelParams& params)
-    : params(params), secondsLeft(params.secondsLeft), swimTimes(params.swimTimes) {}
+FishingLevel::FishingLevel(const LevelParams& table)
+    : table(table), params(table), secondsLeft(table.secondsLeft), swimTimes(table.swimTimes) {}
 
 bool FishingLevel::build() {
     if (!Layer::build()) return false;
+    params = kind_difficulty::kinder(table, kind_difficulty::losses(store(), table.number));
+    secondsLeft = params.secondsLeft;
 
     privateMessage("cacheSlot1");
     setTouchHandler({[this](Vec2 p) { return touchBegan(p); }, [](Vec2) {}, [](Vec2) {}, true});

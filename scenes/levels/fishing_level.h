@@ -27,7 +27,7 @@ public:
     static constexpr int kFishCount = 10;
     static constexpr int kSegmentCount = 30;
 
-    explicit FishingLevel(const LevelParams& params);
+    explicit FishingLevel(const LevelParams& table);
     bool build() override;
     const char* className() const override { return params.className; }
     void keyReleased(engine::Key key) override;
@@ -78,7 +78,10 @@ private:
     void failure();
     void success();
 
-    const LevelParams& params;
+    // The level table's row, and the level as this attempt plays it (kinder
+    // after losses, kind_difficulty.h).
+    const LevelParams& table;
+    LevelParams params;
 
     engine::Vec2 rodTip{393, 565};
     engine::Vec2 castTarget{0, 0};

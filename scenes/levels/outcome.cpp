@@ -1,12 +1,14 @@
 // The clock and the outcome of a fishing level. Every second the sea sounds,
 // the time bar runs down and the level's clock rule may decide: failure when the
 // time is up short of the goal, success when the goal is reached in time (also
-// on the very tick that ends the time). Each outcome brings in its popup, whose
-// buttons lead to the level map (writing "level") or replay the level; the back
-// key leads home.
+// on the very tick that ends the time). A win writes the new "level" at once and
+// a loss makes the next attempt kinder (kind_difficulty.h). Each outcome brings
+// in its popup, whose buttons lead to the level map (writing "level") or replay
+// the level; the back key leads home.
 #include "bridge/private_message.h"
 #include "engine/runtime.h"
 #include "scenes/levels/fishing_level.h"
+#include "scenes/levels/kind_difficulty.h"
 #include "shell/scene_registry.h"
 #include "toolkit/my_class.h"
 
@@ -31,6 +33,7 @@ void FishingLevel::timer(float) {
 
 void FishingLevel::failure() {
     playEnded = true;
+    kind_difficulty::noteLoss(store(), params.number);
     audio().stopAllEffects();
     audio().playEffect("m_failure.mp3");
     secondsLeft = 0;
@@ -46,7 +49,14 @@ void FishingLevel::failure() {
 
 void FishingLevel::success() {
     playEnded = true;
-    markLevelWon();
+    {
+        // The progress is kept the moment the level is won, as its home button
+        // would keep it: a replay, the back key or quitting then loses nothing.
+        StoreBatch together(store());
+        store().setInt("level", params.successValue);
+        kind_difficulty::noteWin(store(), params.number);
+        markLevelWon();
+    }
     audio().playEffect("m_sparking.mp3");
     hookOut = true;
     timeValue = 0;

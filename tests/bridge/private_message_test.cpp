@@ -21,10 +21,10 @@ using Strings = std::vector<std::string>;
 const std::string kOwnPage = "market://details?id=org.whiskerbay.game";
 const std::string kDeveloperPage = "https://play.google.com/store/apps/developer?id=Whisker+Bay+Studio";
 const std::string kPromoPages[4] = {
-    "http://play.google.com/store/apps/details?id=org.whiskerbay.puzzle",
-    "http://play.google.com/store/apps/details?id=org.whiskerbay.colours",
-    "http://play.google.com/store/apps/details?id=org.whiskerbay.garden",
-    "http://play.google.com/store/apps/details?id=org.whiskerbay.music",
+    "https://play.google.com/store/apps/details?id=org.whiskerbay.puzzle",
+    "https://play.google.com/store/apps/details?id=org.whiskerbay.colours",
+    "https://play.google.com/store/apps/details?id=org.whiskerbay.garden",
+    "https://play.google.com/store/apps/details?id=org.whiskerbay.music",
 };
 
 struct WordCase {

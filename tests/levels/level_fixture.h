@@ -32,15 +32,17 @@ inline constexpr engine::Vec2 kParked{-900, -900};
 // From a catch until its reset reopens casting, plus two frames of slack.
 inline constexpr double kCatchReset = 3.95 + 2.0 / 60;
 
-inline headless::HeadlessGame::Options noLaunch() {
+// Straight into a scene, with a fresh store in memory or the one given.
+inline headless::HeadlessGame::Options noLaunch(engine::KeyValueStore* store = nullptr) {
     headless::HeadlessGame::Options o;
     o.launch = false;
+    o.store = store;
     return o;
 }
 
 class LevelFixture {
 public:
-    LevelFixture() : game(whiskerbayGame(), noLaunch()) {}
+    explicit LevelFixture(engine::KeyValueStore* store = nullptr) : game(whiskerbayGame(), noLaunch(store)) {}
 
     // Opens level n (1 to 9) as scene "Play" (n + 1) and sizes its nodes.
     void openLevel(int n) {

@@ -8,6 +8,8 @@
 
 #include "engine/menu.h"
 #include "levels/level_fixture.h"
+#include "platform/store/durable_store.h"
+#include "support/temp_directory.h"
 
 using namespace levels_test;
 
@@ -58,6 +60,7 @@ void pressWhenShown(LevelFixture& f, const char* popup, engine::Vec2 button) {
 }
 
 constexpr engine::Vec2 kHomeButton{468, 280};
+constexpr engine::Vec2 kReplayButton{628, 280};
 
 }  // namespace
 
@@ -224,4 +227,39 @@ TEST(Outcome, BackKeyLeadsHomeOnce) {
     f.game.wait(0.1);
     EXPECT_EQ(f.game.sceneClass(), "Home");
     EXPECT_EQ(f.game.store().getInt("level", -1), -1) << "the back key writes nothing";
+}
+
+TEST(Outcome, AWinIsKeptTheMomentItHappens) {
+    // The success popup's home button is never pressed: the player replays,
+    // goes back or quits the game instead, and the map still moves on.
+    enum class Then { Replay, BackKey, Quit };
+    for (Then then : {Then::Replay, Then::BackKey, Then::Quit}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        test::TempDirectory dir;
+        const std::string saveFile = dir.file("store");
+        {
+            store::DurableStore saves(saveFile);
+            saves.load();
+            saves.setInt("level", 1);
+            LevelFixture f(&saves);
+            f.openLevel(2);
+            f.parkAllFish();
+            catchTimes(f, 7);
+            f.game.wait(1.0);
+            ASSERT_TRUE(f.node("winPopup")->visible());
+            if (then == Then::Replay) {
+                pressWhenShown(f, "winPopup", kReplayButton);
+                f.game.wait(1.1);
+                EXPECT_EQ(f.game.sceneClass(), "Play3");
+            } else if (then == Then::BackKey) {
+                f.game.back();
+                f.game.wait(1.1);
+                EXPECT_EQ(f.game.sceneClass(), "Home");
+            }
+            EXPECT_EQ(f.game.store().getInt("level", -1), 2);
+        }
+        store::DurableStore reopened(saveFile);
+        reopened.load();
+        EXPECT_EQ(reopened.getInt("level", -1), 2) << "kept in the save file";
+    }
 }

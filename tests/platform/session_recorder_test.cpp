@@ -35,6 +35,34 @@ TEST(SessionRecorder, WritesTheStartThenEachInputAfterTheFramesBeforeItThenTheLa
     EXPECT_EQ(static_cast<float>(std::stod("848.3333")), 848.333313f);
 }
 
+// A stream that takes a few bytes and then fails, as a full disk does.
+class FillingBuffer : public std::stringbuf {
+protected:
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        if (taken_ + n > 200) return 0;
+        taken_ += n;
+        return std::stringbuf::xsputn(s, n);
+    }
+
+private:
+    std::streamsize taken_ = 0;
+};
+
+TEST(SessionRecorder, ALineThatCannotBeWrittenIsToldOnceAndTheScriptCountsAsIncomplete) {
+    FillingBuffer disk;
+    std::ostream out(&disk);
+    int told = 0;
+    sdl::SessionRecorder recorder(out, [&] { ++told; });
+    store::MemoryStore saved;
+    recorder.begin(1, true, false, saved);
+    EXPECT_EQ(told, 0) << "the heading fits";
+    EXPECT_TRUE(recorder.ok());
+    for (int frame = 1; frame <= 20; ++frame) recorder.input(static_cast<std::uint64_t>(frame), "back");
+    recorder.end(30, "{}");
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(recorder.ok());
+}
+
 // A session played on one game and written by the recorder replays in the
 // simulator, on a game started from another seed, to the same last line.
 TEST(SessionRecorder, TheSimulatorReplaysARecordedSessionToTheSameLastLine) {

@@ -128,6 +128,13 @@ TEST(StoreIoErrorSweep, EveryFailingOperationLeavesTheOldFileIntact) {
                 SCOPED_TRACE(std::string(history.name) + ": " + disk.faulted() + " fails with " + std::strerror(error) +
                              " at operation " + std::to_string(n));
                 EXPECT_EQ(store.values(), after);
+                if (disk.faulted() == "link") {
+                    // A refused second name: the previous good copy is written as a copy, and the save goes on.
+                    EXPECT_TRUE(warnings.empty());
+                    EXPECT_EQ(disk.contents(kSave + ".bak"), oldFile);
+                    EXPECT_EQ(reload(disk), after);
+                    continue;
+                }
                 EXPECT_EQ(warnings.size(), 1u);
                 if (disk.faulted() == "sync directory") {
                     // The rename is done: the new save is in place, the old one is the backup.
@@ -143,9 +150,13 @@ TEST(StoreIoErrorSweep, EveryFailingOperationLeavesTheOldFileIntact) {
                     EXPECT_EQ(reload(look), before);
                 }
 
-                // A save called again fails again without a second warning...
+                // A save called again fails again (unless the fault now hits a link, which a copy
+                // stands in for) without a second warning...
                 disk.failAt(n, error);
-                EXPECT_FALSE(store.save());
+                const bool savedAgain = store.save();
+                if (disk.faulted() != "link") {
+                    EXPECT_FALSE(savedAgain);
+                }
                 EXPECT_EQ(warnings.size(), 1u);
                 // ...and once the disk works, the values in memory reach it.
                 EXPECT_TRUE(store.save());

@@ -54,6 +54,12 @@ std::optional<std::string> SimulatedDisk::contents(const std::string& path) cons
     return inodes_[entry->second].live;
 }
 
+int SimulatedDisk::inspect(const std::string& path, store::Entry& entry) {
+    entry = {};
+    if (auto file = contents(path)) entry = {store::Entry::Regular, false, true, file->size()};
+    return 0;
+}
+
 void SimulatedDisk::putSynced(const std::string& path, const std::string& content) {
     int inode = newInode(content);
     inodes_[inode].synced = content;

@@ -49,6 +49,9 @@ public:
     // Places a file that has fully reached the disk.
     void putSynced(const std::string& path, const std::string& content);
 
+    // Looking is not an operation: it is not counted and cannot fail.
+    int inspect(const std::string& path, store::Entry& entry) override;
+    std::string resolved(const std::string& path) override { return path; }
     int readFile(const std::string& path, std::string& content, std::size_t limit) override;
     int create(const std::string& path, int& handle) override;
     int write(int handle, std::string_view bytes) override;

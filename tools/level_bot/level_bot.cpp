@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "cast_timing.h"
 #include "engine/node.h"
 #include "engine/scene.h"
 #include "platform/headless/headless_game.h"
@@ -20,32 +21,14 @@ namespace level_bot {
 namespace {
 
 constexpr int kFishCount = FishingLevel::kFishCount;
-constexpr int kFramesPerSecond = 60;
+using namespace cast_timing;
 // The hook is tested against the fish every 0.2 s, counted from the opening.
 constexpr int kCatchTestFrames = 12;
-
-// A cast, in frames counted from an accepted tap, each figure the state after
-// that frame has run: the swing ends with the cast step in frame 36, which turns
-// the line toward the target over 12 frames; segment 1, whose box is the hook's,
-// leaves the rod tip after frame 38 and flies straight to the target in 48
-// frames; the retrieve step closes the catch window in frame 92, before that
-// frame's catch test. The line is free again 212 frames after a tap that caught
-// nothing, or 237 frames after a catch.
-constexpr int kTurnAfter = 36;
-constexpr int kTurnFrames = 12;
-constexpr int kFlightAfter = 38;
-constexpr int kFlightFrames = 48;
-constexpr int kCatchWindowEnds = 92;
-constexpr int kMissFreesLine = 212;
-constexpr int kCatchFreesLine = 237;
 // 180 / 3.14, the factor the level turns its cast angle with.
 constexpr double kDegreesPerRadian = 57.324840764331206;
 
 // Taps up to one catch test later than now are weighed against tapping at once.
 constexpr int kTapDelays = kCatchTestFrames;
-
-// The water a tap may aim at (bounds excluded).
-constexpr float kWaterLeft = 88, kWaterRight = 1008, kWaterBottom = 60, kWaterTop = 420;
 
 // The taps the bot weighs: the points of a square grid over the water.
 struct AimGrid {

@@ -157,7 +157,8 @@ private:
         if (isLevel(cls) && !stage.inTransition()) {
             double inLevel = static_cast<double>(report_.frames - enteredFrame_) / 60.0;
             bool popup = visible("failPopup") || visible("winPopup");
-            if (inLevel > 105 && !popup) violation("a level ran 105 s without showing a popup");
+            // The longest level, made as kind as it gets after losses, lasts 200 s.
+            if (inLevel > 205 && !popup) violation("a level ran 205 s without showing a popup");
         }
     }
 

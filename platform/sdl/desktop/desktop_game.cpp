@@ -15,7 +15,6 @@
 #endif
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/application.h"
 #include "engine/random.h"
@@ -28,11 +27,13 @@
 #include "platform/sdl/desktop/reward_video.h"
 #include "platform/sdl/desktop/session_recorder.h"
 #include "platform/sdl/render/font_cache.h"
+#include "platform/sdl/render/png_file.h"
 #include "platform/sdl/render/scene_renderer.h"
 #include "platform/sdl/render/sdl_libraries.h"
 #include "platform/sdl/render/window_buffers.h"
 #include "platform/store/durable_store.h"
 #include "platform/store/memory_store.h"
+#include "platform/store/path_safety.h"
 
 namespace sdl {
 namespace {
@@ -224,8 +225,11 @@ void DesktopGame::recordTouch(const char* phase, engine::Vec2 p) {
     if (recording_) recording_->script().touch(runtime_->gameFrames(), phase, p);
 }
 
+// A recording that lost lines is a failed run, whatever the game's own status.
 void DesktopGame::endRecording() {
-    if (recording_ && started_) recording_->end(*runtime_, *store_, exitStatus_);
+    if (!recording_ || !started_) return;
+    recording_->end(*runtime_, *store_, exitStatus_);
+    if (!recording_->complete()) exitStatus_ = 1;
 }
 
 void DesktopGame::toggleFullscreen() {
@@ -334,9 +338,17 @@ void DesktopGame::draw() {
 
 bool DesktopGame::start(unsigned seed) {
     if (!store_) return false;  // the save path cannot be used; openStore said why
+    if (captureFrame_) {
+        if (std::string why = store::refusalToWrite(saveFileOps(), captureFile_); !why.empty()) {
+            std::fprintf(stderr, "whiskerbay: cannot capture to '%s': %s; nothing was changed\n", captureFile_.c_str(),
+                         why.c_str());
+            return false;
+        }
+    }
     if (recording_) {
-        if (!recording_->opened()) {
-            std::fprintf(stderr, "whiskerbay: cannot write the recording\n");
+        if (!recording_->problem().empty()) {
+            std::fprintf(stderr, "whiskerbay: cannot record to '%s': %s; nothing was changed\n",
+                         recording_->path().c_str(), recording_->problem().c_str());
             return false;
         }
         recording_->script().begin(seed, gatedUrls_->isEnabled(), ads_.enabled(), *store_);
@@ -362,13 +374,14 @@ void DesktopGame::capture() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(window_->renderer, &w, &h);
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    std::string error;
     bool saved = picture &&
                  SDL_RenderReadPixels(window_->renderer, nullptr, picture->format->format, picture->pixels,
                                       picture->pitch) == 0 &&
-                 IMG_SavePNG(picture, captureFile_.c_str()) == 0;
+                 writePng(picture, captureFile_, error);
     if (!saved)
         std::fprintf(stderr, "whiskerbay: cannot capture the window to '%s': %s\n", captureFile_.c_str(),
-                     SDL_GetError());
+                     error.empty() ? SDL_GetError() : error.c_str());
     if (picture) SDL_FreeSurface(picture);
     exitStatus_ = saved ? 0 : 1;
     SDL_RenderPresent(window_->renderer);
@@ -391,6 +404,7 @@ FramePace DesktopGame::frame() {
     }
     while (SDL_PollEvent(&e)) handle(e);
     audio_.reopenIfLost(SDL_GetTicks64());
+    audio_.followVoices();
     Uint64 now = SDL_GetPerformanceCounter();
     // A long stall (a dragged window, a debugger) is not made up all at once.
     accumulated_ += std::min(static_cast<double>(now - last_) / SDL_GetPerformanceFrequency(), 0.25);

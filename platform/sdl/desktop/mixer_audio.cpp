@@ -1,9 +1,12 @@
 // Music and effects through SDL2_mixer.
 #include "platform/sdl/desktop/mixer_audio.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <SDL.h>
+
+#include "platform/sdl/desktop/mix_levels.h"
 
 namespace sdl {
 namespace {
@@ -28,6 +31,12 @@ bool MixerAudio::open() {
     }
     Mix_Init(MIX_INIT_MP3);
     Mix_AllocateChannels(kEffectChannels);
+    int rate = 0;
+    Mix_QuerySpec(&rate, &format_, &channels_);
+    limiter_.emplace(mix::kLimiterCeiling, mix::kLimiterReleaseSeconds, rate);
+    Mix_SetPostMix(&MixerAudio::limitOutput, this);
+    musicVolume_ = mix::kMusic;
+    Mix_VolumeMusic(musicVolume_);
     open_ = true;
     lost_ = false;
     if (loopingMusic_) playMusic(*loopingMusic_, true);
@@ -47,9 +56,30 @@ void MixerAudio::setPaused(bool paused) {
     }
 }
 
+void MixerAudio::limitOutput(void* self, Uint8* stream, int bytes) {
+    auto& audio = *static_cast<MixerAudio*>(self);
+    if (audio.format_ == AUDIO_S16SYS)
+        audio.limiter_->process(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / 2,
+                                audio.channels_);
+    else if (audio.format_ == AUDIO_F32SYS)
+        audio.limiter_->process(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / 4, audio.channels_);
+}
+
+void MixerAudio::followVoices() {
+    if (!open_) return;
+    std::erase_if(voiceChannels_, [](int channel) { return !Mix_Playing(channel); });
+    const int target = voiceChannels_.empty() ? mix::kMusic : mix::kMusicUnderVoice;
+    if (musicVolume_ == target) return;
+    musicVolume_ = musicVolume_ < target ? std::min(target, musicVolume_ + mix::kMusicStepPerFrame)
+                                         : std::max(target, musicVolume_ - mix::kMusicStepPerFrame);
+    Mix_VolumeMusic(musicVolume_);
+}
+
 void MixerAudio::close() {
     if (!open_) return;
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
+    voiceChannels_.clear();
     Mix_HaltMusic();
     for (auto& [file, c] : chunks_) Mix_FreeChunk(c);
     chunks_.clear();
@@ -103,11 +133,27 @@ Mix_Chunk* MixerAudio::chunk(const std::string& file) {
 
 void MixerAudio::playEffect(const std::string& file) {
     if (!open_) return;
-    if (Mix_Chunk* c = chunk(file)) Mix_PlayChannel(-1, c, 0);
+    Mix_Chunk* c = chunk(file);
+    if (!c) return;
+    const mix::Sound sound = mix::soundOf(file);
+    if (sound == mix::Sound::PopupEntrance) popupShowing_ = true;
+    if (sound == mix::Sound::Press) popupShowing_ = false;
+    const int channel = Mix_PlayChannel(-1, c, 0);
+    if (channel < 0) return;
+    voiceChannels_.erase(channel);
+    switch (sound) {
+    case mix::Sound::Voice:
+        Mix_Volume(channel, mix::kVoice);
+        voiceChannels_.insert(channel);
+        break;
+    case mix::Sound::Sea: Mix_Volume(channel, popupShowing_ ? mix::kSeaBehindPopup : mix::kSea); break;
+    default: Mix_Volume(channel, mix::kEffect);
+    }
 }
 
 void MixerAudio::stopAllEffects() {
     if (open_) Mix_HaltChannel(-1);
+    voiceChannels_.clear();
 }
 
 }  // namespace sdl

@@ -2,18 +2,22 @@
 // one-shot effects on their own channels (several at once; "stop all" halts the
 // effect channels and leaves the music playing). Without an audio device the
 // game runs silently after one warning line; a device that goes away is
-// reopened when possible and a looping music picks up again.
+// reopened when possible and a looping music picks up again. Each sound plays
+// at its kind's level (mix_levels.h), the music dips under voices, and a
+// limiter on the mixed output keeps every moment under full scale.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include <SDL_mixer.h>
 
 #include "engine/services.h"
+#include "platform/sdl/desktop/output_limiter.h"
 
 namespace sdl {
 
@@ -36,6 +40,8 @@ public:
     // Away from the player (a minimised window, a hidden tab): every sound
     // holds where it is, and goes on from there on return.
     void setPaused(bool paused);
+    // Once a frame: moves the music's level toward where the voices want it.
+    void followVoices();
 
     void playMusic(const std::string& file, bool loop) override;
     void stopMusic() override;
@@ -45,6 +51,7 @@ public:
 private:
     void close();
     Mix_Chunk* chunk(const std::string& file);
+    static void limitOutput(void* self, Uint8* stream, int bytes);
 
     std::filesystem::path assetDir_;
     bool open_ = false;
@@ -55,6 +62,12 @@ private:
     std::map<std::string, Mix_Chunk*> chunks_;
     Mix_Music* music_ = nullptr;
     std::optional<std::string> loopingMusic_;  // restarted after a reopen
+    std::set<int> voiceChannels_;              // channels a voice was started on
+    int musicVolume_ = 0;
+    bool popupShowing_ = false;  // from a popup's entrance sound to the next press
+    std::optional<OutputLimiter> limiter_;
+    Uint16 format_ = 0;
+    int channels_ = 0;
 };
 
 }  // namespace sdl

@@ -1,13 +1,23 @@
 #include "platform/sdl/desktop/session_recorder.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "engine/number_text.h"
 #include "platform/headless/session_dump.h"
+#include "platform/store/file_ops.h"
+#include "platform/store/path_safety.h"
 
 namespace sdl {
 
 void SessionRecorder::line(const std::string& text) {
+    if (lostLine_) return;  // the script is already short of a line, and that was said
     out_ << text << '\n';
     out_.flush();
+    if (out_) return;
+    lostLine_ = true;
+    if (lost_) lost_();
 }
 
 void SessionRecorder::begin(unsigned seed, bool parentalGate, bool houseAds, const engine::KeyValueStore& store) {
@@ -34,7 +44,15 @@ void SessionRecorder::end(std::uint64_t frame, const std::string& lastDump) {
     line(kEndedWith + lastDump);
 }
 
-SessionRecording::SessionRecording(const std::filesystem::path& file) : file_(file, std::ios::trunc) {}
+SessionRecording::SessionRecording(const std::filesystem::path& file)
+    : path_(file), problem_(store::refusalToWrite(store::FileOps::posix(), file.string())), script_(file_, [this] {
+          std::fprintf(stderr, "whiskerbay: the recording %s could not be written (is the disk full?); it ends here\n",
+                       path_.string().c_str());
+      }) {
+    if (!problem_.empty()) return;
+    file_.open(file, std::ios::trunc);
+    if (!file_.is_open()) problem_ = std::strerror(errno);
+}
 
 void SessionRecording::wrap(engine::Services& services) {
     log_.audio.forward = services.audio;

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdio>
 
-#include <SDL_image.h>
+#include "platform/sdl/render/png_file.h"
 
 namespace sdl {
 
@@ -28,9 +28,7 @@ SDL_Color Canvas::pixel(int x, int y) const {
 
 bool Canvas::savePng(const std::string& file, std::string& error) const {
     if (!surface_) return error = error_, false;
-    if (IMG_SavePNG(surface_, file.c_str()) != 0)
-        return error = "cannot write '" + file + "': " + IMG_GetError(), false;
-    return true;
+    return writePng(surface_, file, error);
 }
 
 SoftwareCanvas::SoftwareCanvas(int width, int height, FontCache& fonts, const std::filesystem::path& assetDir) {

@@ -4,7 +4,8 @@
 // the same moments, plays through touch, buys a design with coins from a save,
 // reloads, listens for sound, hides the page, goes offline, presses the back
 // button, taps with two fingers, holds the phone upright, plays in two tabs
-// that share one save, and fails on any console error.
+// that share one save, hears the first real touch, quits and comes back, and
+// fails on any console error.
 // Usage: node browser_test.mjs --site DIR --shot WHISKERBAY-SHOT --sim WHISKERBAY-SIM --out DIR [--only SCENARIO]
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
@@ -13,6 +14,8 @@ import path from "node:path";
 import { launchChromium, startServer } from "./chromium.mjs";
 import { readPng, compareImages } from "./png_compare.mjs";
 import { putStoredSave, savesSettled, twoTabs } from "./shared_save.mjs";
+import { firstTouch } from "./first_touch.mjs";
+import { quitStaysOnPage } from "./goodbye.mjs";
 
 const args = Object.fromEntries(
   process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith("--") ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []));
@@ -297,6 +300,8 @@ const { browser, close } = await launchChromium({ gl: "swiftshader" });
 // --only NAME runs one scenario (while working on it).
 const scenarios = {
   tabs: () => twoTabs({ browser, url, openPage, Player, check, saveWithCoins }),
+  touch: () => firstTouch({ browser, url, check }),
+  quit: () => quitStaysOnPage({ browser, url, openPage, Player, check, out: args.out }),
   desktop: () => desktop(browser, url),
   portrait: () => portrait(browser, url),
   phone: () => phone(browser, url, server),  // last: it stops the server

@@ -1,7 +1,8 @@
 // The page around the game: starts it with its save folder, and makes the
 // browser behave like a game console for a small child: the first tap brings
 // sound (and, on a touch screen, full screen in landscape where allowed), the
-// back button is the game's back key, and the game keeps working offline.
+// back button is the game's back key, quitting says goodbye on the page, and
+// the game keeps working offline.
 "use strict";
 
 (function () {
@@ -35,14 +36,23 @@
       if (m) loadingBar.style.width = (100 * m[1] / m[2]) + "%";
     },
     onRuntimeInitialized: function () { loading.classList.add("done"); },
-    // The game ended itself (its exit dialog): leave for where the player
-    // came from, past the page's own history entry.
+    // The game ended itself (its exit dialog) and stands paused. A page the
+    // script did not open cannot close itself, and going back would leave for
+    // whatever site came before: the page says goodbye instead, and the next
+    // tap brings the game back where it was.
     onGameEnded: function () {
-      const steps = historyHeld ? -2 : -1;
-      historyHeld = false;
-      history.go(steps);
+      window.close();
+      holdSound(true);
+      goodbye.classList.add("shown");
     },
   };
+
+  const goodbye = document.getElementById("goodbye");
+  goodbye.addEventListener("click", function () {
+    goodbye.classList.remove("shown");
+    holdSound(false);
+    Module._wbComeBack();
+  });
 
   // Keeps a page of our own on top of the history, so going back stays here
   // and reaches the game as its back key.
@@ -73,27 +83,40 @@
   }
 
   // A hidden tab gets no animation frames, so the game stands still; its sound
-  // is held here, as the game only hears of the change on its next frame.
+  // is held here, as the game only hears of the change on its next frame. So
+  // it is while the page says goodbye.
   let soundHeld = false;
-  document.addEventListener("visibilitychange", function () {
+  function holdSound(hold) {
     const audio = Module.SDL2 && Module.SDL2.audioContext;
     if (!audio) return;
-    if (document.hidden && audio.state === "running") {
+    if (hold && audio.state === "running") {
       soundHeld = true;
       audio.suspend().catch(function () {});
-    } else if (!document.hidden && soundHeld) {
+    } else if (!hold && soundHeld) {
       soundHeld = false;
       audio.resume().catch(function () {});
     }
+  }
+  document.addEventListener("visibilitychange", function () {
+    holdSound(document.hidden || goodbye.classList.contains("shown"));
   });
 
-  // Browsers start sound, full screen and history entries only from a tap.
-  window.addEventListener("pointerdown", function (e) {
+  // Browsers start sound, full screen and history entries only from what
+  // they count as the player's own gesture: a key, a mouse button pressed, or
+  // a touch lifted (in Chromium a touch's start does not count).
+  function playerGesture(touch) {
     resumeSound();
     if (!historyHeld) holdHistory();
-    if (e.pointerType === "touch") fullScreenLandscape();
+    if (touch) fullScreenLandscape();
+  }
+  window.addEventListener("pointerdown", function (e) {
+    if (e.pointerType === "mouse") playerGesture(false);
   }, true);
-  window.addEventListener("keydown", resumeSound, true);
+  window.addEventListener("pointerup", function (e) {
+    if (e.pointerType !== "mouse") playerGesture(e.pointerType === "touch");
+  }, true);
+  window.addEventListener("touchend", function () { playerGesture(true); }, true);
+  window.addEventListener("keydown", function () { playerGesture(false); }, true);
 
   // Nothing of the browser's own over the game: no menu, no drag, no pinch.
   for (const type of ["contextmenu", "dragstart", "selectstart", "gesturestart"]) {

@@ -28,8 +28,13 @@ bool MenuItem::takesTouches() const {
     return true;
 }
 
+// A held button is drawn squashed about its foot, a little wider and lower, as
+// a pressed toy button gives; its place, size and hit area stay as they are.
 void MenuItem::drawSelf(DrawList& out, const Affine& toScene, float opacity) const {
-    drawTexturedRect(out, pressed_ ? pressedTexture_ : normal_, toScene, contentSize(), flipX(), color(), opacity);
+    constexpr float kHeldWidth = 1.06f, kHeldHeight = 0.9f;
+    const Affine held{kHeldWidth, 0, 0, kHeldHeight, contentSize().width / 2 * (1 - kHeldWidth), 0};
+    drawTexturedRect(out, pressed_ ? pressedTexture_ : normal_, pressed_ ? toScene * held : toScene, contentSize(),
+                     flipX(), color(), opacity);
 }
 
 namespace {

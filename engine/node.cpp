@@ -229,7 +229,7 @@ void Node::draw(DrawList& out, const Affine& parentToScene, float parentOpacity)
     const Children& kids = children();
     std::size_t i = 0;
     for (; i < kids.size() && kids[i]->z_ < 0; ++i) kids[i]->draw(out, toScene, opacity);
-    drawSelf(out, toScene, opacity);
+    if (!ownPictureHidden_) drawSelf(out, toScene, opacity);
     for (; i < kids.size(); ++i) kids[i]->draw(out, toScene, opacity);
 }
 

@@ -74,6 +74,11 @@ public:
     float rotation() const { return rotation_; }
     void setVisible(bool v) { visible_ = v; }
     bool visible() const { return visible_; }
+    // A node whose own picture is left undrawn while a child stands in for it
+    // (an effect that moves the picture without moving the node); its
+    // children are drawn as ever.
+    void setOwnPictureHidden(bool hidden) { ownPictureHidden_ = hidden; }
+    bool ownPictureHidden() const { return ownPictureHidden_; }
     void setOpacity(std::uint8_t o) { opacity_ = o; }
     std::uint8_t opacity() const { return opacity_; }
     void setColor(Color3 c) { color_ = c; }
@@ -204,6 +209,7 @@ private:
     bool ticks_ = false;
     bool visible_ = true;
     bool flipX_ = false;
+    bool ownPictureHidden_ = false;
     std::uint8_t opacity_ = 255;
     Color3 color_;
 

@@ -111,6 +111,13 @@ struct Services {
     // Sees every command word the game sends to the platform through its bridge,
     // before the bridge acts on it (the headless backend records them). May be empty.
     std::function<void(const std::string&)> messageSent;
+    // Whether the files a scene of the named class draws with are at hand (a
+    // browser page fetches most of them while the title plays). Empty: every
+    // file is there from the start.
+    std::function<bool(const std::string& sceneClass)> sceneFilesArrived;
+    // Shows or hides the platform's loading screen over a scene change that
+    // waits for its files. May be empty.
+    std::function<void(bool shown)> showLoading;
 };
 
 }  // namespace engine

@@ -52,6 +52,8 @@ bool deliverRewardReport(const engine::Value& data) {
 
 #include <cstdio>
 
+#include "shell/file_wait.h"
+
 namespace {
 std::unique_ptr<engine::Scene> createOrReport(const std::string& className) {
     auto scene = createSceneByName(className);
@@ -60,10 +62,16 @@ std::unique_ptr<engine::Scene> createOrReport(const std::string& className) {
 }
 }  // namespace
 
+// A scene is built only once its files are at hand: its pictures' sizes are
+// read as it is built.
 void replaceScene(const std::string& className, engine::Transition how) {
-    if (auto scene = createOrReport(className)) engine::stage().replace(std::move(scene), how);
+    whenSceneFilesArrive(className, [className, how] {
+        if (auto scene = createOrReport(className)) engine::stage().replace(std::move(scene), how);
+    });
 }
 
 void pushScene(const std::string& className) {
-    if (auto scene = createOrReport(className)) engine::stage().push(std::move(scene));
+    whenSceneFilesArrive(className, [className] {
+        if (auto scene = createOrReport(className)) engine::stage().push(std::move(scene));
+    });
 }

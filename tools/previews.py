@@ -12,7 +12,7 @@ import argparse
 import pathlib
 import sys
 
-from play_level import ROOT, Sim, expect_scene, fish_level, prepare
+from play_level import ROOT, Sim, aim, expect_scene, fish_level, prepare
 
 
 class Shooter:
@@ -114,12 +114,36 @@ def levels(s):
     s.shot("level-opening")
     sim.wait(4.0)
     s.shot("level")
+    catch_moments(s)
     if fish_level(sim, sim.time + 55):
         sim.wait(2.4)
         s.shot("popup-win")
     s.open("Play3", settle=0.5)
     sim.wait(95)
     s.shot("popup-lose")
+
+
+def catch_moments(s):
+    """A cast into open water (its splash, ring and float as the hook lands),
+    then casts at the fish until one bites (the fish on the hook, its "+2")."""
+    sim = s.sim
+    sim.tap(560, 130)
+    sim.wait(0.6 + 0.83 + 0.1)  # the swing, then the hook's flight
+    s.shot("level-cast")
+    sim.wait(2.2)
+    for _ in range(12):
+        target = aim(sim)
+        if target is None:
+            sim.wait(0.2)
+            continue
+        before = sim.node("scoreBar")["percent"]
+        sim.tap(*target)
+        sim.wait(0.6 + 0.83 + 0.12)
+        if sim.node("scoreBar")["percent"] > before:
+            s.shot("level-catch")
+            sim.wait(4.2)  # the line is free again after the catch
+            return
+        sim.wait(2.2)
 
 
 PARTS = {"menus": menus, "preparation": preparation, "cards": cards, "map": level_map, "levels": levels}

@@ -34,6 +34,8 @@ HeadlessGame::HeadlessGame(engine::GameLink game, Options options)
     services.text = options.text;
     services.exit = [this](int status) { exitStatus_ = status; };
     services.messageSent = [this](const std::string& word) { log_.bridgeWords.push_back(word); };
+    services.sceneFilesArrived = options.sceneFilesArrived;
+    services.showLoading = options.showLoading;
     runtime_ = std::make_unique<engine::Runtime>(services, options.assetDir, game_.design);
     if (options.launch) {
         game_.start(nullptr);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,10 @@ public:
         bool launch = true;               // run the start hook and the launch step (the splash)
         bool parentalGate = true;         // links wait for the grown-up gate
         engine::AdPlugin* ads = nullptr;  // null: ads() records what the game asks of them
+        // As the platform's services of the same names (a browser page still
+        // fetching files); empty: every file is there from the start.
+        std::function<bool(const std::string& sceneClass)> sceneFilesArrived;
+        std::function<void(bool shown)> showLoading;
     };
     explicit HeadlessGame(engine::GameLink game);
     HeadlessGame(engine::GameLink game, Options options);

@@ -1287,6 +1287,59 @@ def gate_pictures(table):
 
 # ---------------------------------------------------------------- the catalogue
 
+# ---------------------------------------------------------------- feedback effects
+
+# The catch's and the outcome's own pictures, drawn by nodes beside the scenes'
+# own: the splash and ring where the hook lands, the float on the line, the
+# "+2" that flies to the coin counter, the tracks under the empty bars, the
+# stars that pop in on a win, the confetti, and the cat's sad face on a loss.
+WIN_STAR = (140, 140)
+CONFETTI_SIZE = (18, 11)
+SAD_FACE = "c_cat_sad.png"
+
+
+def effect_pictures(table):
+    ink = PALETTE["ink"]
+    table["p2_ring.png"] = canvas(132, 48, '<ellipse cx="66" cy="24" rx="60" ry="19" fill="none" '
+                                           'stroke="#ffffff" stroke-width="6" opacity="0.9"/>')
+    drops = "".join(f'<path d="M 0,-13 Q 8,0 0,6 Q -8,0 0,-13 Z" transform="translate({x} {y}) rotate({a}) scale({k})" '
+                    f'fill="#e8fbff" stroke="#2fb5e8" stroke-width="2.5"/>'
+                    for x, y, a, k in ((20, 52, -50, 0.9), (34, 34, -25, 1.1), (50, 22, 0, 1.3), (66, 34, 25, 1.1),
+                                       (80, 52, 50, 0.9)))
+    table["p2_splash.png"] = canvas(100, 68, drops)
+    table["p2_float.png"] = canvas(30, 56, '<g transform="translate(0 4)">', (
+        f'<path d="M 15,2 V 12" stroke="{ink}" stroke-width="3" stroke-linecap="round"/>'
+        f'<path d="M 15,10 C 27,10 27,28 15,28 C 3,28 3,10 15,10 Z" fill="#ff5147" stroke="{ink}" stroke-width="3.5"/>'
+        f'<path d="M 4.5,22 C 6,40 24,40 25.5,22 C 24,30 6,30 4.5,22 Z" fill="#ffffff" stroke="{ink}" stroke-width="3.5" '
+        f'stroke-linejoin="round"/><path d="M 15,36 V 47" stroke="{ink}" stroke-width="3" stroke-linecap="round"/>'),
+        "</g>")
+    table["p2_plus_two.png"] = canvas(96, 64, label("+2", 48, 50, 46, colour=PALETTE["gold"], stroke=10))
+    bw, bh = BAR_SIZE
+    # The track is drawn 2 wider on each side than the bar's opening, under it.
+    table["c_bar_track.png"] = canvas(bw + 4, bh + 4, f'<rect x="1" y="1" width="{bw + 2}" height="{bh + 2}" rx="12" '
+                                                      f'fill="#2c5d8a"/><rect x="6" y="{bh - 7}" width="{bw - 8}" '
+                                                      f'height="5" rx="2.5" fill="#ffffff" opacity="0.18"/>')
+    w, h = WIN_STAR
+    table["p12_star.png"] = canvas(w, h, big_star(w / 2, h / 2 + 4, 6.2))
+    cw, ch = CONFETTI_SIZE
+    table["p12_confetti.png"] = canvas(cw, ch, f'<rect x="1" y="1" width="{cw - 2}" height="{ch - 2}" rx="3" fill="#ffffff"/>')
+    # The sad face covers the smile with the muzzle, keeps the nose and draws a
+    # frown and drooping whiskers, in the window of the mouth's picture.
+    face = (f'<ellipse cx="136" cy="222" rx="30" ry="25" fill="{PALETTE["cream"]}"/>'
+            f'<ellipse cx="180" cy="222" rx="30" ry="25" fill="{PALETTE["cream"]}"/>'
+            f'<ellipse cx="158" cy="238" rx="22" ry="18" fill="{PALETTE["cream"]}"/>')
+    frown = (f'<g fill="none" stroke="{ink}" stroke-width="5" stroke-linecap="round" stroke-linejoin="round">'
+             f'<path d="M 158,209 V 222"/><path d="M 138,240 Q 158,222 178,240"/></g>'
+             f'<g fill="none" stroke="{ink}" stroke-width="3.5" stroke-linecap="round" opacity="0.85">'
+             f'<path d="M 112,218 Q 80,222 54,236"/><path d="M 112,228 Q 84,236 60,250"/>'
+             f'<path d="M 204,218 Q 236,222 262,236"/><path d="M 204,228 Q 232,236 256,250"/></g>')
+    window = " ".join(fmt(float(v)) for v in cat_window((158, 220), (0.5, 0.5), CAT_FACE_SIZE))
+    table[SAD_FACE] = canvas(CAT_FACE_SIZE[0], CAT_FACE_SIZE[1], Group(face, Part("cat/nose.svgf"), frown), view=window)
+    table["c_cat_tear.png"] = canvas(30, 44, '<path d="M 15,5 Q 28,26 15,40 Q 2,26 15,5 Z" fill="#8fdcff" '
+                                            f'stroke="{ink}" stroke-width="3.5"/>'
+                                            '<ellipse cx="11" cy="28" rx="3" ry="5" fill="#ffffff" opacity="0.8"/>')
+
+
 def _build():
     table = {}
     buttons(table)
@@ -1305,6 +1358,7 @@ def _build():
     video_pictures(table)
     house_ad_pictures(table)
     gate_pictures(table)
+    effect_pictures(table)
     return table
 
 

@@ -14,6 +14,9 @@ namespace {
 // 180 / 3.14: the cast angle is computed with this rounded factor, so a cast
 // straight down leans a little past the vertical.
 constexpr double kDegreesPerRadian = 57.324840764331206;
+// Segment 1, which carries the hook, leaves 0.03 s after the cast step and
+// flies for 0.8 s.
+constexpr double kHookFlight = 0.83;
 }  // namespace
 
 bool FishingLevel::touchBegan(Vec2 p) {
@@ -47,6 +50,7 @@ void FishingLevel::castStep() {
                                   act::call([this] { retrieveStep(); })));
     rotateLine(static_cast<float>(castAngle));
     audio().playEffect("m_stick.mp3");
+    effects.cast(rodTip, castTarget, kHookFlight);
 }
 
 void FishingLevel::launchStep() {
@@ -58,6 +62,7 @@ void FishingLevel::freezeStep() { stopLine(); }
 
 void FishingLevel::retrieveStep() {
     hookOut = false;  // the catch window closes at once
+    effects.lineBack();
     hookMarker->run(act::sequence(act::wait(0.6), act::moveTo(0.7, rodTip), act::wait(0.2),
                                   act::call([this] { straightenStep(); }), act::wait(0.5),
                                   act::call([this] { lineResetStep(); })));

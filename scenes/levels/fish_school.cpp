@@ -68,6 +68,7 @@ void FishingLevel::catchFish(int i) {
     audio().playEffect("m_adjust.mp3");
     scoreValue += params.catchStep;
     scoreBar->setPercent(scoreValue);
+    effects.bite(caught, coinCount, scoreValue);
 
     caught->stopAllActions();
     hookMarker->stopAllActions();
@@ -86,6 +87,7 @@ void FishingLevel::catchFish(int i) {
 void FishingLevel::releaseStep() {
     catching = false;
     school.release(caughtIndex);
+    effects.released();
     audio().playEffect("m_sparking.mp3");
     rotateLine(0);
 }

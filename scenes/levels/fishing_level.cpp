@@ -50,6 +50,7 @@ bool FishingLevel::build() {
     buildBoat();
     buildLine();
     buildBars();
+    effects.build(this, coinCount, scoreBar->position(), timeBar->position());
     buildCastHint();
 
     schedule(0.2, [this](float dt) { fishCatcher(dt); });

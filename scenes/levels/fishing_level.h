@@ -17,6 +17,7 @@
 #include "engine/progress_bar.h"
 #include "engine/sprite.h"
 #include "engine/text_label.h"
+#include "scenes/levels/catch_effects.h"
 #include "scenes/levels/level_table.h"
 #include "toolkit/back_key.h"
 #include "toolkit/cat_puppet.h"
@@ -126,6 +127,7 @@ private:
     engine::MenuItem* winHomeButton = nullptr;
     engine::MenuItem* winReplayButton = nullptr;
     engine::Sprite* castHint = nullptr;  // the first-time hand, while it is up
+    CatchEffects effects;
 };
 
 // Level n (1 to 9), the scene class "Play" (n + 1).

@@ -1,91 +1,201 @@
 #!/usr/bin/env python3
-"""Packs the web site from a web build: the page, the game (js, wasm, data),
-the manifest's icons drawn from the desktop icon, and the service worker
-filled with this build's file list and a build name taken from the files'
-content, so a new build replaces the cached one whole. Writes sizes.txt (each
-file raw and gzipped, and what a first visit downloads) and fails when the
-download budgets are exceeded."""
+"""Packs the web site from a web build, ready for any static host:
+- the game's assets in two packs: the files the splash and the title need
+  (platform/web/first_files.txt), fetched with the program, and the rest,
+  fetched while the title plays;
+- every file but the page (index.html) and the service worker named by its
+  content (name.DIGEST.ext), so a page only ever loads the files of its own
+  build, whatever build a server or a cache holds by then;
+- the page filled with those names and the packs' contents, the manifest and
+  its icons drawn from the desktop icon, and the service worker filled with
+  the build's file list and name;
+- beside every file, its brotli (.br) and gzip (.gz) forms, for a server to
+  send to a browser that takes them.
+Writes sizes.txt (each file raw, gzipped and brotli-compressed, and what is
+downloaded before the game starts and on a whole first visit, as compressed
+files are served) and fails when the download budgets are exceeded."""
 import argparse
+import concurrent.futures
+import fnmatch
 import gzip
 import hashlib
 import json
 import pathlib
-import shutil
+import re
 import subprocess
 import sys
+import tempfile
 
-GAME_FILES = ["whiskerbay.js", "whiskerbay.wasm", "whiskerbay.data"]
 ICON_SIZES = [192, 512]
-WASM_BUDGET = 1.5e6      # bytes gzipped
+APPLE_ICON_SIZE = 180
+MASKABLE_SIZE = 512
+BACKGROUND = "#1d6fa5"
+WASM_BUDGET = 1.5e6       # bytes gzipped
 FIRST_VISIT_BUDGET = 4e6  # bytes gzipped, every file of the site
+# Files kept under their own names: the page (a site's address leads to it)
+# and the service worker (registered by name).
+FIXED_NAMES = {"index.html", "sw.js"}
 
 
-def gzipped_size(path: pathlib.Path) -> int:
-    return len(gzip.compress(path.read_bytes(), compresslevel=9, mtime=0))
+def digest_of(content: bytes) -> str:
+    return hashlib.sha256(content).hexdigest()[:12]
 
 
-def copy_if_changed(source: pathlib.Path, target: pathlib.Path) -> None:
-    if not target.exists() or target.read_bytes() != source.read_bytes():
-        shutil.copyfile(source, target)
+def content_name(name: str, content: bytes) -> str:
+    stem, dot, ext = name.partition(".")
+    return f"{stem}.{digest_of(content)}.{ext}"
 
 
-def draw_icons(svg: pathlib.Path, out: pathlib.Path) -> None:
-    for size in ICON_SIZES:
-        target = out / f"icon-{size}.png"
-        if not target.exists() or target.stat().st_mtime < svg.stat().st_mtime:
-            subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", str(target), str(svg)], check=True)
+class Site:
+    """The files of one build, by the names the page asks for them."""
+
+    def __init__(self) -> None:
+        self.files: dict[str, bytes] = {}
+
+    def add(self, name: str, content: bytes) -> str:
+        served = name if name in FIXED_NAMES else content_name(name, content)
+        self.files[served] = content
+        return served
+
+    def write(self, out: pathlib.Path) -> None:
+        """Writes the files and their compressed siblings; removes what an
+        earlier build left (its names are not this build's)."""
+        out.mkdir(parents=True, exist_ok=True)
+        wanted = set(self.files) | {f"{n}{s}" for n in self.files for s in (".br", ".gz")} | {"sizes.txt"}
+        for old in out.iterdir():
+            if old.name not in wanted:
+                old.unlink()
+        with concurrent.futures.ThreadPoolExecutor() as pool:
+            list(pool.map(lambda item: write_with_siblings(out / item[0], item[1]), self.files.items()))
 
 
-def write_manifest(out: pathlib.Path) -> None:
-    manifest = {
+def write_with_siblings(target: pathlib.Path, content: bytes) -> None:
+    if target.exists() and target.read_bytes() == content and all(
+            pathlib.Path(f"{target}{s}").exists() for s in (".br", ".gz")):
+        return
+    target.write_bytes(content)
+    pathlib.Path(f"{target}.gz").write_bytes(gzip.compress(content, compresslevel=9, mtime=0))
+    subprocess.run(["brotli", "--force", "--quality=11", "--no-copy-stat", f"--output={target}.br", str(target)], check=True)
+
+
+def first_patterns(listing: pathlib.Path) -> list[str]:
+    lines = (line.split("#")[0].strip() for line in listing.read_text().splitlines())
+    return [line for line in lines if line]
+
+
+def pack(folder: pathlib.Path, names: list[str]) -> tuple[bytes, list[list]]:
+    """The files one after another, and [name, bytes] of each in that order."""
+    contents = [(folder / name).read_bytes() for name in names]
+    return b"".join(contents), [[name, len(c)] for name, c in zip(names, contents)]
+
+
+def draw_png(svg: str, size: int) -> bytes:
+    with tempfile.NamedTemporaryFile("w", suffix=".svg") as source:
+        source.write(svg)
+        source.flush()
+        return subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), source.name],
+                              check=True, capture_output=True).stdout
+
+
+def maskable(svg: str) -> str:
+    """The icon inside the safe zone (the middle 80 %) of a full square of
+    its own backdrop colour, which a launcher may cut to any shape."""
+    inner = re.sub(r"^.*?<svg[^>]*>|</svg>\s*$", "", svg, flags=re.S)
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">'
+            f'<rect width="256" height="256" fill="{BACKGROUND}"/>'
+            f'<g transform="translate(25.6 25.6) scale(0.8)">{inner}</g></svg>')
+
+
+def add_icons(site: Site, svg_path: pathlib.Path) -> dict:
+    svg = svg_path.read_text()
+    icons = {f"icon-{s}": site.add(f"icon-{s}.png", draw_png(svg, s)) for s in ICON_SIZES}
+    icons["maskable"] = site.add(f"icon-maskable-{MASKABLE_SIZE}.png", draw_png(maskable(svg), MASKABLE_SIZE))
+    icons["apple"] = site.add(f"apple-touch-icon-{APPLE_ICON_SIZE}.png", draw_png(svg, APPLE_ICON_SIZE))
+    return icons
+
+
+def manifest(icons: dict) -> bytes:
+    entries = [{"src": icons[f"icon-{s}"], "sizes": f"{s}x{s}", "type": "image/png", "purpose": "any"}
+               for s in ICON_SIZES]
+    entries.append({"src": icons["maskable"], "sizes": f"{MASKABLE_SIZE}x{MASKABLE_SIZE}", "type": "image/png",
+                    "purpose": "maskable"})
+    return (json.dumps({
+        # Relative to the start page: each copy of the site on one host is an app of its own.
+        "id": "./",
         "name": "Whisker Bay",
         "short_name": "Whisker Bay",
+        "description": "A cat goes fishing: dress the boat, the rod and the hook, "
+                       "then catch the fish before the clock runs out. For children aged 4 to 7.",
         "start_url": "./",
         "scope": "./",
         "display": "fullscreen",
         "orientation": "landscape",
-        "background_color": "#1d6fa5",
-        "theme_color": "#1d6fa5",
-        "icons": [{"src": f"icon-{s}.png", "sizes": f"{s}x{s}", "type": "image/png", "purpose": "any"}
-                  for s in ICON_SIZES],
-    }
-    (out / "manifest.webmanifest").write_text(json.dumps(manifest, indent=2) + "\n")
+        "background_color": BACKGROUND,
+        "theme_color": BACKGROUND,
+        "icons": entries,
+    }, indent=2) + "\n").encode()
 
 
-def write_service_worker(template: pathlib.Path, out: pathlib.Path, files: list[str]) -> None:
-    digest = hashlib.sha256()
-    for name in files:
-        digest.update(name.encode() + b"\0" + (out / name).read_bytes())
-    text = template.read_text().replace("@BUILD@", digest.hexdigest()[:16])
-    text = text.replace("@FILES@", json.dumps(["./"] + files))
-    (out / "sw.js").write_text(text)
+def service_worker(template: str, site: Site) -> bytes:
+    files = sorted(site.files)
+    build = digest_of(b"".join(name.encode() + b"\0" for name in files))
+    text = template.replace("@BUILD@", build).replace("@FILES@", json.dumps(["./"] + files))
+    return text.encode()
+
+
+def size_report(site: Site, out: pathlib.Path, before_start: list[str]) -> tuple[str, int, int]:
+    def sizes(name: str) -> tuple[int, int, int]:
+        return ((out / name).stat().st_size, (out / f"{name}.gz").stat().st_size,
+                (out / f"{name}.br").stat().st_size)
+
+    rows = {name: sizes(name) for name in sorted(site.files)}
+    lines = [f"{'file':34} {'bytes':>10} {'gzip':>10} {'brotli':>10}"]
+    lines += [f"{name:34} {raw:>10} {gz:>10} {br:>10}" for name, (raw, gz, br) in rows.items()]
+    for label, names in (("before the game starts", before_start), ("first visit", list(rows))):
+        lines.append(f"{label:34} {sum(rows[n][0] for n in names):>10} {sum(rows[n][1] for n in names):>10} "
+                     f"{sum(rows[n][2] for n in names):>10}")
+    wasm = next(gz for name, (_, gz, _) in rows.items() if name.endswith(".wasm"))
+    return "\n".join(lines) + "\n", wasm, sum(gz for _, gz, _ in rows.values())
 
 
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--game", type=pathlib.Path, required=True, help="the web build folder")
+    parser.add_argument("--assets", type=pathlib.Path, required=True, help="the assets made for the browser")
+    parser.add_argument("--first", type=pathlib.Path, required=True, help="the first files' name patterns")
     parser.add_argument("--page", type=pathlib.Path, required=True, help="the page's sources")
     parser.add_argument("--icon", type=pathlib.Path, required=True)
     parser.add_argument("--out", type=pathlib.Path, required=True)
     args = parser.parse_args()
 
-    args.out.mkdir(parents=True, exist_ok=True)
-    for name in GAME_FILES:
-        copy_if_changed(args.game / name, args.out / name)
-    for source in args.page.iterdir():
-        if source.name != "sw.js":
-            copy_if_changed(source, args.out / source.name)
-    draw_icons(args.icon, args.out)
-    write_manifest(args.out)
-    files = sorted(p.name for p in args.out.iterdir() if p.name not in {"sw.js", "sizes.txt"})
-    write_service_worker(args.page / "sw.js", args.out, files)
+    site = Site()
+    patterns = first_patterns(args.first)
+    assets = sorted(p.name for p in args.assets.iterdir() if p.is_file() and not p.name.startswith("."))
+    first = [n for n in assets if any(fnmatch.fnmatchcase(n, p) for p in patterns)]
+    later = [n for n in assets if n not in first]
+    packs = []
+    for label, names in (("first", first), ("later", later)):
+        content, index = pack(args.assets, names)
+        packs.append({"url": site.add(f"{label}.pack", content), "files": index})
+    game = {name: site.add(name, (args.game / name).read_bytes()) for name in ("whiskerbay.js", "whiskerbay.wasm")}
+    page = {name: site.add(name, (args.page / name).read_bytes()) for name in ("page.js", "page.css")}
+    icons = add_icons(site, args.icon)
+    manifest_name = site.add("manifest.webmanifest", manifest(icons))
 
-    rows = [(name, (args.out / name).stat().st_size, gzipped_size(args.out / name)) for name in files + ["sw.js"]]
-    total = sum(gz for _, _, gz in rows)
-    wasm = next(gz for name, _, gz in rows if name == "whiskerbay.wasm")
-    lines = [f"{name:24} {raw:>10} {gz:>10}" for name, raw, gz in rows]
-    lines.append(f"{'first visit (gzip)':24} {'':>10} {total:>10}")
-    report = f"{'file':24} {'bytes':>10} {'gzip':>10}\n" + "\n".join(lines) + "\n"
+    build = {"wasm": game["whiskerbay.wasm"], "packs": packs}
+    html = (args.page / "index.html").read_text()
+    for key, value in {"@PAGE_CSS@": page["page.css"], "@PAGE_JS@": page["page.js"],
+                       "@GAME_JS@": game["whiskerbay.js"], "@MANIFEST@": manifest_name,
+                       "@ICON@": icons["icon-192"], "@APPLE_ICON@": icons["apple"],
+                       "@BUILD_JSON@": json.dumps(build, separators=(",", ":"))}.items():
+        html = html.replace(key, value)
+    site.add("index.html", html.encode())
+    site.add("sw.js", service_worker((args.page / "sw.js").read_text(), site))
+    site.write(args.out)
+
+    before_start = ["index.html", page["page.js"], page["page.css"], game["whiskerbay.js"],
+                    game["whiskerbay.wasm"], packs[0]["url"]]
+    report, wasm, total = size_report(site, args.out, before_start)
     (args.out / "sizes.txt").write_text(report)
     print(report, end="")
     if wasm > WASM_BUDGET or total > FIRST_VISIT_BUDGET:

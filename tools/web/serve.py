@@ -1,22 +1,57 @@
 #!/usr/bin/env python3
-"""Serves the web build on this machine only (127.0.0.1) and prints its address;
-with --count-bytes also a line "sent PATH BYTES" for each file body served
-(what the benchmark counts as downloaded).
+"""Serves the web build on this machine only (127.0.0.1) and prints its address,
+as a static host should serve it (docs/hosting.md): each file's pre-compressed
+sibling (.br, else .gz) to a browser that accepts it, with the original's type;
+the files named by their content cached for good, the page and the service
+worker checked every time. With --count-bytes also a line "sent PATH BYTES"
+for each file body served (what the benchmark counts as downloaded).
 Usage: serve.py --site DIR [--port PORT] [--count-bytes]  (port 0: any free port)."""
 import argparse
 import functools
 import http.server
+import os
+import re
 import sys
+
+# name.DIGEST.ext, as tools/web/package_site.py names every file but the page and the worker.
+CONTENT_NAMED = re.compile(r"\.[0-9a-f]{12}\.[^/]+$")
+SIBLINGS = ((".br", "br"), (".gz", "gzip"))
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       ".wasm": "application/wasm", ".webmanifest": "application/manifest+json",
-                      ".js": "text/javascript", ".data": "application/octet-stream"}
+                      ".js": "text/javascript", ".pack": "application/octet-stream"}
+
+    def send_head(self):
+        self.encoding = None
+        path = self.translate_path(self.path)
+        if os.path.isdir(path):
+            path = os.path.join(path, "index.html")
+        accepted = {e.split(";")[0].strip() for e in self.headers.get("Accept-Encoding", "").split(",")}
+        for suffix, encoding in SIBLINGS:
+            if encoding in accepted and os.path.isfile(path + suffix) and os.path.isfile(path):
+                self.encoding = encoding
+                self.original = path
+                self.path = self.path.split("?")[0].split("#")[0]
+                if self.path.endswith("/"):
+                    self.path += "index.html"
+                self.path += suffix
+                break
+        return super().send_head()
+
+    def guess_type(self, path):
+        # A sibling has the type of the file it stands for.
+        return super().guess_type(self.original if self.encoding else path)
 
     def end_headers(self):
-        # The service worker decides what is kept; the browser asks each time.
-        self.send_header("Cache-Control", "no-cache")
+        if self.encoding:
+            self.send_header("Content-Encoding", self.encoding)
+        self.send_header("Vary", "Accept-Encoding")
+        if CONTENT_NAMED.search(self.path.removesuffix(".br").removesuffix(".gz")):
+            self.send_header("Cache-Control", "public, max-age=31536000, immutable")
+        else:
+            self.send_header("Cache-Control", "no-cache")
         super().end_headers()
 
     def log_message(self, format, *args):

@@ -6,8 +6,11 @@
   never draws);
 - every PNG picture re-encoded with a palette by pngquant at a quality of 80
   or more (kept as it is where that quality cannot be reached or the file
-  would not shrink).
-Only assets whose source changed are processed again (OUT/.sources remembers
+  would not shrink);
+- every MP3 sound encoded again at 40 kbit/s, one channel (the game's sounds
+  are mono, and above the 12 kHz that keeps they hold next to nothing),
+  kept as it is where that would not shrink it.
+Only assets whose source (or this script) changed are processed again (OUT/.sources remembers
 their digests), and the `.stamp` file in OUT changes whenever any output does."""
 import argparse
 import concurrent.futures
@@ -98,6 +101,17 @@ def smaller_picture(png: bytes) -> bytes:
     return with_chunks_of(png, done.stdout)
 
 
+SOUND_BITRATE_KBPS = 40
+
+
+def smaller_sound(mp3: bytes) -> bytes:
+    done = subprocess.run(["lame", "--quiet", "--mp3input", "-m", "m", "-b", str(SOUND_BITRATE_KBPS), "-", "-"],
+                          input=mp3, capture_output=True)
+    if done.returncode != 0:
+        raise RuntimeError(f"lame failed: {done.stderr.decode(errors='replace')}")
+    return done.stdout if len(done.stdout) < len(mp3) else mp3
+
+
 def for_the_browser(name: str, content: bytes, shown: set[str]) -> bytes:
     suffix = pathlib.Path(name).suffix
     if suffix in FONT_SUFFIXES:
@@ -107,6 +121,8 @@ def for_the_browser(name: str, content: bytes, shown: set[str]) -> bytes:
         return cut
     if suffix == ".png":
         return smaller_picture(content)
+    if suffix == ".mp3":
+        return smaller_sound(content)
     return content
 
 
@@ -120,6 +136,8 @@ def main() -> int:
     shown = characters_shown(args.sources)
     # What a font keeps depends on the characters shown, so they count as its source.
     shown_digest = hashlib.sha256("".join(sorted(shown)).encode()).hexdigest()
+    # And so does how this script makes each asset smaller.
+    shown_digest += hashlib.sha256(pathlib.Path(__file__).read_bytes()).hexdigest()
     args.out.mkdir(parents=True, exist_ok=True)
     record = args.out / ".sources"
     done = json.loads(record.read_text()) if record.exists() else {}

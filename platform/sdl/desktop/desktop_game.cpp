@@ -115,6 +115,8 @@ public:
         services.ads = &ads_;
         services.text = &text_;
         services.exit = [this](int status) { exitStatus_ = status; };
+        services.sceneFilesArrived = sceneFilesArrived;
+        services.showLoading = showLoadingScreen;
         if (!options.recordFile.empty()) {
             recording_ = std::make_unique<SessionRecording>(options.recordFile);
             recording_->wrap(services);

@@ -28,4 +28,8 @@ bool openLink(const std::string& url, std::string& error) {
     return false;
 }
 
+bool sceneFilesArrived(const std::string&) { return true; }
+
+void showLoadingScreen(bool) {}
+
 }  // namespace sdl

@@ -30,4 +30,10 @@ store::FileOps& saveFileOps();
 // Opens a link outside the game; false and `error` when it could not.
 bool openLink(const std::string& url, std::string& error);
 
+// Whether the files a scene of the named class draws with are at hand (the
+// browser fetches most of them while the title plays; the desktop has all).
+bool sceneFilesArrived(const std::string& sceneClass);
+// Shows or hides the loading screen over a scene change that waits for files.
+void showLoadingScreen(bool shown);
+
 }  // namespace sdl

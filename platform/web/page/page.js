@@ -3,6 +3,8 @@
 // sound (and, on a touch screen, full screen in landscape where allowed), the
 // back button is the game's back key, quitting says goodbye on the page, and
 // the game keeps working offline.
+// It fetches the game's files in two packs: the splash and the title first,
+// the rest while the title plays.
 "use strict";
 
 (function () {
@@ -20,22 +22,81 @@
     return args;
   }
 
+  // This build's files (filled in by tools/web/package_site.py): the program
+  // and the two packs of assets, the first with what the splash and the
+  // title need, the later one with the rest.
+  const build = JSON.parse(document.getElementById("build").textContent);
+  const [firstPack, laterPack] = build.packs;
+
+  // Fetches a pack, moving the loading bar as its bytes come in; resolves to
+  // its bytes.
+  async function fetchPack(pack) {
+    const total = pack.files.reduce(function (sum, f) { return sum + f[1]; }, 0);
+    const response = await fetch(pack.url);
+    if (!response.ok) throw new Error(pack.url + ": " + response.status);
+    const bytes = new Uint8Array(total);
+    const reader = response.body.getReader();
+    for (let at = 0; ;) {
+      const { done, value } = await reader.read();
+      if (done) return bytes;
+      bytes.set(value, at);
+      at += value.length;
+      showProgress(at / total);
+    }
+  }
+
+  // Puts a pack's files into the game's asset folder.
+  function unpack(pack, bytes) {
+    Module.FS.mkdirTree("/assets");
+    let at = 0;
+    for (const [name, size] of pack.files) {
+      Module.FS.writeFile("/assets/" + name, bytes.subarray(at, at + size));
+      at += size;
+    }
+  }
+
+  function showProgress(share) {
+    loadingBar.style.width = (100 * share) + "%";
+    loading.setAttribute("aria-valuenow", String(Math.round(100 * share)));
+  }
+
+  // The later files, fetched once the game runs; a fetch that fails is tried
+  // again, as a scene that needs them waits for them.
+  function fetchLaterFiles() {
+    fetchPack(laterPack).then(function (bytes) {
+      unpack(laterPack, bytes);
+      Module.wbLaterFilesIn = true;
+    }, function (error) {
+      console.warn("the rest of the game's files did not arrive; trying again:", error);
+      setTimeout(fetchLaterFiles, LATER_FILES_RETRY_MS);
+    });
+  }
+  const LATER_FILES_RETRY_MS = 2000;
+
+  const firstFiles = fetchPack(firstPack);
+
   window.Module = {
     canvas: canvas,
     arguments: gameArguments(),
-    // The game decodes its own pictures and sounds from the packed files; the
-    // loader's own decoding of each of them into the page would only cost
-    // start-up time and memory.
-    noImageDecoding: true,
-    noAudioDecoding: true,
+    locateFile: function (name) { return name === "whiskerbay.wasm" ? build.wasm : name; },
+    preRun: [function () {
+      Module.addRunDependency("first files");
+      firstFiles.then(function (bytes) {
+        unpack(firstPack, bytes);
+        Module.removeRunDependency("first files");
+      }, function (error) { console.error("the game's files did not arrive:", error); });
+    }],
     print: function (text) { console.log(text); },
     // The game's warnings (a save that could not be read...) are not page errors.
     printErr: function (text) { console.warn(text); },
-    setStatus: function (text) {
-      const m = /\((\d+)\/(\d+)\)/.exec(text);
-      if (m) loadingBar.style.width = (100 * m[1] / m[2]) + "%";
+    onRuntimeInitialized: function () {
+      loading.classList.add("done");
+      fetchLaterFiles();
     },
-    onRuntimeInitialized: function () { loading.classList.add("done"); },
+    // A scene waits for the later files behind the loading screen.
+    wbShowLoading: function (shown) {
+      loading.classList.toggle("done", !shown);
+    },
     // The game ended itself (its exit dialog) and stands paused. A page the
     // script did not open cannot close itself, and going back would leave for
     // whatever site came before: the page says goodbye instead, and the next
@@ -123,6 +184,9 @@
     document.addEventListener(type, function (e) { e.preventDefault(); });
   }
   document.addEventListener("touchmove", function (e) { e.preventDefault(); }, { passive: false });
+
+  // Saves are kept through the browser's clean-ups of storage where it grants this.
+  if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
 
   if ("serviceWorker" in navigator && location.protocol !== "file:") {
     navigator.serviceWorker.register("sw.js").catch(function (error) {

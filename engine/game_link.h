@@ -61,6 +61,8 @@ struct GameLink {
     std::function<std::unique_ptr<GuardedUrlOpener>(UrlOpener& platform)> guardLinks;
     // The art of the platform's own cards.
     CardArt cards;
+    // The picture of the back button a platform without a back key shows (engine/back_button.h).
+    std::string backButton;
 };
 
 }  // namespace engine

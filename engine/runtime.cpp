@@ -76,9 +76,15 @@ bool Runtime::acceptsInput() const {
 void Runtime::touchDown(Vec2 p) {
     touchOwners_.clear();
     if (!acceptsInput()) return;
+    // The platform's chrome sees the touch first; what it claims, the game never sees.
+    if (Scene* chrome = stage_.chrome(); chrome && offerTouch(*chrome, p)) return;
+    offerTouch(*stage_.front(), p);
+}
+
+bool Runtime::offerTouch(Scene& scene, Vec2 p) {
     std::vector<Node*> targets;
-    touchScene_ = stage_.front();
-    touchScene_->collectTouchTargets(targets);
+    touchScene_ = &scene;
+    scene.collectTouchTargets(targets);
     for (Node* n : targets) {
         TouchHandler* h = n->touchHandler();
         if (!h || !h->began || !h->began(p)) continue;
@@ -87,10 +93,15 @@ void Runtime::touchDown(Vec2 p) {
         // A handler may have changed the tree; stop if the node is gone.
         if (std::find(touchOwners_.begin(), touchOwners_.end(), n) == touchOwners_.end()) break;
     }
+    return !touchOwners_.empty();
+}
+
+bool Runtime::touchStillOwned() const {
+    return touchScene_ && (touchScene_ == stage_.front() || touchScene_ == stage_.chrome());
 }
 
 void Runtime::touchMove(Vec2 p) {
-    if (!acceptsInput() || stage_.front() != touchScene_) return;
+    if (!acceptsInput() || !touchStillOwned()) return;
     auto owners = touchOwners_;
     for (Node* n : owners)
         if (std::find(touchOwners_.begin(), touchOwners_.end(), n) != touchOwners_.end())
@@ -100,7 +111,7 @@ void Runtime::touchMove(Vec2 p) {
 void Runtime::touchUp(Vec2 p) {
     auto owners = std::move(touchOwners_);
     touchOwners_.clear();
-    if (!acceptsInput() || stage_.front() != touchScene_) return;
+    if (!acceptsInput() || !touchStillOwned()) return;
     touchOwners_ = owners;  // kept while the handlers run so destruction is noticed
     for (Node* n : owners)
         if (std::find(touchOwners_.begin(), touchOwners_.end(), n) != touchOwners_.end())

@@ -76,6 +76,10 @@ private:
     bool loopRunning_ = true;
     bool statisticsShown_ = false;
     bool acceptsInput() const;
+    // Offers a touch going down to `scene`'s handlers; true when one claimed it.
+    bool offerTouch(Scene& scene, Vec2 p);
+    // The scene that claimed the touch is still the one in front (or the chrome).
+    bool touchStillOwned() const;
     std::vector<Node*> touchOwners_;
     Scene* touchScene_ = nullptr;
 };

@@ -50,6 +50,7 @@ void Stage::scenes(std::vector<Scene*>& out) const {
     for (auto& s : stack_) out.push_back(s.get());
     if (Scene* leaving = outgoing()) out.push_back(leaving);
     for (auto& s : overlays_) out.push_back(s.get());
+    if (chrome_) out.push_back(chrome_.get());
 }
 
 double Stage::transitionProgress() const {

@@ -5,6 +5,9 @@
 // desktop's house ad and rewarded video): overlays. While one shows it is the
 // front scene, which alone takes time and input; the game's scenes are paused
 // beneath it, and changes the game asks for wait until the last overlay is gone.
+// Over everything the platform may keep one control of its own (the back button
+// where there is no back key): the chrome, drawn on top and offered each touch
+// first, but never paused, replaced or taking time.
 //
 // Requests made during a frame take effect at the start of the next frame.
 // During a transition the incoming scene is already built and running (it is the
@@ -57,9 +60,12 @@ public:
     Scene* overlay() const { return overlays_.empty() ? nullptr : overlays_.back().get(); }
     // The scene that takes time and input: the top overlay, else the running scene.
     Scene* front() const { return overlay() ? overlay() : running(); }
+    // The platform's control over every scene, or null (set at once, not at the next frame).
+    void setChrome(std::unique_ptr<Scene> scene) { chrome_ = std::move(scene); }
+    Scene* chrome() const { return chrome_.get(); }
     std::vector<Scene*> stack() const;
     // Fills `out` with every scene the stage holds: the stack from the bottom,
-    // the outgoing scene of a transition under way, then the overlays (into a
+    // the outgoing scene of a transition under way, then the overlays and the chrome (into a
     // vector the caller keeps, so asking every frame allocates nothing).
     void scenes(std::vector<Scene*>& out) const;
     bool inTransition() const { return transition_.has_value(); }
@@ -103,6 +109,7 @@ private:
 
     std::vector<std::unique_ptr<Scene>> stack_;
     std::vector<std::unique_ptr<Scene>> overlays_;
+    std::unique_ptr<Scene> chrome_;
     std::vector<Change> pending_;
     std::optional<Running> transition_;
     std::uint64_t transitionsStarted_ = 0;

@@ -13,6 +13,7 @@ engine::GameLink whiskerbayGame() {
     game.isRewardScene = &isRewardScene;
     game.reportReward = &deliverRewardReport;
     game.guardLinks = [](engine::UrlOpener& platform) { return std::make_unique<GatedUrlOpener>(platform); };
+    game.backButton = "c_btn_back.png";
     game.cards = {
         "f_MarkerFelt.ttf",
         "c_coin_cancel.png",

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/application.h"
+#include "engine/back_button.h"
 #include "engine/menu.h"
 #include "engine/particles.h"
 #include "engine/progress_bar.h"
@@ -62,6 +63,9 @@ void HeadlessGame::down(float x, float y) { runtime_->touchDown({x, y}); }
 void HeadlessGame::move(float x, float y) { runtime_->touchMove({x, y}); }
 void HeadlessGame::up(float x, float y) { runtime_->touchUp({x, y}); }
 void HeadlessGame::back() { runtime_->keyReleased(engine::Key::Back); }
+void HeadlessGame::showBackButton(bool on) {
+    runtime_->stage().setChrome(on ? engine::makeBackButton(game_.backButton) : nullptr);
+}
 
 void HeadlessGame::background() {
     if (auto* app = engine::Application::instance()) app->enteredBackground();

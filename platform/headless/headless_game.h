@@ -56,6 +56,8 @@ public:
     bool passGate();
     bool failGate();
     engine::GuardedUrlOpener& gate() { return *gatedUrls_; }
+    // Shows or hides the back button of a platform without a back key.
+    void showBackButton(bool on);
 
     engine::Runtime& runtime() { return *runtime_; }
     engine::KeyValueStore& store() { return *store_; }

@@ -103,6 +103,10 @@ bool Simulator::runLine(const std::string& line, std::string& error) {
         else if (w[1] != "pass" && w[1] != "fail") return error = "'gate' needs pass, fail, on or off", false;
         else if (!(w[1] == "pass" ? game_.passGate() : game_.failGate()))
             return error = "no parental gate is showing (it appears on the frame after a link is asked for)", false;
+    } else if (cmd == "backbutton") {
+        if (!need(1)) return false;
+        if (w[1] != "on" && w[1] != "off") return error = "'backbutton' needs on or off", false;
+        game_.showBackButton(w[1] == "on");
     } else if (cmd == "node") {
         if (!need(1)) return false;
         engine::Node* n = game_.node(w[1]);

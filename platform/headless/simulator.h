@@ -2,7 +2,7 @@
 //
 //   wait S (0 to 360000: 100 hours) | frames N (0 to 21600000) | tap X Y | down X Y | move X Y | up X Y | back
 //   background | foreground | reward TEXT|-|nomap | set KEY INT | setbool KEY 0|1
-//   open CLASS | dump | node NAME | shot FILE.png | gate pass|fail|on|off
+//   open CLASS | dump | node NAME | shot FILE.png | gate pass|fail|on|off | backbutton on|off
 //   seed N | ads on|off
 //
 // `#` starts a comment. Bad input stops the run with a message naming the line.

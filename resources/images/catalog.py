@@ -156,6 +156,8 @@ def buttons(table):
     table["c_coin_cancel.png"] = button("cross", "#ff5147", 104)
     table["c_btn_home.png"] = button("home", "#3aa7ff", 130)
     table["c_btn_replay.png"] = button("replay", "#ff9a2e", 130)
+    # The back button of a platform without a back key: small, in a corner, over every scene.
+    table["c_btn_back.png"] = button("back", "#3aa7ff", 50, icon_scale=0.5, depth=6)
     # The list arrows sit where the first and last cards end: a flatter button
     # drawn at the picture's far edge keeps them off the cards.
     for name, icon, edge in (("p3_btn_up.png", "up", "top"), ("p3_btn_down.png", "down", "bottom")):

@@ -71,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"seed -1\n", "script:1: 'seed' needs a whole number"},
                       BadLine{"seed 4294967296\n", "script:1: 'seed' needs a whole number"},
                       BadLine{"ads maybe\n", "script:1: 'ads' needs on or off"},
+                      BadLine{"backbutton yes\n", "script:1: 'backbutton' needs on or off"},
                       BadLine{"wait 3\ngate pass\n", "script:2: no parental gate is showing"}));
 
 // The title's rate button: the gate shows, nothing opens; `gate fail` closes it
@@ -96,6 +97,15 @@ TEST(Simulator, GatePassFailAndOffDecideWhetherTheLinkOpens) {
     SimRun shown = simulate(rate + "dump\n");
     EXPECT_NE(shown.out.find(R"("stack":["Home","ParentalGate"])"), std::string::npos) << shown.out;
     EXPECT_NE(shown.out.find(R"("bridge":["promo","rateUs"],"urls":[])"), std::string::npos) << shown.out;
+}
+
+TEST(Simulator, TheBackButtonIsAskedForAndLeavesTheMapAsTheBackKeyDoes) {
+    const std::string map = "wait 2.4\nopen Selection1\nwait 1\n";
+    const std::string corner = "tap 34 608\nwait 1.5\ndump\n";
+    EXPECT_NE(simulate(map + corner).out.find(R"("stack":["Selection1"])"), std::string::npos) << "no button yet";
+    SimRun r = simulate(map + "backbutton on\n" + corner);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find(R"("stack":["Home"])"), std::string::npos) << r.out;
 }
 
 TEST(Simulator, StoreCommandsShowInTheDump) {

@@ -526,10 +526,12 @@ void SceneRenderer::drawStage(const engine::Stage& stage) {
     preloadIncoming(stage);
     if (stage.inTransition() && stage.transition()) drawTransition(stage);
     else drawScene(stage.running());
-    if (const engine::Scene* overlay = stage.overlay()) {
-        textures_.drawingFor(overlay);
+    // Over the game: the overlay, then the platform's chrome (the back button).
+    for (const engine::Scene* top : {stage.overlay(), stage.chrome()}) {
+        if (!top) continue;
+        textures_.drawingFor(top);
         list_.clear();
-        overlay->draw(list_, engine::Affine{}, 1.0f);
+        top->draw(list_, engine::Affine{}, 1.0f);
         drawList(list_);
     }
 }

@@ -1,6 +1,7 @@
 // Draws the engine's stage onto an SDL_Renderer: the running scene, or the
-// transition under way (fade through black, tiled fade, page turn), and the
-// overlay on top (the desktop's full-screen cards), with the
+// transition under way (fade through black, tiled fade, page turn), the
+// overlay on top (the desktop's full-screen cards) and the chrome over all (the
+// back button where there is no back key), with the
 // 1096 x 640 design stretched over the whole output in x and y independently,
 // at the output's real pixel size. Used by the desktop window and by the
 // software-rendered screenshots, so both show the same picture. To fill less,

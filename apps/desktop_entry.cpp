@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/cards/whiskerbay_cards.h"
 #include "engine/export.h"
 #include "platform/sdl/desktop/desktop_game.h"
 #include "shell/game_link.h"
@@ -25,5 +26,5 @@ extern "C" WB_EXPORT int whiskerbayDesktopMain(int argc, char** argv) {
         std::printf("whiskerbay %s\n", WB_VERSION);
         return 0;
     }
-    return sdl::runDesktopGame(*options, whiskerbayGame());
+    return sdl::runDesktopGame(*options, whiskerbayGame(), whiskerbayCards());
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "apps/cards/whiskerbay_cards.h"
 #include "engine/number_text.h"
 #include "platform/headless/simulator.h"
 #include "platform/sdl/desktop/house_ads.h"
@@ -73,11 +74,12 @@ int main(int argc, char** argv) {
     options.seed = seed;
     options.store = saves.get();
     const engine::GameLink link = whiskerbayGame();
+    const sdl::CardArt cards = whiskerbayCards();
     // With --desktop-cards the desktop's own cards show as in the window, so
     // they can be looked at and shot: its house ads serve the game's ad words,
     // and its rewarded video plays over the reward scene. Without it the ad
     // words are only recorded and a script answers the reward scene with `reward`.
-    sdl::HouseAds houseAds(true, link.cards);
+    sdl::HouseAds houseAds(true, cards);
     if (desktopCards) options.ads = &houseAds;
     headless::HeadlessGame game(link, options);
     headless::Simulator sim(game, std::cout, std::cerr);
@@ -85,7 +87,7 @@ int main(int argc, char** argv) {
     if (desktopCards)
         video = std::make_unique<sdl::RewardVideo>(
             game.runtime().stage(), link.isRewardScene,
-            [&game](const engine::Value& report) { return game.reward(report); }, link.cards);
+            [&game](const engine::Value& report) { return game.reward(report); }, cards);
     // `shot FILE.png` draws the frame with the desktop renderer and its filtering
     // (a hidden offscreen window, no display); SDL starts only when a script takes its first picture.
     std::unique_ptr<sdl::SdlLibraries> libraries;

@@ -3,7 +3,6 @@
 // together, so no platform depends on the game's code.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,32 +13,6 @@
 #include "engine/value.h"
 
 namespace engine {
-
-// What the platform's own full-screen cards show (a house interstitial, a
-// rewarded "video"): the game's pictures, font and words, so a card looks like
-// the game it stands in. The platform lays them out and animates them.
-struct CardArt {
-    std::string font;         // every text on a card
-    std::string closeButton;  // drawn on the close button
-    struct HouseAd {
-        std::string backdrop;  // stretched over the whole design
-        std::string title, line;
-        std::string boat;                 // bobs in the middle
-        std::array<std::string, 2> fish;  // below it, left and right
-    } houseAd;
-    // A television: the screen's picture under everything that plays on it,
-    // the set (opaque outside its screen) over it, so nothing shows outside
-    // the screen's frame.
-    struct Video {
-        std::string screen;  // stretched over the whole design, under the fish
-        std::string set;     // stretched over the whole design, over the fish
-        std::string title;
-        std::array<std::string, 4> fish;  // swim across the screen from right to left, one row each
-        std::string coin;                 // spins above them
-        std::string ring;                 // the progress ring, with the seconds left in its middle
-        std::string ringStep;             // one step of the ring, drawn at its top
-    } video;
-};
 
 struct GameLink {
     // The size of the game's design area (the Runtime is created with it).
@@ -59,8 +32,6 @@ struct GameLink {
     // link out of the game, the platform's own ones included, goes through the
     // opener this returns (which keeps a reference to `platform`).
     std::function<std::unique_ptr<GuardedUrlOpener>(UrlOpener& platform)> guardLinks;
-    // The art of the platform's own cards.
-    CardArt cards;
     // The picture of the back button a platform without a back key shows (engine/back_button.h).
     std::string backButton;
 };

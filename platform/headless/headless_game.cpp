@@ -11,7 +11,6 @@
 #include "engine/random.h"
 #include "engine/sprite.h"
 #include "engine/text_label.h"
-#include "platform/headless/session_dump.h"
 
 namespace headless {
 
@@ -104,39 +103,32 @@ engine::Node* HeadlessGame::node(const std::string& name) const {
     return s ? s->findByName(name) : nullptr;
 }
 
-nlohmann::ordered_json HeadlessGame::describe(const engine::Node& n) {
-    using json = nlohmann::ordered_json;
-    json j;
-    j["name"] = n.name();
-    j["x"] = n.position().x;
-    j["y"] = n.position().y;
-    j["z"] = n.zOrder();
-    j["scaleX"] = n.scaleX();
-    j["scaleY"] = n.scaleY();
-    j["rotation"] = n.rotation();
-    j["visible"] = n.visible();
-    j["opacity"] = n.opacity();
-    j["flipX"] = n.flipX();
-    j["w"] = n.contentSize().width;
-    j["h"] = n.contentSize().height;
-    j["image"] = nullptr;
-    j["text"] = nullptr;
-    j["percent"] = nullptr;
-    j["emitting"] = nullptr;
-    if (auto* s = dynamic_cast<const engine::Sprite*>(&n)) j["image"] = s->image();
-    if (auto* m = dynamic_cast<const engine::MenuItem*>(&n)) j["image"] = m->normalImage();
+session::NodeState HeadlessGame::describe(const engine::Node& n) {
+    session::NodeState d;
+    d.name = n.name();
+    d.x = n.position().x;
+    d.y = n.position().y;
+    d.z = n.zOrder();
+    d.scaleX = n.scaleX();
+    d.scaleY = n.scaleY();
+    d.rotation = n.rotation();
+    d.visible = n.visible();
+    d.opacity = n.opacity();
+    d.flipX = n.flipX();
+    d.width = n.contentSize().width;
+    d.height = n.contentSize().height;
+    if (auto* s = dynamic_cast<const engine::Sprite*>(&n)) d.image = s->image();
+    if (auto* m = dynamic_cast<const engine::MenuItem*>(&n)) d.image = m->normalImage();
     if (auto* b = dynamic_cast<const engine::ProgressBar*>(&n)) {
-        j["image"] = b->image();
-        j["percent"] = b->percent();
+        d.image = b->image();
+        d.percent = b->percent();
     }
-    if (auto* t = dynamic_cast<const engine::TextLabel*>(&n)) j["text"] = t->text();
-    if (auto* p = dynamic_cast<const engine::ParticleSystem*>(&n)) j["emitting"] = p->emitting();
-    j["actions"] = n.runningActions();
-    return j;
+    if (auto* t = dynamic_cast<const engine::TextLabel*>(&n)) d.text = t->text();
+    if (auto* p = dynamic_cast<const engine::ParticleSystem*>(&n)) d.emitting = p->emitting();
+    d.actions = n.runningActions();
+    return d;
 }
 
-nlohmann::ordered_json HeadlessGame::dump(const std::vector<std::string>&) {
-    return dumpSession(*runtime_, *store_, log_, exitStatus_);
-}
+session::SessionState HeadlessGame::dump() { return session::dumpSession(*runtime_, *store_, log_, exitStatus_); }
 
 }  // namespace headless

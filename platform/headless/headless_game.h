@@ -8,13 +8,13 @@
 #include <memory>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/game_link.h"
 #include "engine/runtime.h"
 #include "engine/value.h"
-#include "platform/headless/recording_services.h"
+#include "platform/session/recording_services.h"
+#include "platform/session/session_dump.h"
 #include "platform/store/memory_store.h"
 
 namespace headless {
@@ -61,22 +61,22 @@ public:
 
     engine::Runtime& runtime() { return *runtime_; }
     engine::KeyValueStore& store() { return *store_; }
-    RecordingAudio& audio() { return log_.audio; }
-    RecordingAds& ads() { return log_.ads; }
-    RecordingUrls& urls() { return log_.urls; }
+    session::RecordingAudio& audio() { return log_.audio; }
+    session::RecordingAds& ads() { return log_.ads; }
+    session::RecordingUrls& urls() { return log_.urls; }
     const std::vector<std::string>& bridgeWords() const { return log_.bridgeWords; }
     // The running scene's class ("" when none).
     std::string sceneClass() const;
     engine::Node* node(const std::string& name) const;
     std::optional<int> exitStatus() const { return exitStatus_; }
 
-    // The state line of the simulator; takes (and clears) the logged calls.
-    nlohmann::ordered_json dump(const std::vector<std::string>& storeKeys = {});
-    static nlohmann::ordered_json describe(const engine::Node& node);
+    // The simulator's state line; takes (and clears) the logged calls.
+    session::SessionState dump();
+    static session::NodeState describe(const engine::Node& node);
 
 private:
     engine::GameLink game_;
-    CallLog log_;
+    session::CallLog log_;
     std::unique_ptr<engine::GuardedUrlOpener> gatedUrls_;
     store::MemoryStore scratch_;
     engine::KeyValueStore* store_;

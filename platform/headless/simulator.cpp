@@ -5,7 +5,6 @@
 
 #include "engine/number_text.h"
 #include "engine/random.h"
-#include "platform/headless/session_dump.h"
 
 namespace headless {
 namespace {
@@ -24,7 +23,10 @@ std::vector<std::string> words(const std::string& line) {
     return out;
 }
 
-void writeLine(std::ostream& out, const nlohmann::ordered_json& j) { out << jsonLine(j) << std::endl; }
+template <class State>
+void writeLine(std::ostream& out, const State& state) {
+    out << session::jsonLine(state) << std::endl;
+}
 
 }  // namespace
 

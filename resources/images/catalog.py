@@ -1060,7 +1060,9 @@ def popups(table):
                                        ribbon(548, 86, 300, "#4fcb2f"), banner_fish(456, 111, False),
                                        banner_fish(640, 111, True), sparkles([(500, 96, 9), (598, 128, 8), (604, 90, 6)]),
                                        trophy(548, 94),
-                                       big_star(440, 215, 4.6), big_star(548, 195, 6.2), big_star(656, 215, 4.6))
+                                       # The stars' empty places; a win pops a star into each, one by one.
+                                       big_star(440, 215, 4.6, "#e59a0b"), big_star(548, 195, 6.2, "#e59a0b"),
+                                       big_star(656, 215, 4.6, "#e59a0b"))
     table["p12_score.png"] = canvas(1096, 640, panel(318, 110, 460, 370, "#7fb8ff", "lose"),
                                     ribbon(548, 86, 300, "#ff5147"), sleepy_fish(530, 112),
                                     label("z", 604, 112, 24, stroke=6), label("z", 624, 98, 30, stroke=7),
@@ -1326,7 +1328,10 @@ def effect_pictures(table):
     cw, ch = CONFETTI_SIZE
     table["p12_confetti.png"] = canvas(cw, ch, f'<rect x="1" y="1" width="{cw - 2}" height="{ch - 2}" rx="3" fill="#ffffff"/>')
     # The sad face covers the smile with the muzzle, keeps the nose and draws a
-    # frown and drooping whiskers, in the window of the mouth's picture.
+    # frown and drooping whiskers; above, heavy lids and raised inner brows over
+    # the cheerful ones, which show over a popup's banner. In the window of the
+    # mouth's picture.
+    fur = PALETTE["fur"]
     face = (f'<ellipse cx="136" cy="222" rx="30" ry="25" fill="{PALETTE["cream"]}"/>'
             f'<ellipse cx="180" cy="222" rx="30" ry="25" fill="{PALETTE["cream"]}"/>'
             f'<ellipse cx="158" cy="238" rx="22" ry="18" fill="{PALETTE["cream"]}"/>')
@@ -1335,8 +1340,16 @@ def effect_pictures(table):
              f'<g fill="none" stroke="{ink}" stroke-width="3.5" stroke-linecap="round" opacity="0.85">'
              f'<path d="M 112,218 Q 80,222 54,236"/><path d="M 112,228 Q 84,236 60,250"/>'
              f'<path d="M 204,218 Q 236,222 262,236"/><path d="M 204,228 Q 232,236 256,250"/></g>')
+    lids = "".join(f'<path d="M {x - 38},118 H {x + 38} V 150 Q {x},140 {x - 38},150 Z" fill="{fur}"/>'
+                   f'<path d="M {x - 33},149 Q {x},139 {x + 33},149" fill="none" stroke="{ink}" stroke-width="6" '
+                   f'stroke-linecap="round"/>' for x in (108, 208))
+    brows = (f'<g fill="none" stroke="{fur}" stroke-width="14" stroke-linecap="round">'
+             f'<path d="M 86,116 Q 106,104 128,112"/><path d="M 188,112 Q 210,104 230,116"/></g>'
+             f'<g fill="none" stroke="{ink}" stroke-width="6" stroke-linecap="round">'
+             f'<path d="M 84,112 Q 106,110 128,96"/><path d="M 188,96 Q 210,110 232,112"/></g>')
     window = " ".join(fmt(float(v)) for v in cat_window((158, 220), (0.5, 0.5), CAT_FACE_SIZE))
-    table[SAD_FACE] = canvas(CAT_FACE_SIZE[0], CAT_FACE_SIZE[1], Group(face, Part("cat/nose.svgf"), frown), view=window)
+    table[SAD_FACE] = canvas(CAT_FACE_SIZE[0], CAT_FACE_SIZE[1], Group(face, Part("cat/nose.svgf"), frown, lids, brows),
+                             view=window)
     table["c_cat_tear.png"] = canvas(30, 44, '<path d="M 15,5 Q 28,26 15,40 Q 2,26 15,5 Z" fill="#8fdcff" '
                                             f'stroke="{ink}" stroke-width="3.5"/>'
                                             '<ellipse cx="11" cy="28" rx="3" ry="5" fill="#ffffff" opacity="0.8"/>')

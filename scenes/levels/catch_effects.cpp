@@ -92,7 +92,8 @@ void CatchEffects::lineBack() {
 }
 
 void CatchEffects::bite(Sprite* fish, int coins, float percent) {
-    ring_->stopAllActions();  // a fish met on the way down: the hook never lands
+    if (landingDue_) ring_->stopAllActions();  // a fish met on the way down: the hook never lands
+    landingDue_ = false;
     if (float_->visible()) {
         float_->stopAllActions();
         float_->run(act::sequence(act::moveBy(0.08, {0, -14}), act::moveBy(0.12, {0, 14}), act::moveBy(0.08, {0, -10}),

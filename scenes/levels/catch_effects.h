@@ -33,6 +33,7 @@ private:
     void goalFilled(float percent);
     engine::Sprite* standInFor(engine::Sprite* fish);
 
+    bool landingDue_ = false;  // a cast is in the air
     engine::Sprite* ring_ = nullptr;
     engine::Sprite* splash_ = nullptr;
     engine::Sprite* float_ = nullptr;

@@ -51,6 +51,7 @@ bool FishingLevel::build() {
     buildLine();
     buildBars();
     effects.build(this, coinCount, scoreBar->position(), timeBar->position());
+    outcomeEffects.build(this, winPopup, cat);
     buildCastHint();
 
     schedule(0.2, [this](float dt) { fishCatcher(dt); });

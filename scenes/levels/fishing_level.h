@@ -19,6 +19,7 @@
 #include "engine/text_label.h"
 #include "scenes/levels/catch_effects.h"
 #include "scenes/levels/level_table.h"
+#include "scenes/levels/outcome_effects.h"
 #include "toolkit/back_key.h"
 #include "toolkit/cat_puppet.h"
 #include "toolkit/fish_school.h"
@@ -128,6 +129,7 @@ private:
     engine::MenuItem* winReplayButton = nullptr;
     engine::Sprite* castHint = nullptr;  // the first-time hand, while it is up
     CatchEffects effects;
+    OutcomeEffects outcomeEffects;
 };
 
 // Level n (1 to 9), the scene class "Play" (n + 1).

@@ -36,6 +36,7 @@ void FishingLevel::failure() {
     kind_difficulty::noteLoss(store(), params.number);
     audio().stopAllEffects();
     audio().playEffect("m_failure.mp3");
+    outcomeEffects.lost();
     secondsLeft = 0;
     timeValue = 0;
     lineBusy = true;
@@ -58,6 +59,7 @@ void FishingLevel::success() {
         markLevelWon();
     }
     audio().playEffect("m_sparking.mp3");
+    outcomeEffects.won();
     hookOut = true;
     timeValue = 0;
     secondsLeft = 0;

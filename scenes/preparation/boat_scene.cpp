@@ -67,12 +67,32 @@ bool Play1::build() {
     buildCoinCounter({478, 590});
     coinParticles = addStoppedParticles(this, "p_coin.plist", "coinParticles", {478, 590}, 50);
     doneParticles = addStoppedParticles(this, "p_done.plist", "doneParticles", {0, 0}, 50);
+    buildTapInvite();
     return true;
+}
+
+// c_hand.png points up, turned 16 degrees clockwise, with its fingertip at
+// (100, 274) from the top-left of its 220 x 440 picture; here it is anchored at
+// the fingertip and turned to point left, at the list button's right edge.
+void Play1::buildTapInvite() {
+    using namespace engine::act;
+    constexpr double kDelay = 1.5;
+    tapInvite = addSprite(this, "c_hand.png", "fxTapInvite", {178, 310}, 60);
+    tapInvite->setAnchor({100.0f / 220, 1 - 274.0f / 440});
+    tapInvite->setRotation(-90 - 16);
+    tapInvite->setScale(0.8f);
+    tapInvite->setVisible(false);
+    tapInvite->run(sequence(wait(kDelay), call([this] {
+                                tapInvite->setVisible(true);
+                                tapInvite->run(forever(sequence(moveBy(0.4, {22, 0}), moveBy(0.4, {-22, 0}))));
+                            })));
 }
 
 void Play1::openList() {
     if (listOpen || busy) return;
     busy = true;
+    tapInvite->stopAllActions();
+    tapInvite->setVisible(false);
     engine::audio().playEffect("m_click.mp3");
     for (int k = 0; k < catalogue->designCount; ++k) designButtons[k]->setVisible(true);
     for (int k = 2; k < catalogue->designCount; ++k) priceTags[k]->setVisible(designBought[k] == 0);

@@ -23,6 +23,7 @@ private:
     void openList() override;
     void touchDesign(int k) override;
     void landing();
+    void buildTapInvite();
 
     engine::Sprite* boat = nullptr;
     engine::Sprite* boatTrim = nullptr;
@@ -30,6 +31,9 @@ private:
     engine::MenuItem* nextButton = nullptr;
     engine::ParticleSystem* coinParticles = nullptr;
     engine::Sprite* flyingCoin = nullptr;
+    // A hand of its own beside the scene's nodes, pointing at the design list
+    // until it is first opened: the scene's invitation to its first tap.
+    engine::Sprite* tapInvite = nullptr;
     engine::ParticleSystem* doneParticles = nullptr;
     Sea sea;
 };

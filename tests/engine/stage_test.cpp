@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "shell/game_link.h"
+#include "support/bare_game.h"
 #include "support/blank_scene.h"
 
 using namespace engine;
@@ -31,7 +31,7 @@ struct Failing : Layer {
 
 class StageTest : public ::testing::Test {
 protected:
-    StageTest() : game(whiskerbayGame(), testing_support::unlaunched()) {
+    StageTest() : game(testing_support::bareGame(), testing_support::unlaunched()) {
         Counting::alive = 0;
         stage().runFirst(makeScene<testing_support::BlankLayer>());
     }

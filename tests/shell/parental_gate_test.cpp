@@ -27,6 +27,7 @@ std::string ownPage() { return bridge::ownPageLink(); }
 
 class Gate : public testing_support::BlankScene {
 public:
+    Gate() : BlankScene(whiskerbayGame()) {}
     using BlankScene::game;
     // Asks for a link and lets the gate come up on the next frame.
     ParentalGate* ask(const std::string& word = "rateUs") {

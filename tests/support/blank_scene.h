@@ -1,12 +1,13 @@
 // A headless runtime running one empty layer, for tests of engine behaviour and
-// of toolkit helpers that need a live scene but no game scene.
+// of game parts that need a live scene but no game scene. Unless given the
+// game, the runtime runs the bare game (support/bare_game.h).
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "engine/runtime.h"
 #include "platform/headless/headless_game.h"
-#include "shell/game_link.h"
+#include "support/bare_game.h"
 
 namespace testing_support {
 
@@ -23,7 +24,7 @@ inline headless::HeadlessGame::Options unlaunched() {
 
 class BlankScene : public ::testing::Test {
 protected:
-    BlankScene() : game(whiskerbayGame(), unlaunched()) {
+    explicit BlankScene(engine::GameLink link = bareGame()) : game(std::move(link), unlaunched()) {
         engine::stage().runFirst(engine::makeScene<BlankLayer>());
         layer = engine::stage().running()->layer();
     }

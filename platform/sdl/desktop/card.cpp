@@ -9,11 +9,11 @@ namespace {
 constexpr engine::Size kFallbackButton{84, 84};  // the plain button drawn under the close picture
 }  // namespace
 
-Card::Card(const engine::CardArt& art, std::function<void()> closed)
+Card::Card(const CardArt& art, std::function<void()> closed)
     : font_(art.font), closeButton_(art.closeButton), closed_(std::move(closed)) {}
 
-std::unique_ptr<engine::Scene> Card::make(const engine::CardArt& art, const std::string& backdrop,
-                                          const std::string& title, std::function<void()> closed, Card*& card) {
+std::unique_ptr<engine::Scene> Card::make(const CardArt& art, const std::string& backdrop, const std::string& title,
+                                          std::function<void()> closed, Card*& card) {
     std::unique_ptr<Card> layer(new Card(art, std::move(closed)));
     layer->build();
     layer->buildFrame(backdrop, title);

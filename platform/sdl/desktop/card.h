@@ -12,11 +12,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/game_link.h"
 #include "engine/layer.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "engine/text_label.h"
+#include "platform/sdl/desktop/card_art.h"
 
 namespace sdl {
 
@@ -27,7 +27,7 @@ public:
     // Builds the card's frame and makes the scene that holds it; the caller
     // adds the rest and shows the scene with Stage::pushOverlay. `closed` runs
     // once, when the card is closed early (close button or back key).
-    static std::unique_ptr<engine::Scene> make(const engine::CardArt& art, const std::string& backdrop,
+    static std::unique_ptr<engine::Scene> make(const CardArt& art, const std::string& backdrop,
                                                const std::string& title, std::function<void()> closed, Card*& card);
 
     const char* className() const override { return "Card"; }
@@ -42,7 +42,7 @@ public:
     void dismiss();
 
 private:
-    Card(const engine::CardArt& art, std::function<void()> closed);
+    Card(const CardArt& art, std::function<void()> closed);
     void buildFrame(const std::string& backdrop, const std::string& title);
     void close();
 

@@ -25,12 +25,12 @@
 #include "platform/sdl/desktop/mixer_audio.h"
 #include "platform/sdl/desktop/platform_seams.h"
 #include "platform/sdl/desktop/reward_video.h"
-#include "platform/sdl/desktop/session_recorder.h"
 #include "platform/sdl/render/font_cache.h"
 #include "platform/sdl/render/png_file.h"
 #include "platform/sdl/render/scene_renderer.h"
 #include "platform/sdl/render/sdl_libraries.h"
 #include "platform/sdl/render/window_buffers.h"
+#include "platform/session/session_recorder.h"
 #include "platform/store/durable_store.h"
 #include "platform/store/memory_store.h"
 #include "platform/store/path_safety.h"
@@ -92,8 +92,8 @@ public:
 // (which takes far longer); show() then draws into the window.
 class DesktopGame {
 public:
-    DesktopGame(const DesktopOptions& options, engine::GameLink game, const std::filesystem::path& assetDir,
-                const std::filesystem::path& storeFile)
+    DesktopGame(const DesktopOptions& options, engine::GameLink game, const CardArt& cards,
+                const std::filesystem::path& assetDir, const std::filesystem::path& storeFile)
         : game_(std::move(game)),
           assetDir_(assetDir),
           settingsFile_(settingsFileBeside(storeFile)),
@@ -101,7 +101,7 @@ public:
           text_(fonts_),
           audio_(assetDir),
           store_(openStore(storeFile, !options.storeFile.empty())),
-          ads_(options.ads, game_.cards) {
+          ads_(options.ads, cards) {
         settings_ = loadSettings(settingsFile_);
         openAudioAfterFirstFrame_ = !options.mute;
         if (options.captureSeconds) {
@@ -118,7 +118,7 @@ public:
         services.sceneFilesArrived = sceneFilesArrived;
         services.showLoading = showLoadingScreen;
         if (!options.recordFile.empty()) {
-            recording_ = std::make_unique<SessionRecording>(options.recordFile);
+            recording_ = std::make_unique<session::SessionRecording>(options.recordFile);
             recording_->wrap(services);
         }
         // The gate stands in front of everything else that handles links.
@@ -134,7 +134,7 @@ public:
                         record("reward " + r->second.asString());
                 return game_.reportReward(report);
             },
-            game_.cards);
+            cards);
     }
     ~DesktopGame() {
         // Everything holding nodes or textures goes while the runtime still lives.
@@ -182,7 +182,7 @@ private:
     bool openAudioAfterFirstFrame_ = false;
     DesktopUrls urls_;
     HouseAds ads_;
-    std::unique_ptr<SessionRecording> recording_;
+    std::unique_ptr<session::SessionRecording> recording_;
     std::unique_ptr<engine::GuardedUrlOpener> gatedUrls_;
     std::unique_ptr<engine::Runtime> runtime_;
     std::unique_ptr<RewardVideo> video_;
@@ -431,7 +431,7 @@ FramePace DesktopGame::frame() {
 
 }  // namespace
 
-int runDesktopGame(const DesktopOptions& options, const engine::GameLink& game) {
+int runDesktopGame(const DesktopOptions& options, const engine::GameLink& game, const CardArt& cards) {
 #ifdef __GLIBC__
     // Decoded pictures are large and short-lived. After the first is freed,
     // glibc would raise its threshold for giving big blocks their own mapping
@@ -456,7 +456,7 @@ int runDesktopGame(const DesktopOptions& options, const engine::GameLink& game) 
     std::filesystem::path storeFile =
         options.storeFile.empty() ? defaultStoreFile() : std::filesystem::path(options.storeFile);
     bool fullscreen = options.fullscreen || loadSettings(settingsFileBeside(storeFile)).fullscreen;
-    auto desktop = std::make_shared<DesktopGame>(options, game, findAssetDir(), storeFile);
+    auto desktop = std::make_shared<DesktopGame>(options, game, cards, findAssetDir(), storeFile);
     // A seed of its own for every session unless asked for one; a recording keeps it.
     if (!desktop->start(options.seed ? *options.seed : std::random_device{}())) return 2;
     auto window = std::make_shared<Window>(options, fullscreen);

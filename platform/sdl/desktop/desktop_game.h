@@ -6,12 +6,14 @@
 #pragma once
 
 #include "engine/game_link.h"
+#include "platform/sdl/desktop/card_art.h"
 #include "platform/sdl/desktop/options.h"
 
 namespace sdl {
 
-// Plays `game` until the window is closed or the game ends itself; returns the
-// process exit status (1 and a message on stderr when there is no display).
-int runDesktopGame(const DesktopOptions& options, const engine::GameLink& game);
+// Plays `game`, its own cards showing `cards`, until the window is closed or
+// the game ends itself; returns the process exit status (1 and a message on
+// stderr when there is no display).
+int runDesktopGame(const DesktopOptions& options, const engine::GameLink& game, const CardArt& cards);
 
 }  // namespace sdl

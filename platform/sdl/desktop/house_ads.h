@@ -9,14 +9,14 @@
 #include <set>
 #include <string>
 
-#include "engine/game_link.h"
 #include "engine/services.h"
+#include "platform/sdl/desktop/card_art.h"
 
 namespace sdl {
 
 class HouseAds final : public engine::AdPlugin {
 public:
-    HouseAds(bool enabled, engine::CardArt art) : enabled_(enabled), art_(std::move(art)) {}
+    HouseAds(bool enabled, CardArt art) : enabled_(enabled), art_(std::move(art)) {}
 
     void initialise() override {}
     void cache(const std::string& placement) override;
@@ -29,7 +29,7 @@ public:
 
 private:
     bool enabled_;
-    engine::CardArt art_;
+    CardArt art_;
     std::set<std::string> ready_;
     bool showing_ = false;
 };

@@ -50,7 +50,7 @@ void fillRing(Card& card, const std::string& step) {
 
 }  // namespace
 
-RewardVideo::RewardVideo(engine::Stage& stage, IsRewardScene isRewardScene, Deliver deliver, engine::CardArt art)
+RewardVideo::RewardVideo(engine::Stage& stage, IsRewardScene isRewardScene, Deliver deliver, CardArt art)
     : stage_(stage), isRewardScene_(std::move(isRewardScene)), deliver_(std::move(deliver)), art_(std::move(art)) {
     stage_.onPushed = [this](engine::Scene& scene) {
         if (isRewardScene_(scene)) start();
@@ -62,7 +62,7 @@ RewardVideo::~RewardVideo() { stage_.onPushed = nullptr; }
 void RewardVideo::start() {
     if (showing_) return;
     Card* card = nullptr;
-    const engine::CardArt::Video& video = art_.video;
+    const CardArt::Video& video = art_.video;
     auto scene = Card::make(
         art_, video.screen, video.title, [this] { finish("video_closed"); }, card);
     card->addFullScreen(video.set, 3);

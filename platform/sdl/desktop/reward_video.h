@@ -9,9 +9,9 @@
 
 #include <functional>
 
-#include "engine/game_link.h"
 #include "engine/stage.h"
 #include "engine/value.h"
+#include "platform/sdl/desktop/card_art.h"
 
 namespace sdl {
 
@@ -23,7 +23,7 @@ public:
 
     // Watches `stage` for scenes that `isRewardScene` accepts; reports the
     // outcome through `deliver`.
-    RewardVideo(engine::Stage& stage, IsRewardScene isRewardScene, Deliver deliver, engine::CardArt art);
+    RewardVideo(engine::Stage& stage, IsRewardScene isRewardScene, Deliver deliver, CardArt art);
     ~RewardVideo();
     RewardVideo(const RewardVideo&) = delete;
     RewardVideo& operator=(const RewardVideo&) = delete;
@@ -38,7 +38,7 @@ private:
     engine::Stage& stage_;
     IsRewardScene isRewardScene_;
     Deliver deliver_;
-    engine::CardArt art_;
+    CardArt art_;
     bool showing_ = false;
 };
 

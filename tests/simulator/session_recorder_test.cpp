@@ -6,9 +6,9 @@
 #include <sstream>
 #include <string>
 
-#include "platform/headless/session_dump.h"
 #include "platform/headless/simulator.h"
-#include "platform/sdl/desktop/session_recorder.h"
+#include "platform/session/session_dump.h"
+#include "platform/session/session_recorder.h"
 #include "platform/store/memory_store.h"
 #include "shell/game_link.h"
 
@@ -19,7 +19,7 @@ TEST(SessionRecorder, WritesTheStartThenEachInputAfterTheFramesBeforeItThenTheLa
     saved.setInt("coin", 40);
     saved.setBool("Video_Watched", true);
     std::ostringstream out;
-    sdl::SessionRecorder recorder(out);
+    session::SessionRecorder recorder(out);
     recorder.begin(99, false, true, saved);
     recorder.input(0, "background");
     recorder.touch(120, "down", {848.333313f, 0.1f});
@@ -52,7 +52,7 @@ TEST(SessionRecorder, ALineThatCannotBeWrittenIsToldOnceAndTheScriptCountsAsInco
     FillingBuffer disk;
     std::ostream out(&disk);
     int told = 0;
-    sdl::SessionRecorder recorder(out, [&] { ++told; });
+    session::SessionRecorder recorder(out, [&] { ++told; });
     store::MemoryStore saved;
     recorder.begin(1, true, false, saved);
     EXPECT_EQ(told, 0) << "the heading fits";
@@ -73,7 +73,7 @@ TEST(SessionRecorder, TheSimulatorReplaysARecordedSessionToTheSameLastLine) {
         o.seed = 4242;
         headless::HeadlessGame played(whiskerbayGame(), o);
         played.store().setInt("coin", 300);
-        sdl::SessionRecorder recorder(script);
+        session::SessionRecorder recorder(script);
         recorder.begin(4242, true, false, played.store());
         std::mt19937 random(7);
         std::uniform_real_distribution<float> x(0, 1096), y(0, 640);
@@ -99,7 +99,7 @@ TEST(SessionRecorder, TheSimulatorReplaysARecordedSessionToTheSameLastLine) {
                 played.up(p.x, p.y);
             }
         }
-        ended = headless::jsonLine(played.dump());
+        ended = session::jsonLine(played.dump());
         recorder.end(frame(), ended);
     }
     headless::HeadlessGame replaying(whiskerbayGame());

@@ -18,9 +18,9 @@
 #include "engine/geometry.h"
 #include "engine/runtime.h"
 #include "engine/services.h"
-#include "platform/headless/recording_services.h"
+#include "platform/session/recording_services.h"
 
-namespace sdl {
+namespace session {
 
 class SessionRecorder {
 public:
@@ -76,8 +76,8 @@ private:
     std::string problem_;
     std::ofstream file_;
     SessionRecorder script_;
-    headless::CallLog log_;
+    CallLog log_;
     bool ended_ = false;
 };
 
-}  // namespace sdl
+}  // namespace session

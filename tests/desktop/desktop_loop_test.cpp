@@ -23,6 +23,7 @@
 #include "engine/runtime.h"
 #include "engine/scene.h"
 #include "platform/sdl/desktop/desktop_game.h"
+#include "support/bare_game.h"
 
 using namespace engine;
 
@@ -205,26 +206,9 @@ public:
 
 std::unique_ptr<ProbeApplication> probe;
 
-class OpenLinks final : public GuardedUrlOpener {
-public:
-    explicit OpenLinks(UrlOpener& platform) : platform_(platform) {}
-    void open(const std::string& url) override { platform_.open(url); }
-    void setEnabled(bool) override {}
-    bool isEnabled() const override { return false; }
-    bool settle(bool) override { return false; }
-
-private:
-    UrlOpener& platform_;
-};
-
 GameLink probeGame() {
-    GameLink game;
-    game.design = {1096, 640};
+    GameLink game = testing_support::bareGame();
     game.start = [](void*) { probe = std::make_unique<ProbeApplication>(); };
-    game.sceneNamed = [](const std::string&) { return std::unique_ptr<Scene>(); };
-    game.isRewardScene = [](const Scene&) { return false; };
-    game.reportReward = [](const Value&) { return false; };
-    game.guardLinks = [](UrlOpener& platform) { return std::make_unique<OpenLinks>(platform); };
     return game;
 }
 
@@ -238,7 +222,7 @@ TEST(DesktopLoop, MouseFingersKeysAndWindowEventsReachTheGameAsOneStream) {
     options.windowWidth = 548;
     options.windowHeight = 320;
 
-    EXPECT_EQ(sdl::runDesktopGame(options, probeGame()), 0);
+    EXPECT_EQ(sdl::runDesktopGame(options, probeGame(), {}), 0);
     probe.reset();
     std::filesystem::remove_all(dir);
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "apps/cards/whiskerbay_cards.h"
 #include "engine/runtime.h"
 #include "engine/text_label.h"
 #include "platform/sdl/desktop/card.h"
@@ -29,13 +30,13 @@ engine::Node* cardNode(const std::string& name) {
 class HouseAdCard : public ::testing::Test, public prep_test::PrepDriver {
 protected:
     void SetUp() override { open("Play1"); }
-    sdl::HouseAds ads{true, whiskerbayGame().cards};
+    sdl::HouseAds ads{true, whiskerbayCards()};
 };
 
 TEST_F(HouseAdCard, IsNeverAvailableWhenSwitchedOffOrWithoutItsArt) {
-    engine::CardArt missing = whiskerbayGame().cards;
+    sdl::CardArt missing = whiskerbayCards();
     missing.houseAd.backdrop = "no_such_picture.png";
-    sdl::HouseAds off(false, whiskerbayGame().cards);
+    sdl::HouseAds off(false, whiskerbayCards());
     sdl::HouseAds withoutArt(true, missing);
     for (sdl::HouseAds* never : {&off, &withoutArt}) {
         never->cache("home");
@@ -88,9 +89,9 @@ TEST_F(HouseAdCard, IsReadyOnceCachedAndShowsOverThePausedGameUntilClosed) {
 }
 
 TEST_F(HouseAdCard, TheCloseButtonActsOnlyOnATapThatBeganOnIt) {
-    engine::CardArt noClosePicture = whiskerbayGame().cards;
+    sdl::CardArt noClosePicture = whiskerbayCards();
     noClosePicture.closeButton = "no_such_picture.png";
-    for (const engine::CardArt& art : {whiskerbayGame().cards, noClosePicture}) {
+    for (const sdl::CardArt& art : {whiskerbayCards(), noClosePicture}) {
         SCOPED_TRACE(art.closeButton);
         sdl::HouseAds shown(true, art);
         shown.cache("home");
@@ -148,7 +149,8 @@ class RewardVideoCard : public ::testing::Test, public prep_test::PrepDriver {
 protected:
     void SetUp() override {
         const engine::GameLink link = whiskerbayGame();
-        video = std::make_unique<sdl::RewardVideo>(engine::stage(), link.isRewardScene, link.reportReward, link.cards);
+        video = std::make_unique<sdl::RewardVideo>(engine::stage(), link.isRewardScene, link.reportReward,
+                                                   whiskerbayCards());
         pushRewardScene(40);
         game.frames(1);
     }

@@ -12,7 +12,7 @@
 
 #include "engine/services.h"
 
-namespace headless {
+namespace session {
 
 class RecordingAudio final : public engine::AudioService {
 public:
@@ -60,4 +60,4 @@ struct CallLog {
     std::vector<std::string> bridgeWords;
 };
 
-}  // namespace headless
+}  // namespace session

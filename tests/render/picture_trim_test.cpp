@@ -18,7 +18,7 @@ namespace {
 
 // 400 x 300: clear margins, an opaque frame, a clear hole in it wide enough
 // to be left out, a soft-edged translucent disc and a faint speck far off.
-constexpr int kWidth = 400, kHeight = 300;
+constexpr int kPictureWidth = 400, kPictureHeight = 300;
 SDL_Color paint(int x, int y) {
     if (x >= 60 && x < 260 && y >= 40 && y < 240) {
         if (x >= 130 && x < 230 && y >= 80 && y < 200) return {0, 0, 0, 0};  // the hole
@@ -42,10 +42,10 @@ trim::Rgba painted(int w, int h) {
 }
 
 TEST(PictureTrim, KeepsTheVisiblePixelsWithOneClearPixelAroundAndRecordsWhereTheySat) {
-    const trim::Trimmed t = trim::trimPicture(painted(kWidth, kHeight));
+    const trim::Trimmed t = trim::trimPicture(painted(kPictureWidth, kPictureHeight));
     const PictureLayout& l = t.layout;
-    EXPECT_EQ(l.fullWidth, kWidth);
-    EXPECT_EQ(l.fullHeight, kHeight);
+    EXPECT_EQ(l.fullWidth, kPictureWidth);
+    EXPECT_EQ(l.fullHeight, kPictureHeight);
     // Visible from x 60 to the speck at 370 and from y 20 to the disc's bottom (259).
     EXPECT_EQ(l.offsetX, 59);
     EXPECT_EQ(l.offsetY, 19);
@@ -57,7 +57,7 @@ TEST(PictureTrim, KeepsTheVisiblePixelsWithOneClearPixelAroundAndRecordsWhereThe
 }
 
 TEST(PictureTrim, PartsCoverEveryPixelAFilterCanSeeAndOpaquePartsHoldOnlyOpaquePixels) {
-    const trim::Trimmed t = trim::trimPicture(painted(kWidth, kHeight));
+    const trim::Trimmed t = trim::trimPicture(painted(kPictureWidth, kPictureHeight));
     const trim::Rgba& p = t.pixels;
     auto partAt = [&](int x, int y) -> const PictureRect* {
         for (const PictureRect& r : t.layout.parts)
@@ -112,7 +112,7 @@ TEST(PictureTrim, OpaquePartsReachTheOpaqueRowsNextToThemThoughBandsAreCoarse) {
 }
 
 TEST(PictureLayoutChunk, ReadsBackWhatWasWrittenAndRefusesWhatDoesNotFit) {
-    const PictureLayout l = trim::trimPicture(painted(kWidth, kHeight)).layout;
+    const PictureLayout l = trim::trimPicture(painted(kPictureWidth, kPictureHeight)).layout;
     std::vector<std::uint8_t> bytes = encodePictureLayout(l);
     auto back = decodePictureLayout(bytes.data(), bytes.size());
     ASSERT_TRUE(back);
@@ -155,7 +155,7 @@ struct Placement {
 class TrimmedPictures : public testing_support::PictureFixture {
 protected:
     void SetUp() override {
-        writePng("full.png", kWidth, kHeight, paint);
+        writePng("full.png", kPictureWidth, kPictureHeight, paint);
         std::string error;
         auto full = trim::readPng(assets / "full.png", error);
         ASSERT_TRUE(full) << error;
@@ -231,13 +231,13 @@ INSTANTIATE_TEST_SUITE_P(SdlRender, TrimmedDrawing,
 
 TEST_F(TrimmedPictures, ATrimmedPictureIsLaidOutAndTouchedAtTheFullPicturesSize) {
     const Texture* t = game->runtime().textures().image("trimmed.png");
-    EXPECT_EQ(t->size.width, kWidth);
-    EXPECT_EQ(t->size.height, kHeight);
+    EXPECT_EQ(t->size.width, kPictureWidth);
+    EXPECT_EQ(t->size.height, kPictureHeight);
     Layer* layer = nullptr;
     stage().runFirst(emptyScene(layer));
     auto* s = layer->addChild(Sprite::make("trimmed.png"));
     s->setPosition(400, 300);
-    EXPECT_EQ(s->contentSize().width, kWidth);
+    EXPECT_EQ(s->contentSize().width, kPictureWidth);
     // The box reaches into the clear margin, as the full picture's does.
     EXPECT_TRUE(s->boundingBox().contains({202, 152}));
     EXPECT_FALSE(s->boundingBox().contains({198, 152}));

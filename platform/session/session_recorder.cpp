@@ -1,15 +1,15 @@
-#include "platform/sdl/desktop/session_recorder.h"
+#include "platform/session/session_recorder.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "engine/number_text.h"
-#include "platform/headless/session_dump.h"
+#include "platform/session/session_dump.h"
 #include "platform/store/file_ops.h"
 #include "platform/store/path_safety.h"
 
-namespace sdl {
+namespace session {
 
 void SessionRecorder::line(const std::string& text) {
     if (lostLine_) return;  // the script is already short of a line, and that was said
@@ -70,7 +70,7 @@ void SessionRecording::wrap(engine::Services& services) {
 void SessionRecording::end(engine::Runtime& runtime, engine::KeyValueStore& store, std::optional<int> exitStatus) {
     if (ended_) return;
     ended_ = true;
-    script_.end(runtime.gameFrames(), headless::jsonLine(headless::dumpSession(runtime, store, log_, exitStatus)));
+    script_.end(runtime.gameFrames(), jsonLine(dumpSession(runtime, store, log_, exitStatus)));
 }
 
-}  // namespace sdl
+}  // namespace session

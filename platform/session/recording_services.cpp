@@ -1,6 +1,6 @@
-#include "platform/headless/recording_services.h"
+#include "platform/session/recording_services.h"
 
-namespace headless {
+namespace session {
 
 void RecordingAudio::playMusic(const std::string& file, bool loop) {
     if (loop) music = file;
@@ -50,4 +50,4 @@ void RecordingAds::show(const std::string& p) {
     if (forward) forward->show(p);
 }
 
-}  // namespace headless
+}  // namespace session

@@ -68,11 +68,11 @@ BackTrip goBack(const Place& place, bool byButton) {
     game.showBackButton(byButton);
     place.reach(game);
     BackTrip trip;
-    trip.before = game.dump().dump();
+    trip.before = session::jsonLine(game.dump());
     if (byButton) game.tap(engine::kBackButtonAt.x, engine::kBackButtonAt.y);
     else game.back();
     game.wait(2);
-    trip.after = game.dump().dump();
+    trip.after = session::jsonLine(game.dump());
     trip.scene = game.sceneClass();
     return trip;
 }

@@ -35,6 +35,11 @@ public:
     virtual void setInt(const std::string& key, int value) = 0;
     virtual bool getBool(const std::string& key, bool fallback = false) = 0;
     virtual void setBool(const std::string& key, bool value) = 0;
+    // False while changes live in memory only and will be lost when the game
+    // ends: another copy of the game owns the save, there is nowhere to keep
+    // one, or writing it fails. The game then tells the grown-up on screen.
+    virtual bool keepsChanges() const { return true; }
+
     // Everything stored, for diagnostics (the simulator's dump).
     virtual std::map<std::string, int> intValues() const { return {}; }
     virtual std::map<std::string, bool> boolValues() const { return {}; }

@@ -9,6 +9,7 @@ Stage::Stage() = default;
 
 Stage::~Stage() {
     // Scenes go before the stage; their nodes may still ask the runtime about touches.
+    notice_.reset();
     transition_.reset();
     pending_.clear();
     while (!overlays_.empty()) overlays_.pop_back();
@@ -50,6 +51,7 @@ void Stage::scenes(std::vector<Scene*>& out) const {
     for (auto& s : stack_) out.push_back(s.get());
     if (Scene* leaving = outgoing()) out.push_back(leaving);
     for (auto& s : overlays_) out.push_back(s.get());
+    if (notice_) out.push_back(notice_.get());
     if (chrome_) out.push_back(chrome_.get());
 }
 
@@ -116,9 +118,10 @@ void Stage::frame(std::uint64_t frameNumber, double dt) {
         pending_ = std::move(waiting);
     }
 
-    if (Scene* top = front()) {
-        top->advanceActions(frameNumber, dt);
-        top->fireSchedules(frameNumber);
+    for (Scene* timed : {front(), notice()}) {
+        if (!timed) continue;
+        timed->advanceActions(frameNumber, dt);
+        timed->fireSchedules(frameNumber);
     }
     if (transition_ && overlays_.empty()) {
         transition_->elapsed += dt;

@@ -9,6 +9,10 @@
 // where there is no back key): the chrome, drawn on top and offered each touch
 // first, but never paused, replaced or taking time.
 //
+// Above the game's scenes and overlays the game may keep a notice: a scene
+// drawn over them (under the chrome), which takes time every frame but never
+// input, so it tells something without stopping play.
+//
 // Requests made during a frame take effect at the start of the next frame.
 // During a transition the incoming scene is already built and running (it is the
 // running scene); the outgoing one is drawn but frozen, and released when the
@@ -47,6 +51,9 @@ public:
     void pop();
     void pushOverlay(std::unique_ptr<Scene> scene);
     void popOverlay();
+    // The notice, from now on (null: none).
+    void setNotice(std::unique_ptr<Scene> scene) { notice_ = std::move(scene); }
+    Scene* notice() const { return notice_.get(); }
     // Asks the engine to end; the platform stops its loop when it sees this.
     void end() { ended_ = true; }
     // Takes back an end(): where the platform cannot close the game (a browser
@@ -65,7 +72,7 @@ public:
     Scene* chrome() const { return chrome_.get(); }
     std::vector<Scene*> stack() const;
     // Fills `out` with every scene the stage holds: the stack from the bottom,
-    // the outgoing scene of a transition under way, then the overlays and the chrome (into a
+    // the outgoing scene of a transition under way, the overlays, the notice and the chrome (into a
     // vector the caller keeps, so asking every frame allocates nothing).
     void scenes(std::vector<Scene*>& out) const;
     bool inTransition() const { return transition_.has_value(); }
@@ -84,8 +91,8 @@ public:
     Transition::Kind expected() const { return expected_; }
 
     // One fixed step: applies pending changes, advances the front scene's
-    // actions, then fires its interval callbacks, then (with no overlay
-    // showing) finishes a transition.
+    // actions, then fires its interval callbacks, then the notice's, then
+    // (with no overlay showing) finishes a transition.
     void frame(std::uint64_t frameNumber, double dt);
 
     // Called with each scene right after it is pushed (the rewarded-video
@@ -109,6 +116,7 @@ private:
 
     std::vector<std::unique_ptr<Scene>> stack_;
     std::vector<std::unique_ptr<Scene>> overlays_;
+    std::unique_ptr<Scene> notice_;
     std::unique_ptr<Scene> chrome_;
     std::vector<Change> pending_;
     std::optional<Running> transition_;

@@ -7,6 +7,7 @@
 #include "engine/runtime.h"
 #include "engine/scene.h"
 #include "shell/music_state.h"
+#include "shell/progress_note.h"
 #include "shell/splash_scene.h"
 
 namespace {
@@ -27,6 +28,7 @@ bool AppDelegate::launched() {
     // link when the platform created it (shell/game_link.h); the 1/60 s frame
     // interval is the runtime's fixed step (kFrameSeconds).
     rt.stage().runFirst(engine::makeScene<SplashScene>());
+    rt.stage().setNotice(ProgressNote::create());
     return true;
 }
 

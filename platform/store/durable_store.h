@@ -78,6 +78,9 @@ public:
     bool getBool(const std::string& key, bool fallback = false) override;
     void setBool(const std::string& key, bool value) override;
 
+    // False for a second copy, a refused path, or while the last save failed.
+    bool keepsChanges() const override { return !inUse_ && !refused_ && !warnedOfFailure_; }
+
     std::map<std::string, int> intValues() const override { return intsOf(values_); }
     std::map<std::string, bool> boolValues() const override { return boolsOf(values_); }
 
@@ -110,12 +113,12 @@ private:
     Values shared_;  // the shared save's values as this store last read or wrote them
     Values merged_;  // the last merge's values, until it is written
     WarningSink warn_;
-    bool fileOnDisk_ = false;    // the save file exists and holds a good save
-    int lockHandle_ = -1;        // held while this store owns the save
-    bool inUse_ = false;         // another store owns the save
-    bool refused_ = false;       // the last load found the path unusable: nothing is written
-    bool batchChanged_ = false;  // a value changed while a batch is open
-    bool warnedOfFailure_ = false;
+    bool fileOnDisk_ = false;       // the save file exists and holds a good save
+    int lockHandle_ = -1;           // held while this store owns the save
+    bool inUse_ = false;            // another store owns the save
+    bool refused_ = false;          // the last load found the path unusable: nothing is written
+    bool batchChanged_ = false;     // a value changed while a batch is open
+    bool warnedOfFailure_ = false;  // the last save failed (and said so)
 };
 
 }  // namespace store

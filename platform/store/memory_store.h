@@ -1,5 +1,7 @@
 // A key-value store that lives only in memory: for tests and runs that need
-// no file. Reads follow the same rules as the durable store.
+// no file, and for a platform with nowhere to keep a save (made with
+// Kept::No, it says that its changes are lost at the end).
+// Reads follow the same rules as the durable store.
 #pragma once
 
 #include "engine/services.h"
@@ -9,6 +11,10 @@ namespace store {
 
 class MemoryStore : public engine::KeyValueStore {
 public:
+    enum class Kept { AsASave, No };
+    explicit MemoryStore(Kept kept = Kept::AsASave) : kept_(kept) {}
+
+    bool keepsChanges() const override { return kept_ == Kept::AsASave; }
     int getInt(const std::string& key, int fallback = 0) override { return readInt(values_, key, fallback); }
     void setInt(const std::string& key, int value) override { assign(values_, key, value); }
     bool getBool(const std::string& key, bool fallback = false) override { return readBool(values_, key, fallback); }
@@ -20,6 +26,7 @@ public:
     const Values& values() const { return values_; }
 
 private:
+    Kept kept_;
     Values values_;
 };
 

@@ -151,9 +151,9 @@ def buttons(table):
     # Quit is a quiet door going out; staying is the big inviting green play.
     with_pressed(table, "e_btn_yes", "door", "#9a8fb5", 140)
     with_pressed(table, "e_btn_no", "play", "#4fcb2f", 140, icon_scale=1.25)
-    with_pressed(table, "c_coin_buy", "check", "#4fcb2f", 104)
+    with_pressed(table, "c_coin_buy", "check", "#4fcb2f", 78, depth=7)
     with_pressed(table, "c_btn_store_3", "cross", "#ff5147", 84)
-    table["c_coin_cancel.png"] = button("cross", "#ff5147", 104)
+    table["c_coin_cancel.png"] = button("cross", "#ff5147", 78, depth=7)
     table["c_btn_home.png"] = button("home", "#3aa7ff", 130)
     table["c_btn_replay.png"] = button("replay", "#ff9a2e", 130)
     # The back button of a platform without a back key: small, in a corner, over every scene.
@@ -745,7 +745,9 @@ def coins_and_bars(table):
             f'<rect x="{BADGE_LEFT}" y="4" width="{100 - BADGE_LEFT}" height="28" rx="14" fill="#fff7d6" '
             f'stroke="{ink}" stroke-width="4"/>'),
             coin(BADGE_LEFT + 11, 18, 0.5),
-            label(str(price), 86, 26, 19 if price < 100 else 15, colour="#e8691a", outline="#ffffff", stroke=4))
+            # Three figures stand a little further in and smaller, clear of the badge's end.
+            label(str(price), 86 if price < 100 else 83, 26 if price < 100 else 25, 19 if price < 100 else 14,
+                  colour="#e8691a", outline="#ffffff", stroke=4))
     for m in range(1, 7):
         table[f"c_note_{m}.png"] = canvas(56, 58, (
             f'<circle cx="28" cy="31" r="24" fill="#b51f2f"/><circle cx="28" cy="28" r="24" fill="#ff3b4a" '
@@ -797,6 +799,14 @@ def design_lists(table):
     table["p1_btn_1.png"] = button(None, "#ff9a2e", 96, icon_part=boat_icon(1, -40, -22, 0.19), icon_scale=1)
     table["p2_btn_1.png"] = button(None, "#ff9a2e", 124, icon_part=Group('<g transform="rotate(6)">', rod_icon(3, -64, -37, 0.46, 1.6), "</g>"), icon_scale=1)
     table["p1b_btn_1.png"] = button(None, "#ff9a2e", 124, icon_part=hook_icon(4, -40, -66, 1.6), icon_scale=1)
+    # The same tabs showing each design: the scenes lay the chosen one over the tab.
+    for n in range(1, len(BOATS) + 1):
+        table[f"p1_btn_icon_{n}.png"] = button(None, "#ff9a2e", 96, icon_part=boat_icon(n, -40, -22, 0.19), icon_scale=1)
+    for n in range(1, len(RODS) + 1):
+        table[f"p2_btn_icon_{n}.png"] = button(None, "#ff9a2e", 124, icon_part=Group(
+            '<g transform="rotate(6)">', rod_icon(n, -64, -37, 0.46, 1.6), "</g>"), icon_scale=1)
+    for n in range(1, len(HOOKS) + 1):
+        table[f"p1b_btn_icon_{n}.png"] = button(None, "#ff9a2e", 124, icon_part=hook_icon(n, -40, -66, 1.6), icon_scale=1)
 
 
 # ---------------------------------------------------------------- title, home, map
@@ -946,7 +956,15 @@ def map_pictures(table):
 
 def home_pictures(table):
     ink = PALETTE["ink"]
-    table["h_name.png"] = canvas(420, 230, title(196, 100, 96),
+    # The name stands on a soft cloud of its own, so the fishing line that
+    # swings from the rod tip behind it passes behind the cloud, never through
+    # the letters.
+    cloud = "".join(f'<circle cx="{x}" cy="{y + 4}" r="{r - 8}"/>' for x, y, r in (
+        (70, 86, 58), (150, 64, 60), (236, 60, 58), (318, 78, 56), (360, 122, 44), (300, 162, 52), (214, 170, 50),
+        (120, 150, 56), (64, 128, 48)))
+    plate = (f'<g fill="{ink}" opacity="0.18" transform="translate(0 8)">{cloud}</g>'
+             f'<g fill="#ffffff" stroke="#bfe6ff" stroke-width="10">{cloud}</g><g fill="#ffffff">{cloud}</g>')
+    table["h_name.png"] = canvas(420, 230, plate, title(196, 100, 96),
                                  f'<g transform="translate(330 178)">{shape("fish", 0, 0, "#ffd23a", 2.6, 1.6)}</g>')
     table["h_wire.png"] = canvas(70, 400, (
         # The line leaves the rod tip at the top-left corner and hangs slightly
@@ -1070,22 +1088,24 @@ def popups(table):
     # Coin store: price text at (198, 196), buy at (118, 70), cancel at (248, 70)
     # of the picture. The panel frames them wholly on screen: a locked design
     # card opening, its price on a coin pill, and the two buttons on its foot.
+    # The card's middle is left for the design being bought (drawn by a node
+    # of the store); a small padlock badge on its corner says it is locked.
     locked_card = (f'<g transform="translate(198 352)">'
                    f'<rect x="-64" y="-52" width="128" height="104" rx="18" fill="{ink}" opacity="0.3" transform="translate(0 6)"/>'
                    f'<rect x="-64" y="-52" width="128" height="104" rx="18" fill="#fff7e6" stroke="{ink}" stroke-width="6"/>'
                    f'<rect x="-54" y="-42" width="108" height="84" rx="12" fill="#d9f4ff"/>'
-                   f'{shape("star", -30, -16, "#ffd23a", 1.1)}{shape("heart", 32, 18, "#ff8fab", 1.0)}'
-                   f'<g transform="translate(0 6)"><path d="M -20,0 V -16 a 20,20 0 0 1 40,0 V -10" fill="none" stroke="{ink}" stroke-width="14" stroke-linecap="round"/>'
+                   f'<g transform="translate(52 -40) scale(0.62)"><path d="M -20,0 V -16 a 20,20 0 0 1 40,0 V -10" fill="none" stroke="{ink}" stroke-width="14" stroke-linecap="round"/>'
                    f'<path d="M -20,0 V -16 a 20,20 0 0 1 40,0 V -10" fill="none" stroke="#c9ced6" stroke-width="7" stroke-linecap="round"/>'
                    f'<rect x="-30" y="-4" width="60" height="44" rx="11" fill="{PALETTE["gold"]}" stroke="{ink}" stroke-width="6"/>'
                    f'<circle cy="12" r="6" fill="{ink}"/><path d="M 0,14 V 26" stroke="{ink}" stroke-width="6" stroke-linecap="round"/></g>'
                    + "".join(f'<path d="M {x},{y - 9} Q {x},{y} {x + 9},{y} Q {x},{y} {x},{y + 9} Q {x},{y} {x - 9},{y} '
                              f'Q {x},{y} {x},{y - 9} Z" fill="#ffffff" stroke="{ink}" stroke-width="2"/>'
-                             for x, y in ((-78, -40), (80, -46), (76, 40)))
+                             for x, y in ((-78, -40), (-80, 30), (76, 40)))
                    + '</g>')
     price_pill = (f'<rect x="96" y="418" width="204" height="56" rx="28" fill="{ink}" opacity="0.3" transform="translate(0 5)"/>'
                   f'<rect x="96" y="418" width="204" height="56" rx="28" fill="#3b2b4f" stroke="#ffffff" stroke-width="4"/>')
-    table["c_coin_bg.png"] = canvas(1096, 640, SHADE, panel(46, 266, 304, 352, "#b45cf0", "coin", r=34),
+    # The panel reaches down past the buy and cancel buttons' feet.
+    table["c_coin_bg.png"] = canvas(1096, 640, SHADE, panel(46, 262, 304, 362, "#b45cf0", "coin", r=34),
                                     locked_card, price_pill, coin(128, 446, 1.1))
     # Mini store: video item at (548, 440), close at (838, 580) of the picture.
     # The panel frames them as the coin store does: the close button on its
@@ -1098,7 +1118,10 @@ def popups(table):
                    + sparkles([(372, 350, 9), (724, 362, 8), (714, 436, 6)]))
     arrow = (f'<path d="M 548,312 v 18 m -14,-8 l 14,14 l 14,-14" fill="none" stroke="#ffffff" stroke-width="7" '
              f'stroke-linecap="round" stroke-linejoin="round"/>')
-    table["c_store_bg.png"] = canvas(1096, 640, SHADE, panel(258, 60, 580, 420, "#3aa7ff", "store", r=34),
+    # The panel's top stays under the coin counter above it (its foot at SVG
+    # y 82); a round bump of the panel rises at its corner under the close button.
+    corner = f'<circle cx="826" cy="76" r="50" fill="#3aa7ff" stroke="{ink}" stroke-width="8"/>'
+    table["c_store_bg.png"] = canvas(1096, 640, SHADE, corner, panel(258, 92, 580, 392, "#3aa7ff", "store", r=34),
                                      arrow, reward_pill)
     # The video button shows the card's own television: an orange set with
     # the play sign on its sea, and a coin beside it.
@@ -1116,7 +1139,11 @@ def popups(table):
     # frames them evenly, with the cat between the two buttons asking.
     cat_asks = cat_drawing("translate(458 60) scale(0.36)", CAT_FACE)
     question = label("?", 574, 110, 52, colour="#ffffff", stroke=12)
-    table["e_overlay.png"] = canvas(1096, 640, panel(236, 14, 564, 532, "#ffb62e", "exit"), cat_asks, question)
+    # The panel stands centred on the screen, 20 from the top and the bottom;
+    # under the game icons a row of little fish swims along its foot.
+    foot = "".join(f'<g transform="translate({x} 566)">{shape("fish", 0, 0, colour, 2.8, 1.4)}</g>'
+                   for x, colour in ((430, "#ff9a2e"), (518, "#3aa7ff"), (606, "#ff5d7a")))
+    table["e_overlay.png"] = canvas(1096, 640, panel(236, 20, 564, 590, "#ffb62e", "exit"), cat_asks, question, foot)
     table["e_overlay_black.png"] = canvas(1096, 640, '<rect width="1096" height="640" fill="#000000"/>')
 
 
@@ -1289,7 +1316,40 @@ def gate_pictures(table):
     table["g_key_ok.png"] = button("check", "#4fcb2f", GATE_KEY, radius=30, icon_scale=0.9)
 
 
-# ---------------------------------------------------------------- the catalogue
+# ---------------------------------------------------------------- the progress note
+
+NOTE_SIZE = (640, 96)
+NOTE_TEXT = "Progress will not be kept this time"
+
+
+def unkept_sign(cx, cy, r):
+    """A save disc in a blue round, crossed out by a small red badge: saving is off."""
+    ink = PALETTE["ink"]
+    s = r / 30
+    body = (f'<g transform="translate({cx} {cy}) scale({s:.3f})">'
+            f'<circle r="28" fill="#3aa7ff" stroke="{ink}" stroke-width="5"/>'
+            f'<path d="M -14,-15 H 9 L 15,-9 V 15 H -14 Z" fill="#ffffff" stroke="{ink}" stroke-width="3.5" '
+            f'stroke-linejoin="round"/>'
+            f'<rect x="-8" y="-15" width="13" height="9" fill="{ink}"/>'
+            f'<rect x="-9" y="3" width="18" height="12" rx="2" fill="#c9f1ff" stroke="{ink}" stroke-width="2.5"/>'
+            f'<g transform="translate(17 17)"><circle r="11" fill="#ff5147" stroke="{ink}" stroke-width="3.5"/>'
+            f'<path d="M -4.5,-4.5 L 4.5,4.5 M 4.5,-4.5 L -4.5,4.5" stroke="#ffffff" stroke-width="3.5" '
+            f'stroke-linecap="round"/></g></g>')
+    return body
+
+
+def note_pictures(table):
+    """The note that tells a grown-up progress is not being kept, and the small sign it leaves."""
+    ink = PALETTE["ink"]
+    w, h = NOTE_SIZE
+    plate = (f'<rect x="6" y="12" width="{w - 12}" height="{h - 18}" rx="{(h - 18) / 2}" fill="{ink}" opacity="0.25"/>'
+             f'<rect x="6" y="4" width="{w - 12}" height="{h - 18}" rx="{(h - 18) / 2}" fill="#fff9ec" '
+             f'stroke="{ink}" stroke-width="6"/>')
+    text = (f'<text x="{(w + 84) / 2}" y="{h / 2 + 5}" font-family="{PALETTE["font"]}" font-size="32" '
+            f'text-anchor="middle" fill="{ink}">{NOTE_TEXT}</text>')
+    table["n_note.png"] = canvas(w, h, plate, unkept_sign(50, (h - 14) / 2, 31), text)
+    table["n_sign.png"] = canvas(72, 72, unkept_sign(33, 33, 30))
+
 
 # ---------------------------------------------------------------- feedback effects
 
@@ -1347,6 +1407,20 @@ def effect_pictures(table):
              f'<path d="M 86,116 Q 106,104 128,112"/><path d="M 188,112 Q 210,104 230,116"/></g>'
              f'<g fill="none" stroke="{ink}" stroke-width="6" stroke-linecap="round">'
              f'<path d="M 84,112 Q 106,110 128,96"/><path d="M 188,96 Q 210,110 232,112"/></g>')
+    # The map's marks on its stars: done, the one to sail to, locked, and the
+    # numbers of page two's stars (levels 8 and 9) over the page-one numbers.
+    table["s1_done.png"] = canvas(36, 36, f'<circle cx="18" cy="18" r="14" fill="#4fcb2f" stroke="{ink}" stroke-width="3.5"/>'
+                                          f'<path d="M 11,18 L 16,23 L 25,13" fill="none" stroke="#ffffff" stroke-width="4" '
+                                          f'stroke-linecap="round" stroke-linejoin="round"/>')
+    table["s1_locked.png"] = canvas(40, 44, f'<circle cx="20" cy="24" r="17" fill="#8b93a8" stroke="{ink}" stroke-width="3.5"/>'
+                                            f'<path d="M 14,22 V 17 a 6,6 0 0 1 12,0 V 22" fill="none" stroke="#ffffff" stroke-width="3.5"/>'
+                                            f'<rect x="11" y="21" width="18" height="13" rx="3" fill="#ffffff"/>')
+    table["s1_current.png"] = canvas(120, 120, '<circle cx="60" cy="60" r="50" fill="none" stroke="#ffffff" stroke-width="8" '
+                                               'opacity="0.9"/><circle cx="60" cy="60" r="56" fill="none" stroke="#ffe27a" '
+                                               'stroke-width="4" opacity="0.7"/>')
+    for number, colour in ((8, STAR_COLOURS[0]), (9, STAR_COLOURS[1])):
+        table[f"s1_number_{number}.png"] = canvas(40, 40, f'<circle cx="20" cy="20" r="17" fill="{colour}"/>',
+                                                  label(str(number), 20, 31, 30, stroke=6))
     window = " ".join(fmt(float(v)) for v in cat_window((158, 220), (0.5, 0.5), CAT_FACE_SIZE))
     table[SAD_FACE] = canvas(CAT_FACE_SIZE[0], CAT_FACE_SIZE[1], Group(face, Part("cat/nose.svgf"), frown, lids, brows),
                              view=window)
@@ -1354,6 +1428,8 @@ def effect_pictures(table):
                                             f'stroke="{ink}" stroke-width="3.5"/>'
                                             '<ellipse cx="11" cy="28" rx="3" ry="5" fill="#ffffff" opacity="0.8"/>')
 
+
+# ---------------------------------------------------------------- the catalogue
 
 def _build():
     table = {}
@@ -1373,6 +1449,7 @@ def _build():
     video_pictures(table)
     house_ad_pictures(table)
     gate_pictures(table)
+    note_pictures(table)
     effect_pictures(table)
     return table
 

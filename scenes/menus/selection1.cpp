@@ -63,6 +63,7 @@ bool Selection1::build() {
         pageTwoStars[k - 1]->setVisible(false);
     }
 
+    markStars();
     placeMarker(kMap[mapValue].boatAt);
     auto showPageTwoStars = [this] {
         for (Sprite* star : pageTwoStars) star->setVisible(true);
@@ -74,6 +75,35 @@ bool Selection1::build() {
         pageTwoBackground->setPosition(kPageShown);
     }
     return true;
+}
+
+// Marks of their own on the stars, beside the map's nodes: a check on the levels
+// done, a pulsing ring on the one the boat sails to and a padlock on those
+// still locked; page two's first stars carry the numbers of levels 8 and 9,
+// and its stars past the last level only padlocks.
+void Selection1::markStars() {
+    constexpr int kLastLevel = 9;
+    const int target = kMap[mapValue].playScene - 1;  // the level the boat sails to
+    const int done = mapValue == kLastLevel ? kLastLevel : target - 1;
+    for (int page = 0; page < 2; ++page)
+        for (int k = 1; k <= 7; ++k) {
+            Sprite* star = (page == 0 ? pageOneStars : pageTwoStars)[k - 1];
+            const int level = page * 7 + k;
+            const Vec2 middle{star->contentSize().width / 2, star->contentSize().height / 2};
+            const std::string name = "fxStarMarks[" + std::to_string(level) + "]";
+            if (page == 1 && level <= kLastLevel)
+                addSprite(star, "s1_number_" + std::to_string(level) + ".png", name + ".number", middle, 1);
+            if (level > kLastLevel) {
+                addSprite(star, "s1_locked.png", name, middle, 2);
+            } else if (level <= done) {
+                addSprite(star, "s1_done.png", name, middle + Vec2{26, -22}, 2);
+            } else if (level == target) {
+                Sprite* ring = addSprite(star, "s1_current.png", name, middle, 2);
+                ring->run(act::forever(act::sequence(act::scaleTo(0.5, 1.12f), act::scaleTo(0.5, 0.94f))));
+            } else {
+                addSprite(star, "s1_locked.png", name, middle + Vec2{26, -22}, 2);
+            }
+        }
 }
 
 void Selection1::placeMarker(Vec2 at) {

@@ -18,6 +18,7 @@ public:
 private:
     // A touch on the boat: it sails to the next star and opens that level, once.
     void sail();
+    void markStars();
     void placeMarker(engine::Vec2 at);
 
     engine::Sprite* pageOneBackground = nullptr;

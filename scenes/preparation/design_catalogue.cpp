@@ -7,10 +7,11 @@ constexpr int kPrices[] = {50, 60, 80, 100};
 int priceStep(int k) { return (k - 2) % 4; }
 }  // namespace
 
-const DesignCatalogue boatCatalogue{6, "boat", "boat", "p1_btn_1.png", "p1_btn_1_", "p2_boat_1_", "m_wrong.mp3", true};
+const DesignCatalogue boatCatalogue{
+    6, "boat", "boat", "p1_btn_1.png", "p1_btn_1_", "p2_boat_1_", "m_wrong.mp3", true, "p1_btn_icon_"};
 
 const GearCatalogue rodCatalogue{
-    {10, "stick", "stick", "p2_btn_1.png", "p2_btn_1_", "p1a_stick_", "m_error.mp3", false},
+    {10, "stick", "stick", "p2_btn_1.png", "p2_btn_1_", "p1a_stick_", "m_error.mp3", false, "p2_btn_icon_"},
     "shownRod",
     "flyingRod",
     {668, 280},
@@ -18,7 +19,7 @@ const GearCatalogue rodCatalogue{
     true};
 
 const GearCatalogue hookCatalogue{
-    {10, "hook", "hook", "p1b_btn_1.png", "p1b_btn_1_", "p1b_hook_", "m_error.mp3", false},
+    {10, "hook", "hook", "p1b_btn_1.png", "p1b_btn_1_", "p1b_hook_", "m_error.mp3", false, "p1b_btn_icon_"},
     "shownHook",
     "flyingHook",
     {548, 320},
@@ -42,5 +43,8 @@ std::string listImage(const DesignCatalogue& catalogue, int k) {
 }
 std::string designImage(const DesignCatalogue& catalogue, int k) {
     return catalogue.designImagePrefix + std::to_string(k + 1) + ".png";
+}
+std::string tabImage(const DesignCatalogue& catalogue, int k) {
+    return catalogue.tabImagePrefix + std::to_string(k + 1) + ".png";
 }
 std::string priceTagImage(int k) { return "c_coin_" + std::to_string(priceStep(k) + 1) + ".png"; }

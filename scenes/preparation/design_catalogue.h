@@ -19,6 +19,7 @@ struct DesignCatalogue {
     const char* designImagePrefix;  // picture that flies when design k is chosen
     const char* refusalSound;       // played when the balance is below the price
     bool storeStopsEffects;         // the store's buttons silence running effects first
+    const char* tabImagePrefix;     // the list button showing design k: prefix + (k + 1) + ".png"
 };
 
 // The rod and hook scenes' extra data: where the chosen design is shown and
@@ -46,5 +47,6 @@ bool designIsBought(int purchaseValue);
 std::string purchaseKey(const DesignCatalogue& catalogue, int k);
 std::string listImage(const DesignCatalogue& catalogue, int k);
 std::string designImage(const DesignCatalogue& catalogue, int k);
+std::string tabImage(const DesignCatalogue& catalogue, int k);
 // The price tag "c_coin_" n ".png" of design k >= 2: n = 1..4 for 50, 60, 80, 100.
 std::string priceTagImage(int k);

@@ -68,7 +68,10 @@ void GearScene::openList() {
     busy = true;
     engine::audio().playEffect("m_click.mp3");
     downButton->setVisible(true);
-    if (gear->choiceResetOnListOpen) engine::store().setInt(catalogue->choiceKey, 0);
+    if (gear->choiceResetOnListOpen) {
+        engine::store().setInt(catalogue->choiceKey, 0);
+        showChoiceOnList(0);
+    }
     listOpen = true;
     upButton->setVisible(false);
     pageStart = 0;

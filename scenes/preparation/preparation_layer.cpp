@@ -1,5 +1,6 @@
 #include "scenes/preparation/preparation_layer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/node_building.h"
@@ -7,6 +8,12 @@
 #include "shell/scene_registry.h"
 #include "toolkit/animations.h"
 #include "toolkit/my_class.h"
+
+namespace {
+// The coin store's card, in the store's own space, and the room inside its frame.
+constexpr engine::Vec2 kStoreCard{198, 288};
+constexpr engine::Size kStoreCardInside{104, 80};
+}  // namespace
 
 void PreparationLayer::buildDesignList(int z, int firstNumber, engine::Vec2 (*slot)(int)) {
     engine::Menu* list = engine::addMenu(this, "designMenu", z, engine::Menu::Trigger::Press);
@@ -20,12 +27,18 @@ void PreparationLayer::buildDesignList(int z, int firstNumber, engine::Vec2 (*sl
             [this, k](engine::MenuItem*) { touchDesign(k); }, z);
         designButtons[k]->setVisible(false);
     }
+    const engine::Size face = listButton->contentSize();
+    listChoice = engine::addSprite(listButton, tabImage(*catalogue, ::chosenDesign(*catalogue)), "fxListChoice",
+                                   {face.width / 2, face.height / 2}, 1);
 }
+
+void PreparationLayer::showChoiceOnList(int k) { listChoice->setImage(tabImage(*catalogue, k)); }
 
 void PreparationLayer::buildStores() {
     popups = StorePopups::build(
         this, [this](engine::MenuItem* item) { buyCoin(item); },
         [this](engine::MenuItem* item) { playMiniStore(item); });
+    storeDesign = engine::addSprite(popups.coinStore, listImage(*catalogue, 0), "fxStoreDesign", kStoreCard, 1);
 }
 
 void PreparationLayer::readPurchases() {
@@ -54,6 +67,9 @@ void PreparationLayer::buildCoinCounter(engine::Vec2 iconAt) {
 
 void PreparationLayer::openCoinStore(int k) {
     popups.priceLabel->setText(std::to_string(designPrice(k)));
+    storeDesign->setImage(listImage(*catalogue, k));
+    const engine::Size card = storeDesign->contentSize();
+    storeDesign->setScale(std::min(kStoreCardInside.width / card.width, kStoreCardInside.height / card.height));
     MyClass::buyCoins(popups.coinStore);
 }
 
@@ -126,6 +142,7 @@ void PreparationLayer::flyChosenDesign(int k, engine::Sprite* flyer, engine::Vec
     flyer->setVisible(true);
     Animations::changetexture(flyer, designImage(*catalogue, k));
     engine::store().setInt(catalogue->choiceKey, k);
+    showChoiceOnList(k);
     using namespace engine::act;
     flyer->run(sequence(moveTo(1.0, to), call(std::move(landed))));
     flyer->run(scaleTo(1.0, 1.0f));

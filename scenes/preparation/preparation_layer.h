@@ -50,6 +50,8 @@ protected:
     // grows from nothing; `landed` runs when it arrives.
     void flyChosenDesign(int k, engine::Sprite* flyer, engine::Vec2 from, engine::Vec2 to,
                          std::function<void()> landed);
+    // The list tab shows design k (the chosen one) on its face.
+    void showChoiceOnList(int k);
     // Runs right after a purchase has reduced coinCount, before it is stored.
     virtual void coinsSpent(int k) { (void)k; }
     // Stops what runs in the scene before it is left for the home scene.
@@ -69,5 +71,9 @@ protected:
     engine::Sprite* priceTags[kMaxDesigns]{};
     engine::Sprite* coinIcon = nullptr;
     StorePopups popups;
+    // Nodes of their own beside the scene's: the chosen design laid over the
+    // list tab, and the design being bought shown on the coin store's card.
+    engine::Sprite* listChoice = nullptr;
+    engine::Sprite* storeDesign = nullptr;
     FishSchool school;
 };

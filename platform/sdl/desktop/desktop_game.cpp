@@ -61,7 +61,7 @@ std::unique_ptr<engine::KeyValueStore> openStore(const std::filesystem::path& fi
     }
     std::fprintf(stderr,
                  "warning: there is no writable folder to keep the game in; it plays, but nothing will be saved\n");
-    return std::make_unique<store::MemoryStore>();
+    return std::make_unique<store::MemoryStore>(store::MemoryStore::Kept::No);
 }
 
 class Window {

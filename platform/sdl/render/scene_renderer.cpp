@@ -526,8 +526,8 @@ void SceneRenderer::drawStage(const engine::Stage& stage) {
     preloadIncoming(stage);
     if (stage.inTransition() && stage.transition()) drawTransition(stage);
     else drawScene(stage.running());
-    // Over the game: the overlay, then the platform's chrome (the back button).
-    for (const engine::Scene* top : {stage.overlay(), stage.chrome()}) {
+    // Over the game: the overlay, the game's notice, then the platform's chrome (the back button).
+    for (const engine::Scene* top : {stage.overlay(), stage.notice(), stage.chrome()}) {
         if (!top) continue;
         textures_.drawingFor(top);
         list_.clear();

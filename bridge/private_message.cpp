@@ -7,6 +7,7 @@
 
 #include "bridge/store_links.h"
 #include "engine/runtime.h"
+#include "names/game_names.h"
 
 namespace {
 
@@ -30,25 +31,25 @@ void showWithFallback(const std::string& preferred, const std::string& other) {
 
 // Returns true when the word belongs to the link group.
 bool linkWord(const std::string& word) {
-    if (word == "rateUs") openLink(bridge::ownPageLink());
-    else if (word == "moreGames") openLink(bridge::developerPageLink());
-    else if (word == "Vibrate") {
-    } else if (word == "icon1") openLink(bridge::promoPageLink(1));
-    else if (word == "icon2") openLink(bridge::promoPageLink(2));
-    else if (word == "icon3") openLink(bridge::promoPageLink(3));
-    else if (word == "icon4") openLink(bridge::promoPageLink(4));
+    if (word == names::word::kRateUs) openLink(bridge::ownPageLink());
+    else if (word == names::word::kMoreGames) openLink(bridge::developerPageLink());
+    else if (word == names::word::kVibrate) {
+    } else if (word == names::word::kIcon1) openLink(bridge::promoPageLink(1));
+    else if (word == names::word::kIcon2) openLink(bridge::promoPageLink(2));
+    else if (word == names::word::kIcon3) openLink(bridge::promoPageLink(3));
+    else if (word == names::word::kIcon4) openLink(bridge::promoPageLink(4));
     else return false;
     return true;
 }
 
 void adWord(const std::string& word) {
-    if (word == "cacheSlot2") {
+    if (word == names::word::kCacheSlot2) {
         if (ads()) ads()->cache("home");
-    } else if (word == "showSlot2") {
+    } else if (word == names::word::kShowSlot2) {
         showWithFallback("home", "gameover");
-    } else if (word == "cacheSlot3") {
+    } else if (word == names::word::kCacheSlot3) {
         if (ads()) ads()->cache("gameover");
-    } else if (word == "showSlot3") {
+    } else if (word == names::word::kShowSlot3) {
         showWithFallback("gameover", "home");
     }
     // "promo", "cacheSlot1", "showSlot1" and the banner words are accepted and do nothing.
@@ -57,8 +58,9 @@ void adWord(const std::string& word) {
 }  // namespace
 
 extern "C" {
-void privateMessage(std::string word) {
-    if (!engine::Runtime::exists()) return;
+void privateMessage(const char* text) {
+    if (!engine::Runtime::exists() || !text) return;
+    const std::string word = text;
     if (const auto& seen = engine::runtime().services().messageSent) seen(word);
     if (!linkWord(word)) adWord(word);
 }

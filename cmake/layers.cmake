@@ -7,9 +7,10 @@
 # of its own layer and of the layers it links, and nothing else: an include
 # against the direction of the layers fails to compile.
 
-# wb_layer(<target> <folder> <STATIC|OBJECT|SHARED> [RECURSE])
+# wb_layer(<target> <folder> <STATIC|OBJECT|SHARED|INTERFACE> [RECURSE])
 # Builds every .cpp directly in <folder> (and below it with RECURSE), so a new
-# file in an existing folder needs no change here.
+# file in an existing folder needs no change here; an INTERFACE layer is
+# headers only.
 function(wb_layer target folder type)
   cmake_parse_arguments(PARSE_ARGV 3 layer "RECURSE" "" "")
   set(pattern ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
@@ -24,5 +25,9 @@ function(wb_layer target folder type)
   get_filename_component(parent ${surface}/${folder} DIRECTORY)
   file(MAKE_DIRECTORY ${parent})
   file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${surface}/${folder} SYMBOLIC)
-  target_include_directories(${target} PUBLIC ${surface})
+  if(type STREQUAL INTERFACE)
+    target_include_directories(${target} INTERFACE ${surface})
+  else()
+    target_include_directories(${target} PUBLIC ${surface})
+  endif()
 endfunction()

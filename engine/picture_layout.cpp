@@ -80,7 +80,7 @@ std::optional<PictureLayout> decodePictureLayout(const std::uint8_t* data, std::
     for (auto& corner : l.outline)
         for (std::int16_t& v : corner) v = static_cast<std::int16_t>(r.u16());
     const std::uint32_t count = r.u32();
-    if (count > (size - kHeaderBytes) / kPartBytes || size != kHeaderBytes + count * kPartBytes) return std::nullopt;
+    if (count > kMaxPictureParts || size != kHeaderBytes + std::size_t{count} * kPartBytes) return std::nullopt;
     l.parts.resize(count);
     for (PictureRect& part : l.parts) {
         for (int* v : {&part.x0, &part.y0, &part.x1, &part.y1}) *v = r.u16();

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -34,6 +35,11 @@ struct PictureLayout {
     // the same pixels; corners may repeat.
     std::array<std::array<std::int16_t, 2>, 8> outline{};
 };
+
+// The most parts a layout may have: far more than any picture needs (the
+// game's have at most a few dozen), few enough that a hostile file cannot make
+// building its mesh take long. A chunk with more is refused.
+inline constexpr std::size_t kMaxPictureParts = 4096;
 
 // The chunk's type: ancillary, private, and not safe to copy into an edited picture.
 inline constexpr char kPictureLayoutChunk[] = "wbLA";

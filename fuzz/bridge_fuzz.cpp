@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -62,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     headless::HeadlessGame& g = game();
     const bool homeReady = data[0] & 1, gameoverReady = data[0] & 2;
     std::string word(reinterpret_cast<const char*>(data) + 1, size - 1);
+    word.resize(std::strlen(word.c_str()));  // the bridge takes a C string: the word ends at a NUL
 
     g.dump();  // clears the logs
     g.ads().ready.clear();

@@ -18,6 +18,7 @@
 #include "engine/menu.h"
 #include "engine/scene.h"
 #include "engine/text_label.h"
+#include "names/game_names.h"
 
 class ParentalGate : public engine::Layer {
 public:
@@ -33,7 +34,7 @@ public:
 
     explicit ParentalGate(std::function<void()> passed) : passed(std::move(passed)) {}
     bool build() override;
-    const char* className() const override { return "ParentalGate"; }
+    const char* className() const override { return names::scene::kParentalGate; }
     void keyReleased(engine::Key key) override;
 
     // Closes the gate as passed (the link opens) or failed (nothing opens).

@@ -4,6 +4,7 @@
 #include "engine/export.h"
 #include "engine/layer.h"
 #include "engine/sprite.h"
+#include "names/game_names.h"
 
 extern "C" {
 WB_EXPORT extern engine::Sprite* spritebg;
@@ -12,5 +13,5 @@ WB_EXPORT extern engine::Sprite* spritebg;
 class SplashScene : public engine::Layer {
 public:
     bool build() override;
-    const char* className() const override { return "SplashScene"; }
+    const char* className() const override { return names::scene::kSplash; }
 };

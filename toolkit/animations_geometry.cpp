@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/runtime.h"
+#include "names/game_names.h"
 #include "toolkit/animations.h"
 
 using namespace engine;
@@ -64,6 +65,7 @@ int Animations::swipeGestureDetector(Vec2 start, Vec2 end, float threshold) {
 }
 
 void Animations::unlockScene() {
-    int selected = engine::store().getInt("SelectedLevel", 0);
-    if (engine::store().getInt("HighestLevel", 0) < selected) engine::store().setInt("HighestLevel", selected);
+    int selected = engine::store().getInt(names::key::kSelectedLevel, 0);
+    if (engine::store().getInt(names::key::kHighestLevel, 0) < selected)
+        engine::store().setInt(names::key::kHighestLevel, selected);
 }

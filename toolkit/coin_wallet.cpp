@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/runtime.h"
+#include "names/game_names.h"
 
 using namespace engine;
 
@@ -15,7 +16,7 @@ int coinsAfterGain(int balance, int gain) {
 }
 
 void CoinWalletLayer::startCoinCollection() {
-    coinCount = engine::store().getInt("coin", 0);
+    coinCount = engine::store().getInt(names::key::kCoin, 0);
     schedule(0.2, [this](float elapsed) { coinCollect(elapsed); });
 }
 
@@ -27,11 +28,11 @@ void CoinWalletLayer::startCoinCollection() {
 void CoinWalletLayer::coinCollect(float) {
     engine::KeyValueStore& keys = engine::store();
     engine::StoreBatch collection(keys);
-    coinCount = keys.getInt("coin", 0);
-    int credit = keys.getInt("COINS", 0);
-    keys.setInt("coin", coinsAfterGain(coinCount, credit));
-    coinCount = keys.getInt("coin", 0);
-    keys.setInt("COINS", 0);
+    coinCount = keys.getInt(names::key::kCoin, 0);
+    int credit = keys.getInt(names::key::kPendingCoins, 0);
+    keys.setInt(names::key::kCoin, coinsAfterGain(coinCount, credit));
+    coinCount = keys.getInt(names::key::kCoin, 0);
+    keys.setInt(names::key::kPendingCoins, 0);
     if (shownCoins != coinCount) {
         shownCoins = coinCount;
         coinLabel->setText(std::to_string(coinCount));

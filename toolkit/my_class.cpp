@@ -8,6 +8,7 @@
 #include "bridge/private_message.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
+#include "names/game_names.h"
 #include "toolkit/animations.h"
 #include "toolkit/entrance.h"
 
@@ -69,9 +70,9 @@ void MyClass::touchSpark(ParticleSystem* particles) {
                                  act::call([particles] { particles->stop(); })));
 }
 
-void MyClass::rateUs() { privateMessage("rateUs"); }
+void MyClass::rateUs() { privateMessage(names::word::kRateUs); }
 
-void MyClass::moreGames() { privateMessage("moreGames"); }
+void MyClass::moreGames() { privateMessage(names::word::kMoreGames); }
 
 // The popup grows from nothing while it travels to the centre, overshoots 15
 // units upward and settles; the particle system only times it and is stopped.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/runtime.h"
+#include "names/game_names.h"
 #include "toolkit/animations.h"
 #include "toolkit/entrance.h"
 #include "toolkit/my_class.h"
@@ -20,7 +21,7 @@ void MyClass::miniGameBtn(Node* incoming, Node* outgoing) {
 // Game modes 1 to 6 pulse one of the five nodes and give the badge a short dip;
 // other modes only change the badge picture.
 void MyClass::setNotification(Sprite* badge, Node* node1, Node* node2, Node* node3, Node* node4, Node* node5) {
-    int mode = engine::store().getInt("gameMode", 1);
+    int mode = engine::store().getInt(names::key::kGameMode, 1);
     Animations::changetexture(badge, "c_note_" + std::to_string(mode) + ".png");
     if (mode < 1 || mode > 6) return;
     Node* const pulsing[] = {node2, node3, node2, node1, node5, node4};

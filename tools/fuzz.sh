@@ -12,7 +12,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 seconds="${1:-60}"
 [[ "$seconds" =~ ^[0-9]+$ ]] || { echo "usage: tools/fuzz.sh [SECONDS]" >&2; exit 2; }
-targets=(store particles sim_script bridge reward)
+targets=(store particles sim_script bridge reward layout)
 dir=build-fuzz
 
 # The compilers are chosen when the folder is made; the options apply on every run.

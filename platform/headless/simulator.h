@@ -22,7 +22,8 @@ public:
     Simulator(HeadlessGame& game, std::ostream& out, std::ostream& err) : game_(game), out_(out), err_(err) {}
 
     // Renders the current frame to a PNG; set by a backend that can draw.
-    std::function<bool(const std::string& file, std::string& error)> shot;
+    using Shot = std::function<bool(const std::string& file, std::string& error)>;
+    Shot shot;
 
     // Runs the script; returns the process exit status (0, the game's own exit
     // status when it ended itself, or 2 for a bad script).

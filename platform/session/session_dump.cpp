@@ -49,8 +49,8 @@ std::string jsonLine(const SessionState& state) {
     j["transition"] = state.inTransition;
     j["stack"] = state.stack;
     Json storeJson = Json::object();
-    // No structured binding here: the WebAssembly build's compiler cannot capture one in a lambda.
-    for (const auto& entry : state.store) std::visit([&](auto v) { storeJson[entry.first] = v; }, entry.second);
+    for (const auto& [key, value] : state.store)
+        std::visit([&storeJson, &name = key](auto v) { storeJson[name] = v; }, value);
     j["store"] = storeJson;
     j["music"] = orNull(state.music);
     j["sounds"] = state.sounds;

@@ -36,10 +36,11 @@ struct DurableStore::Reading {
     std::string problem;
 };
 
-DurableStore::DurableStore(std::string path, FileOps& ops)
-    : path_(std::move(path)), directory_(directoryOf(path_)), ops_(ops), warn_(printToStderr) {}
+DurableStore::DurableStore(std::string path, FileOps& ops, Writing writing)
+    : path_(std::move(path)), directory_(directoryOf(path_)), ops_(ops), warn_(printToStderr), writing_(writing) {}
 
 DurableStore::~DurableStore() {
+    writer_.reset();  // the last save reaches the disk while the lock is still held
     if (lockHandle_ >= 0) ops_.close(lockHandle_);
 }
 
@@ -113,6 +114,7 @@ bool DurableStore::mergeLatest(std::optional<std::string_view> latestText) {
 }
 
 LoadResult DurableStore::readSave() {
+    flush();
     values_.clear();
     fileOnDisk_ = false;
     refused_ = false;
@@ -181,8 +183,7 @@ LoadResult DurableStore::readSave() {
 }
 
 bool DurableStore::saveFailed(int error, const char* step) {
-    if (!warnedOfFailure_) {
-        warnedOfFailure_ = true;
+    if (!failing_.exchange(true)) {
         warn_("warning: could not save to " + path_ + " (" + step + ": " + describe(error) +
               "); the game goes on and tries again on the next change");
     }
@@ -203,26 +204,46 @@ WriteOutcome DurableStore::keepPreviousCopy() {
     return writeNewFile(ops_, backupPath(), current);
 }
 
-bool DurableStore::save() {
-    if (inUse_ || refused_) return false;
-    WriteOutcome outcome =
-        replaceFile(ops_, path_, temporaryPath(), encodeSave(values_), [this] { return keepPreviousCopy(); });
+bool DurableStore::write(const std::string& bytes) {
+    WriteOutcome outcome = replaceFile(ops_, path_, temporaryPath(), bytes, [this] { return keepPreviousCopy(); });
     if (outcome.replaced) fileOnDisk_ = true;
     if (!outcome.ok()) return saveFailed(outcome.error, outcome.step);
-    warnedOfFailure_ = false;
+    failing_ = false;
     return true;
+}
+
+bool DurableStore::save() {
+    if (inUse_ || refused_) return false;
+    if (writing_ == Writing::OnTheCaller) return write(encodeSave(values_));
+    saveChanges();
+    flush();
+    return !failing_;
+}
+
+void DurableStore::flush() {
+    if (writer_) writer_->flush();
+}
+
+void DurableStore::saveChanges() {
+    if (inUse_ || refused_) return;
+    if (writing_ == Writing::OnTheCaller) {
+        write(encodeSave(values_));
+        return;
+    }
+    if (!writer_) writer_ = std::make_unique<SaveWriter>([this](const std::string& bytes) { write(bytes); });
+    writer_->submit(encodeSave(values_));
 }
 
 void DurableStore::change(const std::string& key, Value value) {
     if (!assign(values_, key, value)) return;
     if (inBatch()) batchChanged_ = true;
-    else save();
+    else saveChanges();
 }
 
 void DurableStore::batchClosed() {
     if (!batchChanged_) return;
     batchChanged_ = false;
-    save();
+    saveChanges();
 }
 
 int DurableStore::getInt(const std::string& key, int fallback) { return readInt(values_, key, fallback); }

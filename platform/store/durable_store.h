@@ -1,6 +1,9 @@
 // The game's key-value store, kept in one file and written through on every
 // change of value (an unchanged value costs nothing; the changes of a batch
-// are written together once the batch closes). A save writes
+// are written together once the batch closes), on the caller's thread or,
+// where the caller must never wait for a disk (the game's frame), on a writer
+// thread of the store's own (see SaveWriter: in order, the latest state
+// first, each change on the disk within two writes' time). A save writes
 // "<file>.tmp" in the same directory, syncs it, keeps the current file as
 // "<file>.bak" (a second name, or a synced copy where the file system has no
 // hard links), renames the temporary over the file and syncs the directory,
@@ -13,8 +16,10 @@
 // socket) makes the path unusable and is left untouched.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +27,7 @@
 #include "engine/services.h"
 #include "platform/store/durable_write.h"
 #include "platform/store/file_ops.h"
+#include "platform/store/save_writer.h"
 #include "platform/store/values.h"
 
 namespace store {
@@ -49,7 +55,11 @@ public:
     // The largest save file read; anything larger is unreadable.
     static constexpr std::size_t kMaxFileBytes = 1 << 20;
 
-    explicit DurableStore(std::string path, FileOps& ops = FileOps::posix());
+    // Where the saves that follow a change are written.
+    enum class Writing { OnTheCaller, OnAWriterThread };
+
+    explicit DurableStore(std::string path, FileOps& ops = FileOps::posix(), Writing writing = Writing::OnTheCaller);
+    // Waits for the writer thread's last save.
     ~DurableStore() override;
     DurableStore(const DurableStore&) = delete;
     DurableStore& operator=(const DurableStore&) = delete;
@@ -69,9 +79,12 @@ public:
     // (false).
     bool mergeLatest(std::optional<std::string_view> latestText);
     void mergeWritten() { shared_ = merged_; }
-    // Writes every value now; false if the file could not be written (or
-    // belongs to another copy of the game, or its path was found unusable).
+    // Writes every value now (and waits for it on a writer thread); false if
+    // the file could not be written (or belongs to another copy of the game,
+    // or its path was found unusable).
     bool save();
+    // Returns once every save handed to the writer thread is on the disk (at once without one).
+    void flush();
 
     int getInt(const std::string& key, int fallback = 0) override;
     void setInt(const std::string& key, int value) override;
@@ -79,7 +92,7 @@ public:
     void setBool(const std::string& key, bool value) override;
 
     // False for a second copy, a refused path, or while the last save failed.
-    bool keepsChanges() const override { return !inUse_ && !refused_ && !warnedOfFailure_; }
+    bool keepsChanges() const override { return !inUse_ && !refused_ && !failing_; }
 
     std::map<std::string, int> intValues() const override { return intsOf(values_); }
     std::map<std::string, bool> boolValues() const override { return boolsOf(values_); }
@@ -103,6 +116,10 @@ private:
     WriteOutcome keepPreviousCopy();
     void change(const std::string& key, Value value);
     void batchClosed() override;
+    // A save after a change: written now, or handed to the writer thread.
+    void saveChanges();
+    // Puts one encoded state on the disk (on the writer thread, when there is one).
+    bool write(const std::string& bytes);
     bool saveFailed(int error, const char* step);
 
     std::string path_;
@@ -113,12 +130,15 @@ private:
     Values shared_;  // the shared save's values as this store last read or wrote them
     Values merged_;  // the last merge's values, until it is written
     WarningSink warn_;
-    bool fileOnDisk_ = false;       // the save file exists and holds a good save
-    int lockHandle_ = -1;           // held while this store owns the save
-    bool inUse_ = false;            // another store owns the save
-    bool refused_ = false;          // the last load found the path unusable: nothing is written
-    bool batchChanged_ = false;     // a value changed while a batch is open
-    bool warnedOfFailure_ = false;  // the last save failed (and said so)
+    bool fileOnDisk_ = false;    // the save file exists and holds a good save
+    int lockHandle_ = -1;        // held while this store owns the save
+    bool inUse_ = false;         // another store owns the save
+    bool refused_ = false;       // the last load found the path unusable: nothing is written
+    bool batchChanged_ = false;  // a value changed while a batch is open
+    // The last save failed (and said so); set by the writer, read by the game.
+    std::atomic<bool> failing_ = false;
+    Writing writing_;
+    std::unique_ptr<SaveWriter> writer_;  // made by the first save it writes; last, so it ends first
 };
 
 }  // namespace store

@@ -4,6 +4,7 @@
 // no touches) and goes away with the first cast. Winning any level marks the
 // save, and the hand never shows again.
 #include "engine/runtime.h"
+#include "names/game_names.h"
 #include "scenes/levels/fishing_level.h"
 
 using namespace engine;
@@ -23,7 +24,7 @@ const char* kWonKey = "levelWon";
 
 void FishingLevel::buildCastHint() {
     // Saves from before the mark: a map that has moved on means a level was won.
-    const bool won = store().getBool(kWonKey) || store().getInt("level") != 0;
+    const bool won = store().getBool(kWonKey) || store().getInt(names::key::kLevel) != 0;
     if (params.number != 1 || won) return;
     auto hand = Sprite::make("c_hand.png");
     hand->setName("castHint");

@@ -9,6 +9,7 @@
 #include "bridge/private_message.h"
 #include "engine/node_building.h"
 #include "engine/runtime.h"
+#include "names/game_names.h"
 #include "scenes/levels/kind_difficulty.h"
 #include "scenes/preparation/design_catalogue.h"
 #include "shell/scene_registry.h"
@@ -34,14 +35,14 @@ bool FishingLevel::build() {
     params = kind_difficulty::kinder(table, kind_difficulty::losses(store(), table.number));
     secondsLeft = params.secondsLeft;
 
-    privateMessage("cacheSlot1");
+    privateMessage(names::word::kCacheSlot1);
     setTouchHandler({[this](Vec2 p) { return touchBegan(p); }, [](Vec2) {}, [](Vec2) {}, true});
     setKeysEnabled(true);
 
     buildPopup(failPopup, "p12_score.png", "failPopup", failHomeButton, failReplayButton, "fail");
     buildPopup(winPopup, "p12_complete.png", "winPopup", winHomeButton, winReplayButton, "win");
 
-    coinCount = store().getInt("coin", 0);
+    coinCount = store().getInt(names::key::kCoin, 0);
 
     buildSea();
     buildFish();

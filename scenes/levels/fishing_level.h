@@ -4,7 +4,7 @@
 // nine levels; `Level<n>` binds it to the parameter set of level n.
 //
 // The code is split by job: fishing_level.cpp builds the scene, casting.cpp
-// casts and reels, fish_school.cpp swims and catches the fish, outcome.cpp runs
+// casts and reels, catching.cpp swims and catches the fish, outcome.cpp runs
 // the clock, the popups and the back key; cast_hint.cpp shows a new player
 // where to tap.
 #pragma once
@@ -46,7 +46,7 @@ private:
     void buildPopup(engine::Sprite*& popup, const char* image, const char* name, engine::MenuItem*& homeButton,
                     engine::MenuItem*& replayButton, const char* prefix);
     void buildSea();
-    void buildFish();  // fish_school.cpp
+    void buildFish();  // catching.cpp
     void buildBoat();
     void buildLine();
     void buildBars();
@@ -67,7 +67,7 @@ private:
     // casting behind a popup.
     void reopenCasting();
 
-    // Fish and catching (fish_school.cpp).
+    // Fish and catching (catching.cpp).
     void catchFish(int i);
     void releaseStep();
 

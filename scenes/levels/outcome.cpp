@@ -7,6 +7,7 @@
 // the level; the back key leads home.
 #include "bridge/private_message.h"
 #include "engine/runtime.h"
+#include "names/game_names.h"
 #include "scenes/levels/fishing_level.h"
 #include "scenes/levels/kind_difficulty.h"
 #include "shell/scene_registry.h"
@@ -54,7 +55,7 @@ void FishingLevel::success() {
         // The progress is kept the moment the level is won, as its home button
         // would keep it: a replay, the back key or quitting then loses nothing.
         StoreBatch together(store());
-        store().setInt("level", params.successValue);
+        store().setInt(names::key::kLevel, params.successValue);
         kind_difficulty::noteWin(store(), params.number);
         markLevelWon();
     }
@@ -76,19 +77,19 @@ void FishingLevel::levelComplete(MenuItem* sender) {
     const bool home = sender == failHomeButton || sender == winHomeButton;
     if (home) {
         levelValue = sender == failHomeButton ? params.failureValue : params.successValue;
-        store().setInt("level", levelValue);
-        replaceScene("Selection1", Transition::fade(1.0));
+        store().setInt(names::key::kLevel, levelValue);
+        replaceScene(names::scene::kLevelMap, Transition::fade(1.0));
     } else {
         replaceScene(className(), Transition::fade(1.0));
     }
-    privateMessage("showSlot1");
+    privateMessage(names::word::kShowSlot1);
 }
 
 void FishingLevel::keyReleased(Key key) {
     backKey.keyReleased(*this, key, [this] {
         audio().playEffect("m_click.mp3");
-        privateMessage("showSlot1");
+        privateMessage(names::word::kShowSlot1);
         cleanup();
-        replaceScene("Home", Transition::fade(1.0));
+        replaceScene(names::scene::kHome, Transition::fade(1.0));
     });
 }

@@ -7,6 +7,7 @@
 #include "engine/action.h"
 #include "engine/node_building.h"
 #include "engine/runtime.h"
+#include "names/game_names.h"
 #include "scenes/menus/home.h"
 #include "toolkit/animations.h"
 
@@ -42,7 +43,7 @@ void Home::keyReleased(Key key) {
     backKey.keyReleased(*this, key, [this] {
         audio().playEffect("m_click.mp3");
         audio().playEffect("m_click.mp3");
-        if (!dialogOpen) privateMessage("showSlot1");
+        if (!dialogOpen) privateMessage(names::word::kShowSlot1);
         showExitDialog(!dialogOpen);
     });
 }

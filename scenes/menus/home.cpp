@@ -6,6 +6,7 @@
 #include "engine/action.h"
 #include "engine/node_building.h"
 #include "engine/runtime.h"
+#include "names/game_names.h"
 #include "shell/music_state.h"
 #include "shell/scene_registry.h"
 #include "toolkit/animations.h"
@@ -22,7 +23,7 @@ ActionPtr rock(double seconds, float degrees) {
 
 bool Home::build() {
     if (!Layer::build()) return false;
-    run(act::sequence(act::wait(0.2), act::call([] { privateMessage("promo"); })));
+    run(act::sequence(act::wait(0.2), act::call([] { privateMessage(names::word::kPromo); })));
     logScreen("Home");
     setKeysEnabled(true);
     buildExitDialog();
@@ -119,7 +120,7 @@ void Home::introEnd() {
 
 void Home::eventHandler(MenuItem* sender) {
     audio().playEffect("m_click.mp3");
-    if (sender == playButton) replaceScene("Play1", Transition::fade(1.0));
+    if (sender == playButton) replaceScene(names::scene::kBoat, Transition::fade(1.0));
     if (sender == titleButton) {
         if (titleBusy) return;
         audio().playEffect("h_name.mp3");
@@ -128,10 +129,10 @@ void Home::eventHandler(MenuItem* sender) {
                                        act::call([this] { titleBusy = false; })));
     } else if (sender == rateButton) {
         audio().playEffect("m_click.mp3");
-        privateMessage("rateUs");
+        privateMessage(names::word::kRateUs);
     } else if (sender == moreGamesButton) {
         audio().playEffect("m_click.mp3");
-        privateMessage("moreGames");
+        privateMessage(names::word::kMoreGames);
     }
 }
 
@@ -149,4 +150,4 @@ void Home::menuSoundCallback(MenuItem*) {
     }
 }
 
-static SceneRegistration registration("Home", &engine::makeScene<Home>);
+static SceneRegistration registration(names::scene::kHome, &engine::makeScene<Home>);

@@ -8,13 +8,14 @@
 #include "engine/layer.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
+#include "names/game_names.h"
 #include "toolkit/back_key.h"
 #include "toolkit/fish_school.h"
 
 class Home : public engine::Layer {
 public:
     bool build() override;
-    const char* className() const override { return "Home"; }
+    const char* className() const override { return names::scene::kHome; }
     void keyReleased(engine::Key key) override;
 
     void eventHandler(engine::MenuItem* sender);

@@ -6,6 +6,7 @@
 #include "engine/action.h"
 #include "engine/node_building.h"
 #include "engine/runtime.h"
+#include "names/game_names.h"
 #include "shell/scene_registry.h"
 
 using namespace engine;
@@ -34,10 +35,10 @@ bool onMap(int v) { return v >= 0 && v < 10; }
 bool Selection1::build() {
     if (!Layer::build()) return false;
     setKeysEnabled(true);
-    privateMessage("cacheSlot2");
+    privateMessage(names::word::kCacheSlot2);
     // A value no play writes (a damaged or edited save) would leave the map
     // without a boat to sail: it counts as a new player's 0.
-    mapValue = store().getInt("level", 0);
+    mapValue = store().getInt(names::key::kLevel, 0);
     if (!onMap(mapValue)) mapValue = 0;
 
     pageOneBackground = addSprite(this, "s1_bg.png", "pageOneBackground", kPageShown, 0);
@@ -129,8 +130,8 @@ void Selection1::keyReleased(Key key) {
     backKey.keyReleased(*this, key, [this] {
         audio().playEffect("m_click.mp3");
         cleanup();
-        replaceScene("Home", Transition::pageTurn(1.0));
+        replaceScene(names::scene::kHome, Transition::pageTurn(1.0));
     });
 }
 
-static SceneRegistration registration("Selection1", &engine::makeScene<Selection1>);
+static SceneRegistration registration(names::scene::kLevelMap, &engine::makeScene<Selection1>);

@@ -7,12 +7,13 @@
 #include "engine/layer.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
+#include "names/game_names.h"
 #include "toolkit/back_key.h"
 
 class Selection1 : public engine::Layer {
 public:
     bool build() override;
-    const char* className() const override { return "Selection1"; }
+    const char* className() const override { return names::scene::kLevelMap; }
     void keyReleased(engine::Key key) override;
 
 private:

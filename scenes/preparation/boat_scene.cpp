@@ -5,6 +5,7 @@
 #include "bridge/private_message.h"
 #include "engine/node_building.h"
 #include "engine/runtime.h"
+#include "names/game_names.h"
 #include "shell/scene_registry.h"
 #include "toolkit/animations.h"
 #include "toolkit/cat_puppet.h"
@@ -27,7 +28,7 @@ engine::ParticleSystem* addStoppedParticles(engine::Node* parent, const char* fi
 bool Play1::build() {
     if (!Layer::build()) return false;
     using namespace engine::act;
-    privateMessage("cacheSlot3");
+    privateMessage(names::word::kCacheSlot3);
     setKeysEnabled(true);
     buildStores();
 
@@ -137,9 +138,9 @@ void Play1::coinsSpent(int k) {
 void Play1::MenuCloseCallback(engine::MenuItem*) {
     engine::audio().playEffect("m_click.mp3");
     nextButton->setVisible(false);
-    privateMessage("showSlot3");
+    privateMessage(names::word::kShowSlot3);
     busy = true;
-    replaceScene("Play1a", engine::Transition::fade(1.0));
+    replaceScene(names::scene::kRod, engine::Transition::fade(1.0));
 }
 
-static SceneRegistration registration("Play1", &engine::makeScene<Play1>);
+static SceneRegistration registration(names::scene::kBoat, &engine::makeScene<Play1>);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/particles.h"
+#include "names/game_names.h"
 #include "scenes/preparation/preparation_layer.h"
 #include "scenes/preparation/sea.h"
 
@@ -11,7 +12,7 @@ class Play1 : public PreparationLayer {
 public:
     Play1() : PreparationLayer(boatCatalogue) {}
     bool build() override;
-    const char* className() const override { return "Play1"; }
+    const char* className() const override { return names::scene::kBoat; }
 
     void MenuCloseCallback(engine::MenuItem* sender);
     void sparking();

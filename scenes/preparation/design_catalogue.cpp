@@ -1,6 +1,7 @@
 #include "scenes/preparation/design_catalogue.h"
 
 #include "engine/runtime.h"
+#include "names/game_names.h"
 
 namespace {
 constexpr int kPrices[] = {50, 60, 80, 100};
@@ -8,23 +9,24 @@ int priceStep(int k) { return (k - 2) % 4; }
 }  // namespace
 
 const DesignCatalogue boatCatalogue{
-    6, "boat", "boat", "p1_btn_1.png", "p1_btn_1_", "p2_boat_1_", "m_wrong.mp3", true, "p1_btn_icon_"};
+    6,    names::key::kBoat, names::key::kBoat, "p1_btn_1.png", "p1_btn_1_", "p2_boat_1_", "m_wrong.mp3",
+    true, "p1_btn_icon_"};
 
-const GearCatalogue rodCatalogue{
-    {10, "stick", "stick", "p2_btn_1.png", "p2_btn_1_", "p1a_stick_", "m_error.mp3", false, "p2_btn_icon_"},
-    "shownRod",
-    "flyingRod",
-    {668, 280},
-    "Play1b",
-    true};
+const GearCatalogue rodCatalogue{{10, names::key::kStick, names::key::kStick, "p2_btn_1.png", "p2_btn_1_", "p1a_stick_",
+                                  "m_error.mp3", false, "p2_btn_icon_"},
+                                 "shownRod",
+                                 "flyingRod",
+                                 {668, 280},
+                                 names::scene::kHook,
+                                 true};
 
-const GearCatalogue hookCatalogue{
-    {10, "hook", "hook", "p1b_btn_1.png", "p1b_btn_1_", "p1b_hook_", "m_error.mp3", false, "p1b_btn_icon_"},
-    "shownHook",
-    "flyingHook",
-    {548, 320},
-    "Selection1",
-    false};
+const GearCatalogue hookCatalogue{{10, names::key::kHook, names::key::kHook, "p1b_btn_1.png", "p1b_btn_1_", "p1b_hook_",
+                                   "m_error.mp3", false, "p1b_btn_icon_"},
+                                  "shownHook",
+                                  "flyingHook",
+                                  {548, 320},
+                                  names::scene::kLevelMap,
+                                  false};
 
 bool designIsFree(int k) { return k < 2; }
 int designPrice(int k) { return designIsFree(k) ? 0 : kPrices[priceStep(k)]; }

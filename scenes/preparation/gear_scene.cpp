@@ -5,6 +5,7 @@
 
 #include "engine/node_building.h"
 #include "engine/runtime.h"
+#include "names/game_names.h"
 #include "shell/scene_registry.h"
 #include "toolkit/animations.h"
 #include "toolkit/my_class.h"
@@ -137,5 +138,5 @@ void GearScene::MenuCloseCallback(engine::MenuItem* sender) {
 
 void GearScene::haltForLeaving() { cleanup(); }
 
-static SceneRegistration rodRegistration("Play1a", &engine::makeScene<Play1a>);
-static SceneRegistration hookRegistration("Play1b", &engine::makeScene<Play1b>);
+static SceneRegistration rodRegistration(names::scene::kRod, &engine::makeScene<Play1a>);
+static SceneRegistration hookRegistration(names::scene::kHook, &engine::makeScene<Play1b>);

@@ -4,6 +4,7 @@
 // next button leads on (rod -> hook -> level map).
 #pragma once
 
+#include "names/game_names.h"
 #include "scenes/preparation/preparation_layer.h"
 #include "scenes/preparation/sea.h"
 
@@ -40,11 +41,11 @@ private:
 class Play1a : public GearScene {
 public:
     Play1a() : GearScene(rodCatalogue) {}
-    const char* className() const override { return "Play1a"; }
+    const char* className() const override { return names::scene::kRod; }
 };
 
 class Play1b : public GearScene {
 public:
     Play1b() : GearScene(hookCatalogue) {}
-    const char* className() const override { return "Play1b"; }
+    const char* className() const override { return names::scene::kHook; }
 };

@@ -5,6 +5,7 @@
 
 #include "engine/node_building.h"
 #include "engine/runtime.h"
+#include "names/game_names.h"
 #include "shell/scene_registry.h"
 #include "toolkit/animations.h"
 #include "toolkit/my_class.h"
@@ -81,7 +82,7 @@ void PreparationLayer::buyCoin(engine::MenuItem* sender) {
         busy = false;
         const int k = touchedDesign;
         const int price = designPrice(k);
-        coinCount = engine::store().getInt("coin", 0);  // as another copy of the game may have left it
+        coinCount = engine::store().getInt(names::key::kCoin, 0);  // as another copy of the game may have left it
         if (coinCount < price) {
             audio.playEffect(catalogue->refusalSound);
             MyClass::miniGameBtn(popups.miniStore, popups.coinStore);
@@ -95,10 +96,10 @@ void PreparationLayer::buyCoin(engine::MenuItem* sender) {
         {
             // The coins paid and the design bought are saved together or not at all.
             engine::StoreBatch purchase(keys);
-            keys.setInt("coin", coinCount);
+            keys.setInt(names::key::kCoin, coinCount);
             keys.setInt(key, price);
         }
-        coinCount = keys.getInt("coin", 0);
+        coinCount = keys.getInt(names::key::kCoin, 0);
         designBought[k] = keys.getInt(key, 0);
         popups.coinStore->setVisible(false);
         priceTags[k]->setVisible(false);
@@ -113,7 +114,7 @@ void PreparationLayer::playMiniStore(engine::MenuItem* sender) {
     engine::audio().playEffect("m_click.mp3");
     if (sender == popups.videoButton) {
         // The mini store stays open and busy stays set while the video runs on top.
-        pushScene("Reward_Video");
+        pushScene(names::scene::kRewardVideo);
     } else if (sender == popups.closeButton) {
         busy = false;
         popups.miniStore->setVisible(false);
@@ -130,7 +131,7 @@ void PreparationLayer::keyReleased(engine::Key key) {
         engine::audio().playEffect("m_click.mp3");
         engine::audio().stopAllEffects();
         haltForLeaving();
-        replaceScene("Home", engine::Transition::fade(1.0));
+        replaceScene(names::scene::kHome, engine::Transition::fade(1.0));
     });
 }
 

@@ -3,6 +3,7 @@
 #include "bridge/private_message.h"
 #include "engine/action.h"
 #include "engine/runtime.h"
+#include "names/game_names.h"
 #include "shell/scene_registry.h"
 
 bool Reward_Video::build() {
@@ -24,17 +25,17 @@ void Reward_Video::gameTestMethod(engine::Node*, const engine::Value& data) {
     auto entry = report.find("test_response");
     const bool watched = entry != report.end() && entry->second.asString() == "video_watched";
     if (watched) {
-        privateMessage("showSlot3");
+        privateMessage(names::word::kShowSlot3);
         engine::StoreBatch credit(engine::store());
-        engine::store().setBool("Video_Watched", true);
-        engine::store().setInt("COINS", 100);
+        engine::store().setBool(names::key::kVideoWatched, true);
+        engine::store().setInt(names::key::kPendingCoins, 100);
     } else {
-        engine::store().setBool("Video_Watched", false);
+        engine::store().setBool(names::key::kVideoWatched, false);
     }
     // Reports are delivered only while this scene runs (see rewardRegistration).
     engine::Scene* running = engine::stage().running();
     if (auto* scene = running ? dynamic_cast<Reward_Video*>(running->layer()) : nullptr) scene->leave();
 }
 
-static SceneRegistration registration("Reward_Video", &engine::makeScene<Reward_Video>);
+static SceneRegistration registration(names::scene::kRewardVideo, &engine::makeScene<Reward_Video>);
 static RewardRegistration rewardRegistration(&engine::holdsLayer<Reward_Video>, &Reward_Video::gameTestMethod);

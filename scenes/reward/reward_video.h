@@ -7,11 +7,12 @@
 #include "engine/export.h"
 #include "engine/layer.h"
 #include "engine/value.h"
+#include "names/game_names.h"
 
 class Reward_Video : public engine::Layer {
 public:
     bool build() override;
-    const char* className() const override { return "Reward_Video"; }
+    const char* className() const override { return names::scene::kRewardVideo; }
 
     // The reward report entry, exported for the platform's rewarded-video service.
     WB_EXPORT static void gameTestMethod(engine::Node* sender, const engine::Value& data);

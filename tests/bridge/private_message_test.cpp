@@ -114,6 +114,7 @@ TEST(BridgeFallback, CachedPlacementIsShownOnTheNextWord) {
 
 TEST(BridgeNoOps, AnalyticsAndHelperOperationsDoNothing) {
     headless::HeadlessGame game(whiskerbayGame(), testing_support::unlaunched());
+    privateMessage(static_cast<const char*>(nullptr));  // from C, no word at all
     logScreen("Home");
     LogEvent();
     AllHelper::HandleMessage("rateUs");

@@ -80,35 +80,42 @@ const BatchCase kCases[] = {
     {"reward credit", {{"coin", 40}}, creditVideo, "COINS", "Video_Watched", {0, 0}, {100, 1}},
 };
 
+// On the caller's thread and on the store's writer thread (which the crash
+// point waits for, so that it counts from the change it is about).
 TEST(GameBatchCrashSweep, EveryCrashPointKeepsAllKeysOldOrAllNew) {
-    for (const BatchCase& c : kCases) {
-        SCOPED_TRACE(c.name);
-        int outcomes[2] = {0, 0};
-        test::CrashSweep sweep;
-        sweep.run = [&](SimulatedDisk& disk, int crashPoint) {
-            DurableStore saves(kSave, disk);
-            saves.setWarningSink([](const std::string&) {});
-            ASSERT_TRUE(saves.load().usable());
-            prep_test::PrepDriver d(&saves);
-            c.play(d, [&] { disk.crashAt(crashPoint); });
-        };
-        sweep.check = [&](SimulatedDisk& rebooted, const std::string& trace) {
-            std::pair<int, int> found = reloaded(rebooted, c.first, c.second);
-            EXPECT_TRUE(found == c.before || found == c.after)
-                << trace << ": " << c.first << " " << found.first << ", " << c.second << " " << found.second;
-            ++outcomes[found == c.after];
-        };
-        sweep.completed = [&](SimulatedDisk& disk) {
-            SimulatedDisk rebooted = disk.afterCrash(SimulatedDisk::Unsynced::Dropped, false, 0);
-            EXPECT_EQ(reloaded(rebooted, c.first, c.second), c.after) << "the finished change is durable";
-        };
-        const int crashPoints = test::sweepCrashPoints(diskWith(c.start), sweep);
-        EXPECT_GE(crashPoints, 5) << "the change reaches the disk through several operations";
-        EXPECT_GT(outcomes[0], 0);
-        EXPECT_GT(outcomes[1], 0) << "some crash points come after the change is durable";
-        std::printf("%s: %d crash points, %d reboots found the old state, %d the new\n", c.name, crashPoints,
-                    outcomes[0], outcomes[1]);
-    }
+    for (auto writing : {DurableStore::Writing::OnTheCaller, DurableStore::Writing::OnAWriterThread})
+        for (const BatchCase& c : kCases) {
+            SCOPED_TRACE(std::string(c.name) +
+                         (writing == DurableStore::Writing::OnTheCaller ? "" : ", writer thread"));
+            int outcomes[2] = {0, 0};
+            test::CrashSweep sweep;
+            sweep.run = [&](SimulatedDisk& disk, int crashPoint) {
+                DurableStore saves(kSave, disk, writing);
+                saves.setWarningSink([](const std::string&) {});
+                ASSERT_TRUE(saves.load().usable());
+                prep_test::PrepDriver d(&saves);
+                c.play(d, [&] {
+                    saves.flush();
+                    disk.crashAt(crashPoint);
+                });
+            };
+            sweep.check = [&](SimulatedDisk& rebooted, const std::string& trace) {
+                std::pair<int, int> found = reloaded(rebooted, c.first, c.second);
+                EXPECT_TRUE(found == c.before || found == c.after)
+                    << trace << ": " << c.first << " " << found.first << ", " << c.second << " " << found.second;
+                ++outcomes[found == c.after];
+            };
+            sweep.completed = [&](SimulatedDisk& disk) {
+                SimulatedDisk rebooted = disk.afterCrash(SimulatedDisk::Unsynced::Dropped, false, 0);
+                EXPECT_EQ(reloaded(rebooted, c.first, c.second), c.after) << "the finished change is durable";
+            };
+            const int crashPoints = test::sweepCrashPoints(diskWith(c.start), sweep);
+            EXPECT_GE(crashPoints, 5) << "the change reaches the disk through several operations";
+            EXPECT_GT(outcomes[0], 0);
+            EXPECT_GT(outcomes[1], 0) << "some crash points come after the change is durable";
+            std::printf("%s: %d crash points, %d reboots found the old state, %d the new\n", c.name, crashPoints,
+                        outcomes[0], outcomes[1]);
+        }
 }
 
 }  // namespace

@@ -177,38 +177,48 @@ TEST(DurableStore, UnchangedValueCostsNoDiskOperation) {
 
 // A batch, nested or not, reads back at once and reaches the disk as one save
 // when the outermost batch closes; a batch that changes nothing writes nothing.
+// On the caller's thread and on the writer thread alike (whose saves are
+// waited for before the disk's operations are counted).
 TEST(DurableStore, ABatchIsOneSaveWhenItCloses) {
-    test::SimulatedDisk disk;
-    DurableStore store("save.json", disk);
-    store.load();
-    store.setInt("coin", 1);
-    int before = disk.operations();
-    store.setInt("coin", 2);
-    const int oneSave = disk.operations() - before;
+    for (auto writing : {DurableStore::Writing::OnTheCaller, DurableStore::Writing::OnAWriterThread}) {
+        SCOPED_TRACE(writing == DurableStore::Writing::OnTheCaller ? "caller" : "writer thread");
+        test::SimulatedDisk disk;
+        DurableStore store("save.json", disk, writing);
+        store.load();
+        store.setInt("coin", 1);
+        store.flush();
+        int before = disk.operations();
+        store.setInt("coin", 2);
+        store.flush();
+        const int oneSave = disk.operations() - before;
 
-    before = disk.operations();
-    {
-        engine::StoreBatch outer(store);
-        store.setInt("coin", 70);
+        before = disk.operations();
         {
-            engine::StoreBatch inner(store);
-            store.setInt("stick1", 50);
+            engine::StoreBatch outer(store);
+            store.setInt("coin", 70);
+            {
+                engine::StoreBatch inner(store);
+                store.setInt("stick1", 50);
+            }
+            store.setBool("Video_Watched", true);
+            EXPECT_EQ(store.getInt("coin"), 70);
+            store.flush();
+            EXPECT_EQ(disk.operations(), before) << "nothing is written while the batch is open";
         }
-        store.setBool("Video_Watched", true);
-        EXPECT_EQ(store.getInt("coin"), 70);
-        EXPECT_EQ(disk.operations(), before) << "nothing is written while the batch is open";
-    }
-    EXPECT_EQ(disk.operations() - before, oneSave);
-    DurableStore reloaded("save.json", disk);
-    reloaded.load();
-    EXPECT_EQ(reloaded.values(), (Values{{"coin", 70}, {"stick1", 50}, {"Video_Watched", true}}));
+        store.flush();
+        EXPECT_EQ(disk.operations() - before, oneSave);
+        DurableStore reloaded("save.json", disk);
+        reloaded.load();
+        EXPECT_EQ(reloaded.values(), (Values{{"coin", 70}, {"stick1", 50}, {"Video_Watched", true}}));
 
-    before = disk.operations();
-    {
-        engine::StoreBatch unchanged(store);
-        store.setInt("coin", 70);
+        before = disk.operations();
+        {
+            engine::StoreBatch unchanged(store);
+            store.setInt("coin", 70);
+        }
+        store.flush();
+        EXPECT_EQ(disk.operations(), before);
     }
-    EXPECT_EQ(disk.operations(), before);
 }
 
 // A file whose reading fails (an I/O error, no permission) is kept aside like a damaged one.

@@ -1,5 +1,6 @@
 // The store under real process death: a child saves an increasing counter and
-// is killed with SIGKILL after a random delay, again and again. After every
+// is killed with SIGKILL after a random delay, again and again, every other
+// time writing on the store's writer thread. After every
 // kill the file must load cleanly and the counter must never go backwards,
 // nor fall below the last value the child saw saved.
 #include <chrono>
@@ -40,7 +41,7 @@ struct ChildRun {
     int exitCode = -1;
 };
 
-ChildRun runAndKill(const std::string& path, std::chrono::microseconds delay) {
+ChildRun runAndKill(const std::string& path, bool writerThread, std::chrono::microseconds delay) {
     ChildRun run;
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC) != 0) return run;
@@ -48,7 +49,8 @@ ChildRun runAndKill(const std::string& path, std::chrono::microseconds delay) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     std::string program = WB_STORE_KILL_CHILD;
-    char* argv[] = {program.data(), const_cast<char*>(path.c_str()), nullptr};
+    std::string mode = writerThread ? "writer-thread" : "caller";
+    char* argv[] = {program.data(), const_cast<char*>(path.c_str()), mode.data(), nullptr};
     pid_t child = -1;
     int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -76,7 +78,8 @@ TEST(StoreKillLoop, CounterSurvivesEverySigkill) {
     std::uniform_int_distribution<int> delay(0, kMaxDelayMicroseconds);
     int previous = 0;
     for (int round = 1; round <= kKills; ++round) {
-        ChildRun run = runAndKill(path, std::chrono::microseconds(delay(random)));
+        // Every other child saves on the store's writer thread.
+        ChildRun run = runAndKill(path, round % 2 == 0, std::chrono::microseconds(delay(random)));
         ASSERT_TRUE(run.killed) << "round " << round << ": the child exited with " << run.exitCode;
         store::DurableStore store(path);
         store::LoadResult loaded = store.load();

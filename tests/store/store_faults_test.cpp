@@ -66,42 +66,45 @@ Values changed(Values values) {
 // a copy of the bytes.
 TEST(StoreCrashSweep, EveryCrashPointLeavesTheOldOrTheNewState) {
     int crashPoints = 0;
-    for (int linkError : {0, EPERM}) {
-        for (const History& history : kHistories) {
-            SimulatedDisk start = diskAfter(history);
-            start.refuseLinks(linkError);
-            SimulatedDisk probe = start;
-            const Values oldValues = reload(probe);
-            const Values newValues = changed(oldValues);
-            test::CrashSweep sweep;
-            sweep.run = [](SimulatedDisk& disk, int crashPoint) {
-                DurableStore store(kSave, disk);
-                store.setWarningSink([](const std::string&) {});
-                ASSERT_TRUE(store.load().usable());
-                disk.crashAt(crashPoint);
-                applyChange(store);
-            };
-            sweep.check = [&](SimulatedDisk& rebooted, const std::string& trace) {
-                SCOPED_TRACE(std::string(history.name) + (linkError ? " without hard links, " : ", ") + trace);
-                store::LoadResult loaded;
-                Values found = reload(rebooted, &loaded);
-                EXPECT_TRUE(found == oldValues || found == newValues);
-                EXPECT_EQ(loaded.warning, "");
-                // The store goes on working over whatever the crash left behind.
-                DurableStore next(kSave, rebooted);
-                next.load();
-                next.setInt("after", 1);
-                EXPECT_EQ(reload(rebooted)["after"], store::Value(1));
-            };
-            sweep.completed = [&](SimulatedDisk& disk) {
-                // A save that returned is durable: a crash right after it loses nothing.
-                SimulatedDisk rebooted = disk.afterCrash(SimulatedDisk::Unsynced::Dropped, false, 0);
-                EXPECT_EQ(reload(rebooted), newValues) << history.name;
-            };
-            crashPoints += test::sweepCrashPoints(start, sweep);
+    for (auto writing : {DurableStore::Writing::OnTheCaller, DurableStore::Writing::OnAWriterThread})
+        for (int linkError : {0, EPERM}) {
+            for (const History& history : kHistories) {
+                SCOPED_TRACE(writing == DurableStore::Writing::OnTheCaller ? "" : "writer thread");
+                SimulatedDisk start = diskAfter(history);
+                start.refuseLinks(linkError);
+                SimulatedDisk probe = start;
+                const Values oldValues = reload(probe);
+                const Values newValues = changed(oldValues);
+                test::CrashSweep sweep;
+                sweep.run = [writing](SimulatedDisk& disk, int crashPoint) {
+                    DurableStore store(kSave, disk, writing);
+                    store.setWarningSink([](const std::string&) {});
+                    ASSERT_TRUE(store.load().usable());
+                    disk.crashAt(crashPoint);
+                    applyChange(store);
+                    store.flush();
+                };
+                sweep.check = [&](SimulatedDisk& rebooted, const std::string& trace) {
+                    SCOPED_TRACE(std::string(history.name) + (linkError ? " without hard links, " : ", ") + trace);
+                    store::LoadResult loaded;
+                    Values found = reload(rebooted, &loaded);
+                    EXPECT_TRUE(found == oldValues || found == newValues);
+                    EXPECT_EQ(loaded.warning, "");
+                    // The store goes on working over whatever the crash left behind.
+                    DurableStore next(kSave, rebooted);
+                    next.load();
+                    next.setInt("after", 1);
+                    EXPECT_EQ(reload(rebooted)["after"], store::Value(1));
+                };
+                sweep.completed = [&](SimulatedDisk& disk) {
+                    // A save that returned is durable: a crash right after it loses nothing.
+                    SimulatedDisk rebooted = disk.afterCrash(SimulatedDisk::Unsynced::Dropped, false, 0);
+                    EXPECT_EQ(reload(rebooted), newValues) << history.name;
+                };
+                crashPoints += test::sweepCrashPoints(start, sweep);
+            }
         }
-    }
-    EXPECT_GE(crashPoints, 40);
+    EXPECT_GE(crashPoints, 80);
     std::printf("crash points swept: %d (each in 6 crash variants)\n", crashPoints);
 }
 

@@ -20,19 +20,20 @@
 #include "engine/random.h"
 #include "engine/runtime.h"
 #include "platform/sdl/desktop/desktop_paths.h"
+#include "platform/sdl/desktop/desktop_store.h"
 #include "platform/sdl/desktop/desktop_urls.h"
+#include "platform/sdl/desktop/frame_clock.h"
 #include "platform/sdl/desktop/house_ads.h"
 #include "platform/sdl/desktop/mixer_audio.h"
 #include "platform/sdl/desktop/platform_seams.h"
+#include "platform/sdl/desktop/pointer_input.h"
 #include "platform/sdl/desktop/reward_video.h"
+#include "platform/sdl/desktop/window.h"
+#include "platform/sdl/desktop/window_presence.h"
 #include "platform/sdl/render/font_cache.h"
-#include "platform/sdl/render/png_file.h"
 #include "platform/sdl/render/scene_renderer.h"
 #include "platform/sdl/render/sdl_libraries.h"
-#include "platform/sdl/render/window_buffers.h"
 #include "platform/session/session_recorder.h"
-#include "platform/store/durable_store.h"
-#include "platform/store/memory_store.h"
 #include "platform/store/path_safety.h"
 
 namespace sdl {
@@ -45,47 +46,6 @@ void noDisplay(const char* why) {
                  "    xvfb-run ./game play\n",
                  why);
 }
-
-// The durable save at `file`. An unreadable save is kept aside and the game
-// starts afresh. When the user data folder cannot hold a save (or there is
-// none: `file` empty) the game keeps its values in memory and says so once; a
-// file the player named with --store that cannot be used is an error instead:
-// null, after saying why.
-std::unique_ptr<engine::KeyValueStore> openStore(const std::filesystem::path& file, bool namedByPlayer) {
-    if (!file.empty()) {
-        auto saves = std::make_unique<store::DurableStore>(file.string(), saveFileOps());
-        store::LoadResult loaded = saves->load();
-        if (!loaded.warning.empty()) std::fprintf(stderr, "%s\n", loaded.warning.c_str());
-        if (loaded.usable()) return saves;
-        if (namedByPlayer) return nullptr;
-    }
-    std::fprintf(stderr,
-                 "warning: there is no writable folder to keep the game in; it plays, but nothing will be saved\n");
-    return std::make_unique<store::MemoryStore>(store::MemoryStore::Kept::No);
-}
-
-class Window {
-public:
-    Window(const DesktopOptions& options, bool fullscreen) {
-        Uint32 flags =
-            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        askForColourOnlyWindow();
-        window = SDL_CreateWindow("Whisker Bay", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
-                                  options.windowHeight, flags);
-        if (!window) return;
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
-        SDL_RendererInfo info;
-        vsync = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-    }
-    ~Window() {
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
-    }
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    bool vsync = false;
-};
 
 // The game on the desktop. It starts before its window is made, so the first
 // scene's pictures decode on a worker while SDL makes the window and renderer
@@ -159,15 +119,13 @@ private:
     void windowEvent(const SDL_WindowEvent& e);
     void updateBackground();
     void toggleFullscreen();
-    engine::Vec2 fromWindow(int x, int y) const;
-    void pointer(engine::Vec2 p, int phase);
+    void touch(const Touch& t);
     void draw();
     bool captureDue() const { return captureFrame_ && runtime_->frameNumber() >= *captureFrame_; }
     // Draws the frame and saves what the window shows to the capture file.
     void capture();
     // A command for the recording, at the frame the game has reached.
     void record(const std::string& command);
-    void recordTouch(const char* phase, engine::Vec2 p);
     void endRecording();
 
     engine::GameLink game_;
@@ -195,39 +153,27 @@ private:
     // --capture: the frame whose picture is saved, and where.
     std::optional<std::uint64_t> captureFrame_;
     std::string captureFile_;
-    bool minimized_ = false, focused_ = true, background_ = false;
-    bool mouseHeld_ = false;
-    std::optional<SDL_FingerID> finger_;
-    Uint64 last_ = 0;
-    double accumulated_ = 0;
+    WindowPresence presence_;
+    bool background_ = false;
+    PointerInput pointer_;
+    FrameClock clock_;
 };
 
-engine::Vec2 DesktopGame::fromWindow(int x, int y) const {
-    int w = 1, h = 1;
-    SDL_GetWindowSize(window_->window, &w, &h);
-    const engine::Size design = runtime_->designSize();
-    return {x * design.width / std::max(w, 1), design.height * (1 - static_cast<float>(y) / std::max(h, 1))};
-}
-
-// phase: 0 down, 1 move, 2 up. What a card takes is not recorded: it never
-// reaches the game.
-void DesktopGame::pointer(engine::Vec2 p, int phase) {
-    static constexpr const char* kPhases[] = {"down", "move", "up"};
-    if (!runtime_->stage().overlay()) recordTouch(kPhases[phase], p);
-    if (phase == 0) runtime_->touchDown(p);
-    else if (phase == 1) runtime_->touchMove(p);
-    else runtime_->touchUp(p);
+// What a card takes is not recorded: it never reaches the game.
+void DesktopGame::touch(const Touch& t) {
+    if (recording_ && !runtime_->stage().overlay())
+        recording_->script().touch(runtime_->gameFrames(), touchPhaseWord(t.phase), t.at);
+    switch (t.phase) {
+    case TouchPhase::Down: runtime_->touchDown(t.at); break;
+    case TouchPhase::Move: runtime_->touchMove(t.at); break;
+    case TouchPhase::Up: runtime_->touchUp(t.at); break;
+    }
 }
 
 void DesktopGame::record(const std::string& command) {
     if (recording_) recording_->script().input(runtime_->gameFrames(), command);
 }
 
-void DesktopGame::recordTouch(const char* phase, engine::Vec2 p) {
-    if (recording_) recording_->script().touch(runtime_->gameFrames(), phase, p);
-}
-
-// A recording that lost lines is a failed run, whatever the game's own status.
 void DesktopGame::endRecording() {
     if (!recording_ || !started_) return;
     recording_->end(*runtime_, *store_, exitStatus_);
@@ -235,14 +181,14 @@ void DesktopGame::endRecording() {
 }
 
 void DesktopGame::toggleFullscreen() {
-    settings_.fullscreen = !(SDL_GetWindowFlags(window_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP);
-    SDL_SetWindowFullscreen(window_->window, settings_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    settings_.fullscreen = !window_->fullscreen();
+    window_->setFullscreen(settings_.fullscreen);
     if (!saveSettings(settingsFile_, settings_))
         std::fprintf(stderr, "warning: cannot remember the full-screen choice in %s\n", settingsFile_.string().c_str());
 }
 
 void DesktopGame::updateBackground() {
-    bool away = minimized_ || !focused_;
+    const bool away = presence_.away();
     if (away == background_) return;
     background_ = away;
     audio_.setPaused(away);
@@ -253,24 +199,13 @@ void DesktopGame::updateBackground() {
     } else {
         record("foreground");
         if (app) app->enteredForeground();
-        // Time spent away is not game time.
-        last_ = SDL_GetPerformanceCounter();
-        accumulated_ = 0;
+        clock_.restart();  // time spent away is not game time
     }
 }
 
 void DesktopGame::windowEvent(const SDL_WindowEvent& e) {
-    switch (e.event) {
-    case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN: minimized_ = true; break;
-    case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN: minimized_ = false; break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
-    case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
-    default: break;
-    }
+    if (e.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+    presence_.update(e);
     updateBackground();
 }
 
@@ -289,33 +224,14 @@ void DesktopGame::handle(const SDL_Event& e) {
             runtime_->keyReleased(engine::Key::Back);
         }
         break;
-    // A touch screen also produces mouse events; those come from the finger stream.
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || finger_) break;
-        if ((e.type == SDL_MOUSEBUTTONDOWN) == mouseHeld_) break;
-        mouseHeld_ = e.type == SDL_MOUSEBUTTONDOWN;
-        pointer(fromWindow(e.button.x, e.button.y), mouseHeld_ ? 0 : 2);
-        break;
     case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID && mouseHeld_) pointer(fromWindow(e.motion.x, e.motion.y), 1);
-        break;
-    // Fingers: the first one down is the single touch until it lifts.
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-        const SDL_TouchFingerEvent& f = e.tfinger;
-        const engine::Size design = runtime_->designSize();
-        engine::Vec2 p{f.x * design.width, (1 - f.y) * design.height};
-        if (e.type == SDL_FINGERDOWN && !finger_ && !mouseHeld_) {
-            finger_ = f.fingerId;
-            pointer(p, 0);
-        } else if (finger_ && *finger_ == f.fingerId) {
-            if (e.type == SDL_FINGERUP) finger_.reset();
-            pointer(p, e.type == SDL_FINGERUP ? 2 : 1);
-        }
+    case SDL_FINGERUP:
+        if (auto t = pointer_.touch(e, runtime_->designSize(), window_->size())) touch(*t);
         break;
-    }
     case SDL_RENDER_TARGETS_RESET: scenes_->targetsLost(); break;
     case SDL_RENDER_DEVICE_RESET: scenes_->deviceLost(); break;
     case SDL_AUDIODEVICEREMOVED:
@@ -327,7 +243,7 @@ void DesktopGame::handle(const SDL_Event& e) {
 
 void DesktopGame::draw() {
     scenes_->drawStage(runtime_->stage());
-    SDL_RenderPresent(window_->renderer);
+    SDL_RenderPresent(window_->renderer());
     scenes_->finishFrame();
     // Opening the audio device takes tens of milliseconds; the first picture
     // comes first (the splash makes no sound, and looping music asked for
@@ -367,26 +283,19 @@ bool DesktopGame::start(unsigned seed) {
 
 void DesktopGame::show(std::shared_ptr<Window> window) {
     window_ = std::move(window);
-    scenes_ = std::make_unique<SceneRenderer>(window_->renderer, fonts_, assetDir_, std::move(firstPictures_));
-    last_ = SDL_GetPerformanceCounter();
+    scenes_ = std::make_unique<SceneRenderer>(window_->renderer(), fonts_, assetDir_, std::move(firstPictures_));
+    clock_.restart();
 }
 
 void DesktopGame::capture() {
     scenes_->drawStage(runtime_->stage());
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(window_->renderer, &w, &h);
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     std::string error;
-    bool saved = picture &&
-                 SDL_RenderReadPixels(window_->renderer, nullptr, picture->format->format, picture->pixels,
-                                      picture->pitch) == 0 &&
-                 writePng(picture, captureFile_, error);
+    const bool saved = window_->saveShown(captureFile_, error);
     if (!saved)
         std::fprintf(stderr, "whiskerbay: cannot capture the window to '%s': %s\n", captureFile_.c_str(),
-                     error.empty() ? SDL_GetError() : error.c_str());
-    if (picture) SDL_FreeSurface(picture);
+                     error.c_str());
     exitStatus_ = saved ? 0 : 1;
-    SDL_RenderPresent(window_->renderer);
+    SDL_RenderPresent(window_->renderer());
 }
 
 FramePace DesktopGame::frame() {
@@ -400,21 +309,15 @@ FramePace DesktopGame::frame() {
             return {.finished = true};
         }
         if (background_) {
-            if (!minimized_) draw();
+            if (!presence_.minimized()) draw();
             return {.idle = true};
         }
     }
     while (SDL_PollEvent(&e)) handle(e);
     audio_.reopenIfLost(SDL_GetTicks64());
     audio_.followVoices();
-    Uint64 now = SDL_GetPerformanceCounter();
-    // A long stall (a dragged window, a debugger) is not made up all at once.
-    accumulated_ += std::min(static_cast<double>(now - last_) / SDL_GetPerformanceFrequency(), 0.25);
-    last_ = now;
-    while (accumulated_ >= engine::kFrameSeconds && !stage.ended() && !quit_ && !captureDue()) {
-        accumulated_ -= engine::kFrameSeconds;
-        runtime_->frame();
-    }
+    clock_.advance();
+    while (!stage.ended() && !quit_ && !captureDue() && clock_.takeStep()) runtime_->frame();
     if (stage.ended() || quit_) {
         endRecording();
         return {.finished = true};
@@ -426,7 +329,7 @@ FramePace DesktopGame::frame() {
         return {.finished = true};
     }
     draw();
-    return {.secondsToNextTick = window_->vsync ? 0 : engine::kFrameSeconds - accumulated_};
+    return {.secondsToNextTick = window_->vsync() ? 0 : clock_.secondsToNextStep()};
 }
 
 }  // namespace
@@ -459,8 +362,8 @@ int runDesktopGame(const DesktopOptions& options, const engine::GameLink& game, 
     auto desktop = std::make_shared<DesktopGame>(options, game, cards, findAssetDir(), storeFile);
     // A seed of its own for every session unless asked for one; a recording keeps it.
     if (!desktop->start(options.seed ? *options.seed : std::random_device{}())) return 2;
-    auto window = std::make_shared<Window>(options, fullscreen);
-    if (!window->window || !window->renderer) {
+    auto window = std::make_shared<Window>(options.windowWidth, options.windowHeight, fullscreen);
+    if (!window->ok()) {
         noDisplay(SDL_GetError());
         return 1;
     }

@@ -62,37 +62,65 @@ void cutParts(const QuadMap& map, const engine::PictureLayout& l, bool opaqueAll
     }
 }
 
-// The corners of the other parts that lie inside one edge of `r` (strictly
-// between its ends), as positions along that edge, in order: the edge from
-// (x0, y) to (x1, y) when `across`, else from (x, y0) to (x, y1).
-void cornersOnEdge(const std::vector<PictureMesh::Part>& parts, bool across, float line, float from, float to,
-                   std::vector<float>& out) {
-    out.clear();
+// How many corners of other parts, on average per part, may split the edges
+// of a picture's parts. Parts that do not overlap (as the asset pipeline makes
+// them) put each corner inside at most two edges of each of its two lines,
+// so they stay far below it; overlapping parts in a hostile file would split
+// without end, and the parts past the budget are drawn unsplit instead.
+constexpr std::size_t kSplitsPerPart = 16;
+
+// Every part's corners, keyed by the line they lie on and sorted, so that the
+// corners on one edge are found by a binary search: the lines y = const
+// (`across`, positions x) and x = const (`down`, positions y).
+void indexCorners(const std::vector<PictureMesh::Part>& parts, PictureMesh::CornerIndex& index) {
+    auto& [across, down] = index;
+    across.clear();
+    down.clear();
     for (const PictureMesh::Part& q : parts) {
-        const bool touches = across ? (q.y0 == line || q.y1 == line) : (q.x0 == line || q.x1 == line);
-        if (!touches) continue;
-        for (float at : across ? std::array<float, 2>{q.x0, q.x1} : std::array<float, 2>{q.y0, q.y1})
-            if (from < at && at < to) out.push_back(at);
+        for (float y : {q.y0, q.y1})
+            for (float x : {q.x0, q.x1}) {
+                across.emplace_back(y, x);
+                down.emplace_back(x, y);
+            }
     }
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
+    for (auto* corners : {&across, &down}) {
+        std::sort(corners->begin(), corners->end());
+        corners->erase(std::unique(corners->begin(), corners->end()), corners->end());
+    }
+}
+
+// The corners on `line` strictly between `from` and `to`, in order, into
+// `out`; false (and `out` incomplete) when there are more than `most`.
+bool cornersOnEdge(const std::vector<std::pair<float, float>>& corners, float line, float from, float to,
+                   std::size_t most, std::vector<float>& out) {
+    out.clear();
+    auto at = std::upper_bound(corners.begin(), corners.end(), std::pair{line, from});
+    for (; at != corners.end() && at->first == line && at->second < to; ++at) {
+        if (out.size() == most) return false;
+        out.push_back(at->second);
+    }
+    return true;
 }
 
 // One part as triangles into `out`. A neighbour's corner in the middle of an
 // edge (a T-junction) would leave a crack a pixel wide where the picture is
 // turned, so the edge is split there and both sides share the very same
-// vertices.
-void addPart(Triangles& out, const QuadMap& map, const std::vector<PictureMesh::Part>& parts,
-             const PictureMesh::Part& r, std::array<std::vector<float>, 4>& edges) {
+// vertices; `splitsLeft` is what the picture may still spend on splitting.
+void addPart(Triangles& out, const QuadMap& map, const PictureMesh::CornerIndex& corners, const PictureMesh::Part& r,
+             std::array<std::vector<float>, 4>& edges, std::size_t& splitsLeft) {
     auto& [top, right, bottom, left] = edges;
-    cornersOnEdge(parts, true, r.y0, r.x0, r.x1, top);
-    cornersOnEdge(parts, false, r.x1, r.y0, r.y1, right);
-    cornersOnEdge(parts, true, r.y1, r.x0, r.x1, bottom);
-    cornersOnEdge(parts, false, r.x0, r.y0, r.y1, left);
-    if (top.empty() && right.empty() && bottom.empty() && left.empty()) {
+    const bool split =
+        cornersOnEdge(corners.across, r.y0, r.x0, r.x1, splitsLeft, top) &&
+        cornersOnEdge(corners.down, r.x1, r.y0, r.y1, splitsLeft - top.size(), right) &&
+        cornersOnEdge(corners.across, r.y1, r.x0, r.x1, splitsLeft - top.size() - right.size(), bottom) &&
+        cornersOnEdge(corners.down, r.x0, r.y0, r.y1, splitsLeft - top.size() - right.size() - bottom.size(), left);
+    const std::size_t splits = top.size() + right.size() + bottom.size() + left.size();
+    if (!split || splits == 0) {
+        if (!split) splitsLeft = 0;
         addRect(out, map, r.x0, r.y0, r.x1, r.y1);
         return;
     }
+    splitsLeft -= splits;
     // The outline, clockwise from the top-left corner, as a fan around the centre.
     const int centre = static_cast<int>(out.vertices.size());
     out.vertices.push_back(map.at((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2));
@@ -116,7 +144,9 @@ void PictureMesh::addParts(const SDL_Vertex* quad, const engine::PictureLayout& 
     const QuadMap map(quad, l);
     if (map.flat()) return;
     cutParts(map, l, opaqueAllowed, parts_);
-    for (const Part& r : parts_) addPart(r.opaque ? opaque : blended, map, parts_, r, edges_);
+    indexCorners(parts_, corners_);
+    std::size_t splitsLeft = kSplitsPerPart * parts_.size();
+    for (const Part& r : parts_) addPart(r.opaque ? opaque : blended, map, corners_, r, edges_, splitsLeft);
 }
 
 void PictureMesh::opaqueCorners(const SDL_Vertex* quad, const engine::PictureLayout& l,

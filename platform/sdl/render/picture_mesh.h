@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -53,8 +54,15 @@ public:
         bool opaque;  // drawn into `opaque`
     };
 
+    // The parts' corners by the line they lie on, sorted: (y, x) on the lines
+    // across, (x, y) on the lines down.
+    struct CornerIndex {
+        std::vector<std::pair<float, float>> across, down;
+    };
+
 private:
     std::vector<Part> parts_;
+    CornerIndex corners_;
     std::array<std::vector<float>, 4> edges_;  // the corners on each edge of a part
 };
 

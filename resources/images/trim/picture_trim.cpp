@@ -183,6 +183,8 @@ Trimmed trimPicture(const Rgba& picture) {
     l.width = t.pixels.width;
     l.height = t.pixels.height;
     l.parts = parts(t.pixels);
+    // A picture too patchy for the layout's part limit is drawn as one blended part.
+    if (l.parts.size() > engine::kMaxPictureParts) l.parts = {{0, 0, l.width, l.height, false}};
     l.outline = outline(t.pixels);
     return t;
 }

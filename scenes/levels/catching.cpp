@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/runtime.h"
+#include "names/game_names.h"
 #include "scenes/levels/fishing_level.h"
 #include "toolkit/animations.h"
 #include "toolkit/coin_wallet.h"
@@ -61,10 +62,11 @@ void FishingLevel::catchFish(int i) {
     Sprite* caught = school.fish[i];
     catching = true;
     caughtIndex = i;
-    coinCount = coinsAfterGain(store().getInt("coin", 0), 2);  // as another copy of the game may have left it
+    coinCount =
+        coinsAfterGain(store().getInt(names::key::kCoin, 0), 2);  // as another copy of the game may have left it
     MyClass::coins(flyingCoin, coinLabel, coinCount);
-    store().setInt("coin", coinCount);
-    coinCount = store().getInt("coin", 0);
+    store().setInt(names::key::kCoin, coinCount);
+    coinCount = store().getInt(names::key::kCoin, 0);
     audio().playEffect("m_adjust.mp3");
     scoreValue += params.catchStep;
     scoreBar->setPercent(scoreValue);

@@ -14,6 +14,13 @@ namespace {
 
 constexpr int kMaxKeptAside = 1000;
 
+// A browser build without threads writes on the caller's thread whatever it asks for.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kThreads = false;
+#else
+constexpr bool kThreads = true;
+#endif
+
 std::string describe(int error) { return std::strerror(error); }
 
 // Why a file could not be read, in a few words.
@@ -37,7 +44,11 @@ struct DurableStore::Reading {
 };
 
 DurableStore::DurableStore(std::string path, FileOps& ops, Writing writing)
-    : path_(std::move(path)), directory_(directoryOf(path_)), ops_(ops), warn_(printToStderr), writing_(writing) {}
+    : path_(std::move(path)),
+      directory_(directoryOf(path_)),
+      ops_(ops),
+      warn_(printToStderr),
+      writing_(kThreads ? writing : Writing::OnTheCaller) {}
 
 DurableStore::~DurableStore() {
     writer_.reset();  // the last save reaches the disk while the lock is still held

@@ -55,7 +55,8 @@ public:
     // The largest save file read; anything larger is unreadable.
     static constexpr std::size_t kMaxFileBytes = 1 << 20;
 
-    // Where the saves that follow a change are written.
+    // Where the saves that follow a change are written (always on the caller's
+    // thread in a build without threads).
     enum class Writing { OnTheCaller, OnAWriterThread };
 
     explicit DurableStore(std::string path, FileOps& ops = FileOps::posix(), Writing writing = Writing::OnTheCaller);

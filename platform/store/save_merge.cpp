@@ -6,20 +6,18 @@
 #include <climits>
 #include <string_view>
 
-#include "names/game_names.h"
-
 namespace store {
 namespace {
 
 enum class KeyKind { Choice, Balance, NeverBack };
 
-constexpr const char* kBalanceKey = names::key::kCoin;
-constexpr const char* kCreditKey = names::key::kPendingCoins;
+// The game's keys (as names/game_names.h names them, a layer above this one).
+constexpr const char* kBalanceKey = "coin";
+constexpr const char* kCreditKey = "COINS";
 
 bool isPurchaseKey(std::string_view key) {
     // "boat1" to "boat4", "stick1" to "stick8", "hook1" to "hook8": the price paid.
-    for (std::string_view prefix :
-         std::array<std::string_view, 3>{names::key::kBoat, names::key::kStick, names::key::kHook}) {
+    for (std::string_view prefix : std::array<std::string_view, 3>{"boat", "stick", "hook"}) {
         if (key.size() == prefix.size() + 1 && key.substr(0, prefix.size()) == prefix && key.back() >= '1' &&
             key.back() <= '8')
             return true;
@@ -29,8 +27,7 @@ bool isPurchaseKey(std::string_view key) {
 
 KeyKind kindOf(std::string_view key) {
     if (key == kBalanceKey || key == kCreditKey) return KeyKind::Balance;
-    if (isPurchaseKey(key) || key == names::key::kLevel || key == names::key::kHighestLevel || key == "levelWon")
-        return KeyKind::NeverBack;
+    if (isPurchaseKey(key) || key == "level" || key == "HighestLevel" || key == "levelWon") return KeyKind::NeverBack;
     return KeyKind::Choice;
 }
 

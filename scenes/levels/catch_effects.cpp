@@ -62,8 +62,10 @@ void CatchEffects::build(Node* level, int coins, Vec2 scoreBarAt, Vec2 timeBarAt
 
 void CatchEffects::cast(Vec2 rodTip, Vec2 target, double flightSeconds) {
     const Vec2 floatAt = lineAtSurface(rodTip, target);
+    landingDue_ = true;
     ring_->run(
         act::sequence(act::wait(flightSeconds), act::call([this, target, floatAt] {
+                          landingDue_ = false;
                           ring_->setPosition(target);
                           ring_->setScale(0.3f);
                           ring_->setOpacity(230);

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/draw_list.h"
+#include "engine/menu.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
 #include "platform/headless/headless_game.h"
@@ -91,6 +92,47 @@ TEST_F(DrawOrder, ConsecutiveQuadsOfOneTextureShareABatchAndHiddenNodesDrawNothi
     stage().running()->draw(list, Affine{}, 1);
     ASSERT_EQ(list.batches().size(), 1u);
     EXPECT_EQ(list.batches()[0].indexCount, 49 * 6);
+}
+
+TEST_F(DrawOrder, ANodeWithItsOwnPictureHiddenStillDrawsItsChildren) {
+    Sprite* parent = layer->addChild(Sprite::make("parent.png"));
+    parent->setContentSize({10, 10});
+    parent->addChild(Sprite::make("child.png"))->setContentSize({10, 10});
+    parent->setOwnPictureHidden(true);
+    DrawList list(designSize().height);
+    stage().running()->draw(list, Affine{}, 1);
+    ASSERT_EQ(list.batches().size(), 1u);
+    EXPECT_EQ(list.batches()[0].texture->file, "child.png");
+}
+
+// A held button is drawn 6 % wider and 10 % lower about the middle of its foot.
+TEST_F(DrawOrder, AHeldButtonIsDrawnSquashedAboutItsFoot) {
+    auto* item = layer->addChild(MenuItem::make("up.png", "down.png", {}));
+    item->setContentSize({100, 50});
+    item->setPosition(200, 100);
+    struct Box {
+        float left, right, bottom, top;
+    };
+    auto drawn = [this] {
+        DrawList list(designSize().height);
+        stage().running()->draw(list, Affine{}, 1);
+        Box b{1e9f, -1e9f, 1e9f, -1e9f};
+        for (const Vertex& v : list.vertices()) {
+            const float y = designSize().height - v.y;  // the list's y runs down
+            b = {std::min(b.left, v.x), std::max(b.right, v.x), std::min(b.bottom, y), std::max(b.top, y)};
+        }
+        return b;
+    };
+    const Box up = drawn();
+    EXPECT_NEAR(up.right - up.left, 100, 1e-3);
+    item->setPressed(true);
+    const Box held = drawn();
+    EXPECT_NEAR(held.right - held.left, 106, 1e-3);
+    EXPECT_NEAR(held.top - held.bottom, 45, 1e-3);
+    EXPECT_NEAR(held.bottom, up.bottom, 1e-3);
+    EXPECT_NEAR((held.left + held.right) / 2, (up.left + up.right) / 2, 1e-3);
+    EXPECT_EQ(item->position(), (Vec2{200, 100})) << "its place and size stay as they are";
+    EXPECT_EQ(item->contentSize().width, 100);
 }
 
 TEST(ImageSize, ReadFromPngAndJpegHeaders) {

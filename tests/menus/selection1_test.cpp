@@ -174,3 +174,33 @@ TEST_F(Selection1Test, BackKeyDuringTheSailTurnsThePageHomeAndOpensNoLevel) {
 }
 
 }  // namespace
+
+// What the marks on the stars say for each value of "level": stars 1 to 7 of
+// page one are levels 1 to 7, stars 1 and 2 of page two levels 8 and 9 (the
+// rest of page two lies past the last level).
+TEST(MapMarks, EachStarShowsDoneNextOrLocked) {
+    struct Case {
+        int level;
+        std::string marks;  // levels 1 to 14: d done, n next, l locked
+    };
+    const Case cases[] = {
+        {0, "nlllllllllllll"}, {3, "dddnllllllllll"}, {7, "dddddddnllllll"},
+        {8, "ddddddddnlllll"}, {9, "dddddddddlllll"},
+    };
+    for (const Case& c : cases) {
+        MapDriver map;
+        map.openMap(c.level);
+        std::string marks;
+        for (int level = 1; level <= 14; ++level) {
+            auto* mark = dynamic_cast<engine::Sprite*>(map.node("fxStarMarks[" + std::to_string(level) + "]"));
+            ASSERT_NE(mark, nullptr);
+            marks += mark->image() == "s1_done.png" ? 'd' : mark->image() == "s1_current.png" ? 'n' : 'l';
+        }
+        EXPECT_EQ(marks, c.marks) << "level " << c.level;
+        for (int level : {8, 9}) {
+            auto* number = dynamic_cast<engine::Sprite*>(map.node("fxStarMarks[" + std::to_string(level) + "].number"));
+            ASSERT_NE(number, nullptr);
+            EXPECT_EQ(number->image(), "s1_number_" + std::to_string(level) + ".png");
+        }
+    }
+}

@@ -159,3 +159,14 @@ TEST_F(BoatSceneTest, TheNextButtonSendsTheInterstitialWordAndOpensTheRodScene) 
 }
 
 }  // namespace
+
+TEST_F(BoatSceneTest, AHandInvitesTheFirstTapOnTheListUntilItOpens) {
+    open("Play1", {{"boat", 2}});
+    EXPECT_FALSE(shown("fxTapInvite"));
+    EXPECT_EQ(image("fxListChoice"), "p1_btn_icon_3.png") << "the tab shows the chosen boat";
+    game.wait(1.6);
+    EXPECT_TRUE(shown("fxTapInvite"));
+    tap("listButton");
+    game.frames(1);
+    EXPECT_FALSE(shown("fxTapInvite"));
+}

@@ -16,10 +16,14 @@ struct GearCase {
     const char* flyingName;
     const char* nextScene;
     const char* otherPurchasePrefix;  // the other scene's purchase keys
+    const char* tabPrefix;            // the list tab showing a design
+    const char* listPrefix;           // a design's card in the list
 };
 
-const GearCase kRod{"Play1a", "stick", "stick", "p1a_stick_", "shownRod", "flyingRod", "Play1b", "hook"};
-const GearCase kHook{"Play1b", "hook", "hook", "p1b_hook_", "shownHook", "flyingHook", "Selection1", "stick"};
+const GearCase kRod{"Play1a",    "stick",  "stick", "p1a_stick_",   "shownRod",
+                    "flyingRod", "Play1b", "hook",  "p2_btn_icon_", "p2_btn_1_"};
+const GearCase kHook{"Play1b",     "hook",       "hook",  "p1b_hook_",     "shownHook",
+                     "flyingHook", "Selection1", "stick", "p1b_btn_icon_", "p1b_btn_1_"};
 
 void PrintTo(const GearCase& c, std::ostream* os) { *os << c.scene; }
 
@@ -201,6 +205,22 @@ TEST_P(GearSceneTest, TheNextButtonLeadsOn) {
     tap("nextButton");
     game.wait(1.1);
     EXPECT_EQ(game.sceneClass(), c().nextScene);
+}
+
+TEST_P(GearSceneTest, TheListTabShowsTheChosenDesignAndTheStoreTheOneBeingBought) {
+    auto numbered = [](const char* prefix, int k) { return prefix + std::to_string(k + 1) + ".png"; };
+    open(c().scene, {{c().choiceKey, 1}, {"coin", 500}});
+    EXPECT_EQ(image("fxListChoice"), numbered(c().tabPrefix, 1));
+    openList();
+    const int listed = key(c().choiceKey);  // the rod scene stores design 0 as the list opens
+    EXPECT_EQ(image("fxListChoice"), numbered(c().tabPrefix, listed));
+    tap(design(1));
+    EXPECT_EQ(image("fxListChoice"), numbered(c().tabPrefix, 1));
+    game.wait(1.2);
+    openStore(3);
+    ASSERT_TRUE(shown("coinStore"));
+    EXPECT_TRUE(shown("fxStoreDesign"));
+    EXPECT_EQ(image("fxStoreDesign"), numbered(c().listPrefix, 3));
 }
 
 INSTANTIATE_TEST_SUITE_P(RodAndHook, GearSceneTest, ::testing::Values(kRod, kHook),

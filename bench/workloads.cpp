@@ -36,7 +36,7 @@ void openSpriteField(headless::HeadlessGame& game, int count, const std::string&
     populateSprites(stage.running()->layer(), count, image, pulse);
 }
 
-bool catchReelingIn(headless::HeadlessGame& game) {
+bool castAtAFish(headless::HeadlessGame& game) {
     game.wait(8);  // every fish has set off (first waits 1 to 7 s)
     for (int i = 0; i < 10; ++i) sizeIfBlank(game.node("fish[" + std::to_string(i) + "]"), {120, 80});
     for (int k = 0; k < 30; ++k) sizeIfBlank(game.node("lineSegments[" + std::to_string(k) + "]"), {6, 24});
@@ -44,8 +44,13 @@ bool catchReelingIn(headless::HeadlessGame& game) {
     if (!fish) return false;
     fish->stopAllActions();  // its swim flag stays set, so the timetable leaves it on the hook's path
     fish->setPosition(393, 420);
-    const int coins = game.store().getInt("coin", 0);
     game.tap(393, 100);
+    return true;
+}
+
+bool catchReelingIn(headless::HeadlessGame& game) {
+    const int coins = game.store().getInt("coin", 0);
+    if (!castAtAFish(game)) return false;
     for (int frame = 0; frame < 120; ++frame) {
         game.frames(1);
         if (game.store().getInt("coin", 0) != coins) return true;

@@ -29,5 +29,8 @@ void openSpriteField(headless::HeadlessGame& game, int count, const std::string&
 // way, so the fish is being hauled in, the line reeled and the coin flies while
 // the other nine swim. False if no catch came.
 bool catchReelingIn(headless::HeadlessGame& game);
+// The same level up to the cast at fish 0, the catch still to come in the
+// frames that follow. False if the level's nodes are not there.
+bool castAtAFish(headless::HeadlessGame& game);
 
 }  // namespace bench

@@ -60,6 +60,8 @@ void driveFrames(std::function<FramePace()> frame) {
 
 store::FileOps& saveFileOps() { return web::browserSaveOps(); }
 
+bool savesOnAWriterThread() { return false; }
+
 bool openLink(const std::string& url, std::string& error) {
     openInNewTab(url.c_str());
     return true;

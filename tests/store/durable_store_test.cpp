@@ -221,6 +221,20 @@ TEST(DurableStore, ABatchIsOneSaveWhenItCloses) {
     }
 }
 
+// Many changes in a row, faster than the disk: the writer coalesces them, and
+// the last one is on the disk once the store is gone (as when the game quits).
+TEST_F(DurableStoreFiles, OnTheWriterThreadTheLastChangeIsOnTheDiskWhenTheStoreGoes) {
+    {
+        DurableStore store(save, store::FileOps::posix(), DurableStore::Writing::OnAWriterThread);
+        store.load();
+        for (int coins = 1; coins <= 500; ++coins) store.setInt("coin", coins);
+        EXPECT_TRUE(store.keepsChanges());
+    }
+    DurableStore reloaded(save);
+    EXPECT_EQ(reloaded.load().outcome, LoadOutcome::Loaded);
+    EXPECT_EQ(reloaded.getInt("coin"), 500);
+}
+
 // A file whose reading fails (an I/O error, no permission) is kept aside like a damaged one.
 TEST(DurableStore, ReadErrorCountsAsUnreadable) {
     test::SimulatedDisk disk;

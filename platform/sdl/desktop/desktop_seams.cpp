@@ -1,5 +1,5 @@
 // The desktop side of platform_seams.h: a blocking frame loop, the real file
-// system and the desktop's own link handler.
+// system (saved to on a writer thread) and the desktop's own link handler.
 #include "platform/sdl/desktop/platform_seams.h"
 
 #include <algorithm>
@@ -21,6 +21,8 @@ void driveFrames(std::function<FramePace()> frame) {
 }
 
 store::FileOps& saveFileOps() { return store::FileOps::posix(); }
+
+bool savesOnAWriterThread() { return true; }
 
 bool openLink(const std::string& url, std::string& error) {
     if (SDL_OpenURL(url.c_str()) == 0) return true;

@@ -10,7 +10,9 @@ namespace sdl {
 
 std::unique_ptr<engine::KeyValueStore> openStore(const std::filesystem::path& file, bool namedByPlayer) {
     if (!file.empty()) {
-        auto saves = std::make_unique<store::DurableStore>(file.string(), saveFileOps());
+        const auto writing = savesOnAWriterThread() ? store::DurableStore::Writing::OnAWriterThread
+                                                    : store::DurableStore::Writing::OnTheCaller;
+        auto saves = std::make_unique<store::DurableStore>(file.string(), saveFileOps(), writing);
         store::LoadResult loaded = saves->load();
         if (!loaded.warning.empty()) std::fprintf(stderr, "%s\n", loaded.warning.c_str());
         if (loaded.usable()) return saves;

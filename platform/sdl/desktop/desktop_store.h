@@ -8,8 +8,8 @@
 
 namespace sdl {
 
-// The durable save at `file`. An unreadable save is kept aside and the game
-// starts afresh. When the user data folder cannot hold a save (or there is
+// The durable save at `file`, written on the store's writer thread where the
+// platform has one. An unreadable save is kept aside and the game starts afresh. When the user data folder cannot hold a save (or there is
 // none: `file` empty) the game keeps its values in memory and says so once; a
 // file the player named with --store that cannot be used is an error instead:
 // null, after saying why.

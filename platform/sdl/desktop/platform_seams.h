@@ -26,6 +26,10 @@ void driveFrames(std::function<FramePace()> frame);
 
 // The file operations the save goes through.
 store::FileOps& saveFileOps();
+// Whether the save's writes go to a writer thread (the desktop's, so the frame
+// never waits for the disk) or stay on the frame's (the browser's, whose
+// files live in memory and reach IndexedDB on their own, without threads).
+bool savesOnAWriterThread();
 
 // Opens a link outside the game; false and `error` when it could not.
 bool openLink(const std::string& url, std::string& error);

@@ -22,6 +22,9 @@ public:
     virtual void playEffect(const std::string& file) = 0;
     // Stops every sound effect (never the music).
     virtual void stopAllEffects() = 0;
+    // The platform's one switch for all sound is off: nothing is heard,
+    // whatever the game plays.
+    virtual bool muted() const { return false; }
 };
 
 // Integers and booleans by key; an absent key reads as the given default.

@@ -33,6 +33,15 @@ void browserFrame() {
     }
 }
 
+PageRequests& pageRequests() {
+    static PageRequests requests;
+    return requests;
+}
+
+EM_JS(void, soundShownOnPage, (int on), {
+    if (Module.onSoundChanged) Module.onSoundChanged(on != 0);
+});
+
 EM_JS(void, openInNewTab, (const char* url), {
     // noopener: the new tab gets no handle on this page.
     window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
@@ -49,6 +58,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wbComeBack() {
     engine::runtime().stage().carryOn();
     emscripten_resume_main_loop();
 }
+
+// The page's mute control and its choice of a back button.
+extern "C" EMSCRIPTEN_KEEPALIVE void wbSetSound(int on) {
+    if (pageRequests().sound) pageRequests().sound(on != 0);
+}
+extern "C" EMSCRIPTEN_KEEPALIVE void wbShowBackButton(int shown) {
+    if (pageRequests().backButton) pageRequests().backButton(shown != 0);
+}
+
+void listenToPage(PageRequests requests) { pageRequests() = std::move(requests); }
+
+void tellPageSound(bool on) { soundShownOnPage(on ? 1 : 0); }
 
 // The browser calls browserFrame on each animation frame; the fixed steps and
 // their count stay in the game's frame(). This never returns to the caller:

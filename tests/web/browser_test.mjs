@@ -3,9 +3,10 @@
 // site on 127.0.0.1, checks the splash and the title against `./game shot` of
 // the same moments, plays through touch, buys a design with coins from a save,
 // reloads, listens for sound, hides the page, goes offline, presses the back
-// button, taps with two fingers, holds the phone upright, plays in two tabs
-// that share one save, hears the first real touch, quits and comes back, and
-// fails on any console error.
+// button, taps with two fingers, holds the phone upright, turns all sound off
+// with the page's switch (kept across a reload), uses the game's own back
+// button in full screen, plays in two tabs that share one save, hears the
+// first real touch, quits and comes back, and fails on any console error.
 // Usage: node browser_test.mjs --site DIR --shot WHISKERBAY-SHOT --sim WHISKERBAY-SIM --out DIR [--only SCENARIO]
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
@@ -224,6 +225,43 @@ async function phone(browser, url, server) {
     .then((ok) => check("phone: the back button acts as the back key", ok));
   check("phone: going back stays on the page", page.url().startsWith(url));
 
+  // The grown-up's sound switch: all sound off, and still off after a reload.
+  await player.waitGame(1.5);
+  const heard = await loudness(page, 10);
+  const switchShown = () => page.$eval("#sound", (b) => b.getAttribute("aria-pressed"));
+  await page.tap("#sound");
+  await player.waitGame(0.6);
+  const silenced = await loudness(page, 20);
+  check("phone: the sound switch silences the game", heard > 1e-3 && silenced < 1e-4 && (await switchShown()) === "false",
+        `peak ${heard.toFixed(4)} before, ${silenced.toFixed(5)} after; switch ${await switchShown()}`);
+  await page.waitForFunction(() => !Module.savePersist || !Module.savePersist.busy);
+  await page.reload();
+  await player.started();
+  await player.untilGameTime(4.0);
+  await player.tap(548, 120);  // the first tap, which would bring the title's music
+  await player.waitGame(1.0);
+  const afterReload = await loudness(page, 20);
+  check("phone: the sound stays off after a reload", afterReload < 1e-4 && (await switchShown()) === "false",
+        `peak ${afterReload.toFixed(5)}; switch ${await switchShown()}`);
+  await page.tap("#sound");
+  await player.waitGame(1.0);
+  const backOn = await loudness(page, 20);
+  check("phone: the switch turns the sound on again", backOn > 1e-3 && (await switchShown()) === "true",
+        `peak ${backOn.toFixed(4)}`);
+
+  // In full screen a touch screen has no browser back button: the game draws
+  // its own in the corner, and it leads back as the back key does.
+  await player.tapNode("playButton");  // a touch, which asks for full screen
+  await player.untilScene("Play1");
+  const fullScreen = await player.waitUntil("full screen", () => page.evaluate(() => Boolean(document.fullscreenElement)),
+                                            5000).then(() => true, () => false);
+  await player.waitGame(1.2);
+  await player.tap(34, 608);
+  const leftBoat = await player.untilScene("Home").then(() => true, () => false);
+  check("phone: in full screen the game's own back button leads back", fullScreen && leftBoat,
+        `full screen ${fullScreen}, scene ${await player.scene()}`);
+  await page.evaluate(() => document.fullscreenElement && document.exitFullscreen());
+
   // Offline: the service worker serves the whole game with the server stopped.
   await page.evaluate(() => navigator.serviceWorker.ready);
   await player.waitUntil("the service worker to control the page",
@@ -273,6 +311,15 @@ async function desktop(browser, url) {
   const next = await player.untilScene("Play1").then(() => "Play1", async () => player.scene());
   check("desktop: a second finger during a tap changes nothing", sceneAfter === "Home" && next === "Play1",
         `after two fingers ${sceneAfter}, after a tap on play ${next}`);
+  // A browser with its own back button (out of the full screen the touches
+  // above asked for): the game draws none, and its corner is the scene's.
+  await page.evaluate(() => document.fullscreenElement && document.exitFullscreen());
+  await player.waitUntil("the end of full screen", () => page.evaluate(() => !document.fullscreenElement), 5000);
+  await player.waitGame(1.2);
+  await player.tap(34, 608);
+  await player.waitGame(1.5);
+  const stayed = await player.scene();
+  check("desktop: no back button of the game's own where the browser has one", stayed === "Play1", `scene ${stayed}`);
   check("desktop: no console errors", errors.length === 0, errors.slice(0, 3).join(" | "));
   await page.close();
 }

@@ -17,6 +17,7 @@
 #include <SDL.h>
 
 #include "engine/application.h"
+#include "engine/back_button.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
 #include "platform/sdl/desktop/desktop_paths.h"
@@ -28,6 +29,7 @@
 #include "platform/sdl/desktop/platform_seams.h"
 #include "platform/sdl/desktop/pointer_input.h"
 #include "platform/sdl/desktop/reward_video.h"
+#include "platform/sdl/desktop/sound_switch.h"
 #include "platform/sdl/desktop/window.h"
 #include "platform/sdl/desktop/window_presence.h"
 #include "platform/sdl/render/font_cache.h"
@@ -60,16 +62,18 @@ public:
           fonts_(assetDir),
           text_(fonts_),
           audio_(assetDir),
+          sound_(audio_),
           store_(openStore(storeFile, !options.storeFile.empty())),
           ads_(options.ads, cards) {
         settings_ = loadSettings(settingsFile_);
+        sound_.setMuted(!settings_.sound);
         openAudioAfterFirstFrame_ = !options.mute;
         if (options.captureSeconds) {
             captureFrame_ = static_cast<std::uint64_t>(std::llround(*options.captureSeconds / engine::kFrameSeconds));
             captureFile_ = options.captureFile;
         }
         engine::Services services;
-        services.audio = options.mute ? nullptr : &audio_;
+        services.audio = options.mute ? nullptr : &sound_;
         services.store = store_.get();
         services.urls = &urls_;
         services.ads = &ads_;
@@ -97,6 +101,7 @@ public:
             cards);
     }
     ~DesktopGame() {
+        listenToPage({});
         // Everything holding nodes or textures goes while the runtime still lives.
         endRecording();
         scenes_.reset();
@@ -119,6 +124,9 @@ private:
     void windowEvent(const SDL_WindowEvent& e);
     void updateBackground();
     void toggleFullscreen();
+    // The one switch for all sound, remembered in the settings.
+    void setSound(bool on);
+    void showBackButton(bool shown);
     void touch(const Touch& t);
     void draw();
     bool captureDue() const { return captureFrame_ && runtime_->frameNumber() >= *captureFrame_; }
@@ -136,6 +144,7 @@ private:
     FontCache fonts_;
     TtfTextMeasurer text_;
     MixerAudio audio_;
+    SoundSwitch sound_;  // the parent's switch in front of audio_
     std::unique_ptr<engine::KeyValueStore> store_;
     bool openAudioAfterFirstFrame_ = false;
     DesktopUrls urls_;
@@ -187,6 +196,18 @@ void DesktopGame::toggleFullscreen() {
         std::fprintf(stderr, "warning: cannot remember the full-screen choice in %s\n", settingsFile_.string().c_str());
 }
 
+void DesktopGame::setSound(bool on) {
+    settings_.sound = on;
+    sound_.setMuted(!on);
+    tellPageSound(on);
+    if (!saveSettings(settingsFile_, settings_))
+        std::fprintf(stderr, "warning: cannot remember the sound choice in %s\n", settingsFile_.string().c_str());
+}
+
+void DesktopGame::showBackButton(bool shown) {
+    runtime_->stage().setChrome(shown ? engine::makeBackButton(game_.backButton) : nullptr);
+}
+
 void DesktopGame::updateBackground() {
     const bool away = presence_.away();
     if (away == background_) return;
@@ -217,6 +238,7 @@ void DesktopGame::handle(const SDL_Event& e) {
         if (!e.key.repeat &&
             (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))))
             toggleFullscreen();
+        if (!e.key.repeat && e.key.keysym.sym == SDLK_m) setSound(!settings_.sound);
         break;
     case SDL_KEYUP:
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_AC_BACK) {
@@ -271,6 +293,8 @@ bool DesktopGame::start(unsigned seed) {
         }
         recording_->script().begin(seed, gatedUrls_->isEnabled(), ads_.enabled(), *store_);
     }
+    listenToPage({[this](bool on) { setSound(on); }, [this](bool shown) { showBackButton(shown); }});
+    tellPageSound(settings_.sound);
     engine::seedGameRandom(seed);
     started_ = true;
     game_.start(nullptr);

@@ -56,6 +56,7 @@ DesktopSettings loadSettings(const std::filesystem::path& file) {
     for (std::string line; std::getline(in, line);)
         if (line == "fullscreen=1") s.fullscreen = true;
         else if (line == "parental-gate=0") s.parentalGate = false;
+        else if (line == "sound=0") s.sound = false;
     return s;
 }
 
@@ -63,7 +64,8 @@ DesktopSettings loadSettings(const std::filesystem::path& file) {
 bool saveSettings(const std::filesystem::path& file, const DesktopSettings& settings) {
     if (file.empty()) return false;
     const std::string text = std::string("fullscreen=") + (settings.fullscreen ? "1" : "0") + "\n" +
-                             "parental-gate=" + (settings.parentalGate ? "1" : "0") + "\n";
+                             "parental-gate=" + (settings.parentalGate ? "1" : "0") + "\n" +
+                             "sound=" + (settings.sound ? "1" : "0") + "\n";
     return store::replaceFile(saveFileOps(), file.string(), file.string() + ".tmp", text).ok();
 }
 

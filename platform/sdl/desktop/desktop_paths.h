@@ -19,6 +19,8 @@ struct DesktopSettings {
     bool fullscreen = false;
     // "parental-gate=0": links out of the game open without the grown-up gate.
     bool parentalGate = true;
+    // "sound=0": every sound of the game is off (the M key, the page's mute control).
+    bool sound = true;
 };
 DesktopSettings loadSettings(const std::filesystem::path& file);
 // False when the file cannot be written (the setting then lasts this run only).

@@ -34,4 +34,8 @@ bool sceneFilesArrived(const std::string&) { return true; }
 
 void showLoadingScreen(bool) {}
 
+void listenToPage(PageRequests) {}
+
+void tellPageSound(bool) {}
+
 }  // namespace sdl

@@ -58,7 +58,7 @@ std::string usageText() {
            "  --fullscreen      start in full screen (F11 or Alt+Enter toggles; the choice is kept)\n"
            "  --window WxH      window size (default 1096x640)\n"
            "  --store FILE      keep the saved game in FILE instead of the user's data directory\n"
-           "  --mute            no sound\n"
+           "  --mute            no sound this time (M turns all sound off and on, and is kept)\n"
            "  --record FILE     write this session to FILE as a script that ./game sim replays\n"
            "  --seed N          start the game's random sequence from N (default: a new one each time)\n"
            "  --capture SECONDS FILE  save the window's picture at that game time to FILE (PNG) and quit\n"
@@ -67,7 +67,8 @@ std::string usageText() {
            "                    (or put parental-gate=0 in desktop-settings beside the save)\n"
            "  --version         print the version and exit\n"
            "  --help            print this help and exit\n"
-           "Keys: left mouse button or touch to play; Escape or Backspace is the back key.\n";
+           "Keys: left mouse button or touch to play; Escape or Backspace is the back key;\n"
+           "M turns all sound (music, effects, voices) off and on, kept in desktop-settings.\n";
 }
 
 }  // namespace sdl

@@ -40,4 +40,16 @@ bool sceneFilesArrived(const std::string& sceneClass);
 // Shows or hides the loading screen over a scene change that waits for files.
 void showLoadingScreen(bool shown);
 
+// What the page around the game in a browser asks of it: the sound on or off
+// (the page's mute control), and the back button shown or hidden (where the
+// page cannot count on a back key or gesture). The desktop has no page: it
+// never asks.
+struct PageRequests {
+    std::function<void(bool on)> sound;
+    std::function<void(bool shown)> backButton;
+};
+void listenToPage(PageRequests requests);
+// Tells the page whether the sound is on, so its mute control shows it.
+void tellPageSound(bool on);
+
 }  // namespace sdl

@@ -1,7 +1,9 @@
 // The page around the game: starts it with its save folder, and makes the
 // browser behave like a game console for a small child: the first tap brings
 // sound (and, on a touch screen, full screen in landscape where allowed), the
-// back button is the game's back key, quitting says goodbye on the page, and
+// back button is the game's back key (and where there is none, in full screen
+// or installed on a touch screen, the game draws its own), a grown-up's sound
+// switch turns all of its sound off, quitting says goodbye on the page, and
 // the game keeps working offline.
 // It fetches the game's files in two packs: the splash and the title first,
 // the rest while the title plays.
@@ -97,6 +99,13 @@
     wbShowLoading: function (shown) {
       loading.classList.toggle("done", !shown);
     },
+    // The game says whether its sound is on (at its start, and whenever it
+    // changes, by this page's switch or the M key); from then on it listens.
+    onSoundChanged: function (on) {
+      soundSwitch.setAttribute("aria-pressed", String(on));
+      soundSwitch.title = on ? "Sound on: tap to turn all sound off" : "Sound off: tap to turn the sound on";
+      offerBackButton();
+    },
     // The game ended itself (its exit dialog) and stands paused. A page the
     // script did not open cannot close itself, and going back would leave for
     // whatever site came before: the page says goodbye instead, and the next
@@ -127,6 +136,26 @@
     if (Module._wbBackButton) Module._wbBackButton();
     history.pushState({ whiskerbay: true }, "");
   });
+
+  // The sound switch: the game keeps the choice with its save.
+  const soundSwitch = document.getElementById("sound");
+  soundSwitch.addEventListener("click", function () {
+    if (Module._wbSetSound) Module._wbSetSound(soundSwitch.getAttribute("aria-pressed") === "true" ? 0 : 1);
+  });
+
+  // A touch screen in full screen or as an installed app shows no browser
+  // back button and may offer no back gesture: there the game draws its own.
+  function needsBackButton() {
+    const touch = navigator.maxTouchPoints > 0 || matchMedia("(pointer: coarse)").matches;
+    const installed = matchMedia("(display-mode: standalone), (display-mode: fullscreen)").matches ||
+                      navigator.standalone === true;
+    return touch && (installed || Boolean(document.fullscreenElement));
+  }
+  function offerBackButton() {
+    if (Module._wbShowBackButton) Module._wbShowBackButton(needsBackButton() ? 1 : 0);
+  }
+  document.addEventListener("fullscreenchange", offerBackButton);
+  matchMedia("(display-mode: standalone)").addEventListener("change", offerBackButton);
 
   function resumeSound() {
     const audio = Module.SDL2 && Module.SDL2.audioContext;

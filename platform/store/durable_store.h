@@ -93,7 +93,9 @@ public:
     void setBool(const std::string& key, bool value) override;
 
     // False for a second copy, a refused path, or while the last save failed.
-    bool keepsChanges() const override { return !inUse_ && !refused_ && !failing_; }
+    bool keepsChanges() const override { return !inUse_ && !refused_ && !failing_ && sharedSaveKept_; }
+    // Whether the shared save (see mergeLatest) is being kept where it lives.
+    void setSharedSaveKept(bool kept) { sharedSaveKept_ = kept; }
 
     std::map<std::string, int> intValues() const override { return intsOf(values_); }
     std::map<std::string, bool> boolValues() const override { return boolsOf(values_); }
@@ -130,6 +132,7 @@ private:
     Values values_;
     Values shared_;  // the shared save's values as this store last read or wrote them
     Values merged_;  // the last merge's values, until it is written
+    bool sharedSaveKept_ = true;
     WarningSink warn_;
     bool fileOnDisk_ = false;    // the save file exists and holds a good save
     int lockHandle_ = -1;        // held while this store owns the save

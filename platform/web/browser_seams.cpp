@@ -59,6 +59,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wbComeBack() {
     emscripten_resume_main_loop();
 }
 
+// The page has lost its pictures (a lost WebGL context): the game stands still
+// until the page starts again.
+extern "C" EMSCRIPTEN_KEEPALIVE void wbPause() { emscripten_pause_main_loop(); }
+
 // The page's mute control and its choice of a back button.
 extern "C" EMSCRIPTEN_KEEPALIVE void wbSetSound(int on) {
     if (pageRequests().sound) pageRequests().sound(on != 0);

@@ -34,11 +34,13 @@ Module.preRun.push(function keepSavesInIndexedDb() {
   let merging = false;  // the game's own save during a merge is written by that merge
   let again = false;
   let channel = null;
+  // Each file's bytes as IndexedDB last held them for this page.
+  const kept = new Map();
 
   function notKept(why) {
     console.warn("progress is not kept this time:", why);
-    if (saves.kept && Module._wbProgressNotKept) Module._wbProgressNotKept();
     saves.kept = false;
+    Module._wbSavesKept(0);
   }
 
   function openDatabase() {
@@ -78,6 +80,7 @@ Module.preRun.push(function keepSavesInIndexedDb() {
         if (inFolder(path) && record.contents instanceof Uint8Array) {
           FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
           FS.writeFile(path, record.contents);
+          kept.set(path, record.contents);
           if (!(record.timestamp instanceof Date)) mended.push(path);
         }
         cursor.continue();
@@ -91,17 +94,25 @@ Module.preRun.push(function keepSavesInIndexedDb() {
     return new Promise(function (resolve, reject) {
       const transaction = db.transaction(STORE, "readwrite");
       const files = transaction.objectStore(STORE);
-      for (const path of paths) files.put(recordOf(path), path);
+      try {
+        for (const path of paths) files.put(recordOf(path), path);
+      } catch (error) {
+        transaction.abort();
+      }
       transaction.oncomplete = resolve;
       transaction.onabort = function () { reject(transaction.error); };
     });
   }
 
-  // The folder's files a merge writes: every regular file but the working ones.
-  function filesToKeep() {
+  // The folder's files a merge writes: every regular file but the working ones
+  // whose bytes differ from IndexedDB's (for the save: from the latest save).
+  function changedFiles(latestSave) {
     return FS.readdir(folder)
       .map(function (name) { return folder + "/" + name; })
-      .filter(function (path) { return FS.isFile(FS.stat(path).mode) && !/\.(tmp|lock)$/.test(path); });
+      .filter(function (path) {
+        if (!FS.isFile(FS.stat(path).mode) || /\.(tmp|lock)$/.test(path)) return false;
+        return !sameBytes(FS.readFile(path), path === saveFile ? latestSave : kept.get(path));
+      });
   }
 
   function sameBytes(a, b) {
@@ -111,47 +122,45 @@ Module.preRun.push(function keepSavesInIndexedDb() {
   }
 
   // Hands the latest save to the game, which merges its changes into it and
-  // saves the result; false when the game keeps no durable save at all.
+  // saves the result (unless it keeps no durable save at all).
   function mergeIntoGame(latest) {
     const length = latest ? latest.length : -1;
     const buffer = Module._wbSaveBuffer(length);
     if (buffer && length > 0) HEAPU8.set(latest, buffer);
     merging = true;
     try {
-      return Module._wbMergeSave(length) !== 0;
+      Module._wbMergeSave(length);
     } finally {
       merging = false;
-    }
-  }
-
-  function localSave() {
-    try {
-      return FS.readFile(saveFile);
-    } catch (e) {
-      return null;
     }
   }
 
   // One read, merge and write, in a single read-write transaction.
   function mergeOnce() {
     return new Promise(function (resolve) {
-      let wrote = false;
+      const written = new Map();
       const transaction = db.transaction(STORE, "readwrite");
       const files = transaction.objectStore(STORE);
       const read = files.get(saveFile);
       read.onsuccess = function () {
         const latest = read.result && read.result.contents instanceof Uint8Array ? read.result.contents : null;
-        if (!mergeIntoGame(latest)) return;
-        const merged = localSave();
-        if (!merged || sameBytes(merged, latest)) return;
-        for (const path of filesToKeep()) files.put(recordOf(path), path);
-        wrote = true;
+        mergeIntoGame(latest);
+        try {
+          for (const path of changedFiles(latest)) {
+            const record = recordOf(path);
+            files.put(record, path);
+            written.set(path, record.contents);
+          }
+        } catch (error) {
+          transaction.abort();  // nothing of it is kept
+        }
       };
       transaction.oncomplete = function () {
         Module._wbMergeWritten();
-        if (!saves.kept) Module._wbProgressKeptAgain && Module._wbProgressKeptAgain();
+        if (!saves.kept) Module._wbSavesKept(1);
         saves.kept = true;
-        if (wrote && channel) channel.postMessage("saved");
+        written.forEach(function (bytes, path) { kept.set(path, bytes); });
+        if (written.has(saveFile) && channel) channel.postMessage("saved");
         resolve();
       };
       // A failed request aborts the whole transaction: nothing of it is kept.
@@ -202,8 +211,9 @@ Module.preRun.push(function keepSavesInIndexedDb() {
       if (mended.length) return writeBack(mended).catch(notKept);
     })
     .catch(function (error) {
+      // The game plays from memory, told so once it runs.
       db = null;
-      removeRunDependency("saves");
       Module.postRun = (Module.postRun || []).concat(function () { notKept(error); });
+      removeRunDependency("saves");
     });
 });

@@ -43,4 +43,10 @@ EMSCRIPTEN_KEEPALIVE int wbMergeSave(int length) {
 EMSCRIPTEN_KEEPALIVE void wbMergeWritten() {
     if (store::DurableStore* saves = durableStore()) saves->mergeWritten();
 }
+
+// Whether IndexedDB keeps the save (0: there is none, it would not open, or
+// writing failed); the game shows its progress note while it does not.
+EMSCRIPTEN_KEEPALIVE void wbSavesKept(int kept) {
+    if (store::DurableStore* saves = durableStore()) saves->setSharedSaveKept(kept != 0);
+}
 }

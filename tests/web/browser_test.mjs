@@ -17,6 +17,7 @@ import { readPng, compareImages } from "./png_compare.mjs";
 import { putStoredSave, savesSettled, twoTabs } from "./shared_save.mjs";
 import { firstTouch } from "./first_touch.mjs";
 import { quitStaysOnPage } from "./goodbye.mjs";
+import { lostPictures, withoutStorage } from "./no_storage.mjs";
 
 const args = Object.fromEntries(
   process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith("--") ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []));
@@ -348,6 +349,8 @@ const { browser, close } = await launchChromium({ gl: "swiftshader" });
 const scenarios = {
   tabs: () => twoTabs({ browser, url, openPage, Player, check, saveWithCoins }),
   touch: () => firstTouch({ browser, url, check }),
+  storage: () => withoutStorage({ browser, url, openPage, Player, check, saveWithCoins }),
+  context: () => lostPictures({ browser, url, openPage, Player, check, out: args.out }),
   quit: () => quitStaysOnPage({ browser, url, openPage, Player, check, out: args.out }),
   desktop: () => desktop(browser, url),
   portrait: () => portrait(browser, url),

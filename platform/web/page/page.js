@@ -119,9 +119,28 @@
 
   const goodbye = document.getElementById("goodbye");
   goodbye.addEventListener("click", function () {
+    if (goodbye.classList.contains("waiting")) return;
     goodbye.classList.remove("shown");
     holdSound(false);
     Module._wbComeBack();
+  });
+
+  // A lost WebGL context (the GPU reset, or the browser took it back) loses
+  // every picture: the game pauses at once behind the sleeping cat, so no tap
+  // acts on a scene the player cannot see. Once the browser gives the context
+  // back, the page starts again with every picture; the save, merged at every
+  // change, keeps all progress.
+  canvas.addEventListener("webglcontextlost", function (e) {
+    e.preventDefault();  // so that the browser restores it
+    Module._wbPause();
+    holdSound(true);
+    goodbye.classList.add("shown", "waiting");
+  });
+  canvas.addEventListener("webglcontextrestored", function () {
+    (function reloadOnceSaved() {
+      if (Module.saves && Module.saves.busy) setTimeout(reloadOnceSaved, 50);
+      else location.reload();
+    })();
   });
 
   // Keeps a page of our own on top of the history, so going back stays here

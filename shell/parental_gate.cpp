@@ -13,9 +13,13 @@ using namespace engine;
 
 namespace {
 
+// What a grown-up reads stands on the plates of the gate's backdrop: the
+// instruction white on its dark head, the number in words dark on its white
+// card, the digits typed white on their dark strip.
 const char* kFont = "f_MarkerFelt.ttf";
-constexpr Color3 kInk{40, 44, 70};
+constexpr Color3 kInk{59, 43, 79};
 constexpr Color3 kWhite{255, 255, 255};
+constexpr float kHeadWidth = 510, kCardWidth = 540;
 // The keys stand on a grid of four columns and three rows, one place left empty.
 constexpr std::array<float, 4> kColumnX{368, 488, 608, 728};
 constexpr std::array<float, 3> kRowY{318, 203, 88};
@@ -64,15 +68,17 @@ bool ParentalGate::build() {
     const std::size_t comma = words.find(", ");
 
     addSprite(this, "g_bg.png", "gateBackdrop", {548, 320}, 0);
-    auto line = [this](const std::string& text, const char* name, Vec2 at, int size, Color3 colour) {
+    // A line wider than its plate is set smaller to fit it.
+    auto line = [this](const std::string& text, const char* name, Vec2 at, int size, Color3 colour, float width) {
         TextLabel* label = addNamed(this, TextLabel::make(text, kFont, size), name, at, 1);
         label->setColor(colour);
+        if (label->contentSize().width > width) label->setScale(width / label->contentSize().width);
         return label;
     };
-    line("Grown-ups: type this number, then tap the tick", "gateHelp", {520, 584}, 24, kInk);
-    line(words.substr(0, comma + 1), "gateWords1", {548, 530}, 30, kInk);
-    line(words.substr(comma + 2), "gateWords2", {548, 492}, 30, kInk);
-    typedLabel = line("", "gateTyped", {548, 428}, 44, kWhite);
+    line("Grown-ups: type this number, then tap the tick", "gateHelp", {526, 585}, 21, kWhite, kHeadWidth);
+    line(words.substr(0, comma + 1), "gateWords1", {548, 534}, 28, kInk, kCardWidth);
+    line(words.substr(comma + 2), "gateWords2", {548, 497}, 28, kInk, kCardWidth);
+    typedLabel = line("", "gateTyped", {548, 426}, 40, kWhite, kCardWidth);
     showTyped();
 
     // The keys and the close button answer the finger as it lands.

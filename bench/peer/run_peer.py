@@ -215,7 +215,7 @@ def ms(x):
 def inprocess(path):
     with open(path) as f:
         data = json.load(f)
-    scenes, builds, scaling, sim = [], [], [], []
+    scenes, builds, scaling, sim, saves = [], [], [], [], []
     for b in data["benchmarks"]:
         if b.get("error_occurred"):
             scenes.append([b["name"].split("/")[-1 if b["name"].startswith("SceneUpdate") else 0],
@@ -232,12 +232,17 @@ def inprocess(path):
             scaling.append([int(name.split("/")[1]), b["ns_per_action"] * 1e9, per_frame_us, b["allocs_per_frame"]])
         elif name.startswith("SimulatorLevel"):
             sim.append(b["sim_s_per_wall_s"])
+        elif name.startswith("CatchFrameSave/"):
+            saves.append([name.split("/")[1], f"{per_frame_us:.0f}", f"{per_frame_us / 10 / FRAME_BUDGET_MS:.2f}"])
     table("Engine update per frame, mid-play (wbbench)", ["scene", "us/frame", "% of 16.7 ms", "allocs/frame"], scenes)
     if builds:
         table("Building a scene, the frame a change starts, in a game that has not shown it (wbbench)",
               ["scene", "ms"], builds)
     if sim:
         print(f"  simulator, level 1 played through: {sim[0]:.0f} simulated s per wall s (one core)")
+    if saves:
+        table("The frame in which a catch pays and saves, the save on a disk of the working folder (wbbench)",
+              ["save written", "us/frame", "% of 16.7 ms"], saves)
     if scaling:
         base = scaling[0]
         table("Update scaling: N sprites x 3 looping actions (wbbench)",

@@ -539,10 +539,17 @@ def islands(period, horizon, places):
     return " ".join(d) or "M 0,0"
 
 
-def sky(width, height, horizon, sun, cloud_places, island_places, period=None):
+def sun(x, y):
+    return Part("scene/sun.svgf", sun_x=x, sun_y=y, rays=sun_rays())
+
+
+def sky(width, height, horizon, sun_at, cloud_places, island_places, period=None):
+    """A sky with its sun at `sun_at`, or none (None): a strip that scrolls
+    must leave its sun out, or the sun comes round again a tile later and two
+    show at once; its scene draws one of its own that stays put."""
     period = period or width
     return Part("scene/sky.svgf", w=width, horizon=horizon, below=height - horizon,
-                sun_x=sun[0], sun_y=sun[1], rays=sun_rays(), clouds=clouds(period, cloud_places),
+                sun=sun(*sun_at) if sun_at else "", clouds=clouds(period, cloud_places),
                 islands=islands(period, horizon, island_places))
 
 
@@ -635,15 +642,18 @@ def faded_ends(width, height, overlap, opacity, id, body):
     return Part("scene/strip_ends.svgf", id=id, w=width, h=height, stops=stop_text, body=body)
 
 
+SUN_SIZE = 244  # the sun's glow, 120 across each way, and a little room
 HOME_CLOUDS = [(120, 90, 1.0), (420, 150, 0.7), (640, 70, 0.9), (1020, 130, 0.8)]
 LEVEL_CLOUDS = [(90, 110, 0.8), (330, 60, 1.0), (610, 130, 0.7), (1040, 80, 0.9)]
 
 
 def skies_and_water(table):
-    table["h_bg.jpg"] = canvas(STRIP_WIDTH, 640, sky(STRIP_WIDTH, 640, 280, (880, 100), HOME_CLOUDS,
+    # The title's and the levels' backdrops scroll as endless strips: their
+    # sun is a picture of its own (c_sun.png) that each scene keeps still.
+    table["h_bg.jpg"] = canvas(STRIP_WIDTH, 640, sky(STRIP_WIDTH, 640, 280, None, HOME_CLOUDS,
                                               [(200, 120, 34), (330, 70, 22), (760, 150, 40), (1060, 90, 26)],
                                               period=BACKDROP_SPACING))
-    table["p2_bg.png"] = canvas(STRIP_WIDTH, 640, sky(STRIP_WIDTH, 640, 214, (760, 90), LEVEL_CLOUDS,
+    table["p2_bg.png"] = canvas(STRIP_WIDTH, 640, sky(STRIP_WIDTH, 640, 214, None, LEVEL_CLOUDS,
                                                [(150, 110, 30), (560, 80, 20), (980, 140, 36)],
                                                period=BACKDROP_SPACING))
     table["p1_bg.png"] = canvas(1096, 640, sky(1096, 640, 214, (880, 95), HOME_CLOUDS,
@@ -673,6 +683,7 @@ def skies_and_water(table):
                                                       + coral(250, 616, "#ff7aa8") + coral(905, 614, "#ff9a5c", 0.8)
                                                       + stones([(560, 620, 26), (590, 624, 16), (160, 624, 14)])
                                                       + bubbles([(300, 380, 7), (312, 356, 4), (880, 300, 6)])))
+    table["c_sun.png"] = canvas(SUN_SIZE, SUN_SIZE, sun(SUN_SIZE / 2, SUN_SIZE / 2))
     table["p2_water_2.png"] = canvas(1096, 640, water(1096, 640, 222, 5, 130, "back",
                                                       colours=("#b8f0ff", "#5fd0f5", "#2fa0e0"), crest_width=4))
 
@@ -1303,13 +1314,18 @@ KEY_COLOURS = ["#8a8f9e", "#ff5147", "#ff9a2e", "#ffbd1f", "#4fcb2f", "#1fbfb8",
 def gate_pictures(table):
     backdrop = sky(1096, 640, 330, (930, 110), HOME_CLOUDS, [(160, 120, 30), (700, 90, 24)])
     sea = water(1096, 640, 430, 6, 180, "gate")
-    # A pale band behind the number in words, a dark one behind the digits typed.
-    words = '<rect x="268" y="80" width="560" height="96" rx="24" fill="#ffffff" opacity="0.85"/>'
+    # A dark plate for the grown-ups' instruction along the panel's head, left
+    # of the close button; a white card with a soft edge for the number in
+    # words, and a dark strip behind the digits typed.
+    ink = PALETTE["ink"]
+    head = f'<rect x="258" y="32" width="536" height="46" rx="23" fill="{ink}"/>'
+    words = (f'<rect x="262" y="88" width="572" height="92" rx="22" fill="{ink}" opacity="0.3" transform="translate(0 4)"/>'
+             f'<rect x="262" y="88" width="572" height="92" rx="22" fill="#ffffff" stroke="{ink}" stroke-width="4"/>')
     typed_y = 640 - GATE_TYPED_Y
     strip = (f'<rect x="348" y="{typed_y - 40}" width="400" height="80" rx="26" fill="{PALETTE["ink"]}" '
              f'opacity="0.9"/>')
-    table["g_bg.png"] = canvas(1096, 640, backdrop, sea, SHADE, panel(238, 20, 620, 600, "#3aa7ff", "gate"), words,
-                               strip)
+    table["g_bg.png"] = canvas(1096, 640, backdrop, sea, SHADE, panel(238, 20, 620, 600, "#3aa7ff", "gate"), head,
+                               words, strip)
     for n in range(10):
         table[f"g_key_{n}.png"] = button(None, KEY_COLOURS[n], GATE_KEY, radius=30, icon_scale=1.0,
                                          icon_part=label(str(n), 0, 22, 66, stroke=12))
@@ -1358,6 +1374,7 @@ def note_pictures(table):
 # "+2" that flies to the coin counter, the tracks under the empty bars, the
 # stars that pop in on a win, the confetti, and the cat's sad face on a loss.
 WIN_STAR = (140, 140)
+BURST_SIZE = 760
 CONFETTI_SIZE = (18, 11)
 SAD_FACE = "c_cat_sad.png"
 
@@ -1383,6 +1400,18 @@ def effect_pictures(table):
     table["c_bar_track.png"] = canvas(bw + 4, bh + 4, f'<rect x="1" y="1" width="{bw + 2}" height="{bh + 2}" rx="12" '
                                                       f'fill="#2c5d8a"/><rect x="6" y="{bh - 7}" width="{bw - 8}" '
                                                       f'height="5" rx="2.5" fill="#ffffff" opacity="0.18"/>')
+    # The shade a result popup comes in over, and the burst of light that
+    # turns behind a won one: soft rays of the sun's yellow, fading outwards.
+    table["p12_shade.png"] = canvas(1096, 640, '<rect width="1096" height="640" fill="#1d1530" opacity="0.4"/>')
+    r = BURST_SIZE / 2
+    rays = "".join(f'<path d="M 0,0 L {r * math.sin(math.radians(a - 7)):.1f},{-r * math.cos(math.radians(a - 7)):.1f} '
+                   f'A {r},{r} 0 0 1 {r * math.sin(math.radians(a + 7)):.1f},{-r * math.cos(math.radians(a + 7)):.1f} Z"/>'
+                   for a in range(0, 360, 30))
+    table["p12_burst.png"] = canvas(BURST_SIZE, BURST_SIZE, (
+        f'<defs><radialGradient id="burst" gradientUnits="userSpaceOnUse" cx="0" cy="0" r="{r}">'
+        '<stop offset="0.2" stop-color="#fff3a0" stop-opacity="0.95"/>'
+        '<stop offset="1" stop-color="#ffd23a" stop-opacity="0"/></radialGradient></defs>'
+        f'<g transform="translate({r} {r})" fill="url(#burst)">{rays}<circle r="{r * 0.45:.0f}"/></g>'))
     w, h = WIN_STAR
     table["p12_star.png"] = canvas(w, h, big_star(w / 2, h / 2 + 4, 6.2))
     cw, ch = CONFETTI_SIZE

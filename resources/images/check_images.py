@@ -21,7 +21,8 @@ from picture_files import image_size as size, picture_layout  # noqa: E402
 
 FULL_SCREEN = ["Splash.png", "s1_bg.png", "p1_bg.png", "p12_score.png", "p12_complete.png",
                "c_coin_bg.png", "c_store_bg.png", "e_overlay.png", "e_overlay_black.png",
-               "c_bag_back.png", "c_clock_bar.png", "p2_water_2.png", "g_bg.png", "v_screen.png", "v_tv.png", "ad_house.png"]
+               "c_bag_back.png", "c_clock_bar.png", "p2_water_2.png", "g_bg.png", "v_screen.png", "v_tv.png", "ad_house.png",
+               "p12_shade.png"]
 STRIPS = {name: catalog.STRIP_WIDTH for name in ("h_bg.jpg", "p2_bg.png", "h_water_1.png", "h_water_2.png",
                                                  "p2_water_1.png")}
 
@@ -33,7 +34,7 @@ STRIPS = {name: catalog.STRIP_WIDTH for name in ("h_bg.jpg", "p2_bg.png", "h_wat
 BLEEDS = {
     **{name: {"top", "bottom", "left", "right"} for name in (
         "Splash.png", "s1_bg.png", "p1_bg.png", "p2_bg.png", "c_coin_bg.png", "c_store_bg.png",
-        "e_overlay_black.png", "c_bar.png", "g_bg.png", "v_tv.png", "ad_house.png")},
+        "e_overlay_black.png", "c_bar.png", "g_bg.png", "v_tv.png", "ad_house.png", "p12_shade.png")},
     **{name: {"bottom", "left", "right"} for name in (
         "h_water_1.png", "h_water_2.png", "p2_water_1.png", "p2_water_2.png")},
     "p2_string_1.png": {"top", "bottom"},

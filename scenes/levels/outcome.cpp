@@ -77,6 +77,9 @@ void FishingLevel::levelComplete(MenuItem* sender) {
     const bool home = sender == failHomeButton || sender == winHomeButton;
     if (home) {
         levelValue = sender == failHomeButton ? params.failureValue : params.successValue;
+        // The map stands past this level only once it was won (then replayed
+        // and lost): that win is kept, not taken back by the failure value.
+        if (store().getInt(names::key::kLevel, -1) == params.successValue) levelValue = params.successValue;
         store().setInt(names::key::kLevel, levelValue);
         replaceScene(names::scene::kLevelMap, Transition::fade(1.0));
     } else {

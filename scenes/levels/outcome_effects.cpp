@@ -27,6 +27,11 @@ constexpr double kStarGap = 0.35;
 
 constexpr int kConfettiCount = 32;
 constexpr int kOverPopups = 510;
+constexpr int kUnderPopups = 499;
+// The popup starts its entrance 1.0 s after the decision; the shade darkens
+// with it, the burst shows as it settles.
+constexpr double kEntranceStarts = 1.0;
+constexpr Vec2 kPanelMiddle{548, 340};  // the middle of the popup's panel, in its picture
 constexpr std::array<Color3, 6> kConfettiColours{
     {{255, 81, 71}, {255, 210, 58}, {79, 203, 47}, {58, 167, 255}, {255, 143, 171}, {180, 92, 240}}};
 
@@ -36,6 +41,11 @@ constexpr Vec2 kTearStart{96, 236};
 }  // namespace
 
 void OutcomeEffects::build(Node* level, Sprite* winPopup, const CatPuppet& cat) {
+    shade_ = addSprite(level, "p12_shade.png", "fxPopupShade", {548, 320}, kUnderPopups);
+    shade_->setOpacity(0);
+    shade_->setVisible(false);
+    burst_ = addSprite(winPopup, "p12_burst.png", "fxWinBurst", kPanelMiddle, -1);
+    burst_->setOpacity(0);
     for (std::size_t k = 0; k < kStars.size(); ++k) {
         Sprite* star = addSprite(winPopup, "p12_star.png", "fxWinStars[" + std::to_string(k) + "]", kStars[k].at, 1);
         star->setScale(0);
@@ -56,7 +66,15 @@ void OutcomeEffects::build(Node* level, Sprite* winPopup, const CatPuppet& cat) 
     tear_->setVisible(false);
 }
 
+void OutcomeEffects::dimTheLevel() {
+    shade_->run(
+        act::sequence(act::wait(kEntranceStarts), act::call([this] { shade_->setVisible(true); }), act::fadeIn(0.5)));
+}
+
 void OutcomeEffects::won() {
+    dimTheLevel();
+    burst_->run(act::sequence(act::wait(kPopupIn - 0.3), act::fadeIn(0.6)));
+    burst_->run(act::forever(act::rotateBy(24, 360)));
     for (std::size_t k = 0; k < stars_.size(); ++k) {
         const float size = kStars[k].scale;
         stars_[k]->run(act::sequence(act::wait(kPopupIn + 0.1 + kStarGap * static_cast<double>(k)),
@@ -74,6 +92,7 @@ void OutcomeEffects::won() {
 }
 
 void OutcomeEffects::lost() {
+    dimTheLevel();
     sadFace_->setVisible(true);
     tear_->run(act::repeat(3, act::sequence(act::call([this] {
                                                 tear_->setPosition(kTearStart);

@@ -98,6 +98,8 @@ TEST_F(HouseAdCard, TheCloseButtonActsOnlyOnATapThatBeganOnIt) {
         shown.show("home");
         game.frames(1);
         ASSERT_NE(engine::stage().overlay(), nullptr);
+        EXPECT_EQ(cardNode("closeButton")->visible(), art.closeButton != whiskerbayCards().closeButton)
+            << "the plain stand-in shows only where the picture is missing";
 
         game.down(548, 320);  // a drag from the middle onto the button
         game.move(kClose.x, kClose.y);

@@ -109,6 +109,18 @@ TEST(DesktopSettings, AreWrittenDurablyAndReadOnlyFromARegularFile) {
     EXPECT_TRUE(sdl::settingsFileBeside("").empty()) << "no save file, no settings file";
 }
 
+TEST(DesktopSettings, AFifoWhereTheSettingsOrTheirTemporaryGoIsNeitherWrittenNorReplaced) {
+    test::TempDirectory dir;
+    auto file = sdl::settingsFileBeside(dir.file("store"));
+    for (const std::string fifo : {file.string(), file.string() + ".tmp"}) {
+        SCOPED_TRACE(fifo);
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        EXPECT_FALSE(sdl::saveSettings(file, {true}));
+        EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+        std::filesystem::remove(fifo);
+    }
+}
+
 // An empty XDG_DATA_HOME is the same as none: the save goes under the home folder.
 TEST(DesktopPaths, AnEmptyDataHomeCountsAsUnset) {
     test::TempDirectory home;

@@ -91,6 +91,7 @@ TEST(FeedbackEffects, AWinPopsTheStarsInOneByOneUnderFallingConfetti) {
     f.placeFish(0, kNearRodTip);  // the fifth catch of 20: the next tick wins
     f.game.tap(kStraightDown.x, kStraightDown.y);
     ASSERT_TRUE(f.waitForCatch(1.0));
+    EXPECT_FALSE(f.node("fxPopupShade")->visible()) << "nothing dims the level while it is played";
     while (!f.node("winPopup")->visible()) f.game.frames(1);
     const double shown = f.sceneTime();  // 1.0 s after the decision
 
@@ -107,6 +108,8 @@ TEST(FeedbackEffects, AWinPopsTheStarsInOneByOneUnderFallingConfetti) {
     EXPECT_TRUE(f.node("fxConfetti[0]")->visible());
     f.waitUntil(shown + 1.65);
     EXPECT_EQ(popped(), 3);
+    EXPECT_EQ(f.node("fxPopupShade")->opacity(), 255) << "the popup stands over the dimmed level";
+    EXPECT_EQ(f.node("fxWinBurst")->opacity(), 255) << "in a burst of light";
     f.waitUntil(shown + 6.0);
     EXPECT_FALSE(f.node("fxConfetti[0]")->visible());
     EXPECT_FALSE(f.node("fxCatSadFace")->visible());
@@ -122,4 +125,7 @@ TEST(FeedbackEffects, ALossMakesTheCatSadAtOnce) {
     EXPECT_TRUE(f.node("fxCatSadFace")->visible());
     EXPECT_TRUE(f.node("fxCatTear")->visible());
     EXPECT_EQ(f.node("fxWinStars[1]")->scaleX(), 0.0f);
+    f.waitUntil(52.0);  // the popup has come in
+    EXPECT_EQ(f.node("fxPopupShade")->opacity(), 255);
+    EXPECT_EQ(f.node("fxWinBurst")->opacity(), 0) << "no burst of light for a loss";
 }

@@ -230,10 +230,11 @@ TEST(Outcome, BackKeyLeadsHomeOnce) {
 }
 
 TEST(Outcome, AWinIsKeptTheMomentItHappens) {
-    // The success popup's home button is never pressed: the player replays,
-    // goes back or quits the game instead, and the map still moves on.
-    enum class Then { Replay, BackKey, Quit };
-    for (Then then : {Then::Replay, Then::BackKey, Then::Quit}) {
+    // The success popup's home button is never pressed: the player replays
+    // (and may lose the replay and go home from its failure popup), goes back
+    // or quits the game instead, and the map still moves on.
+    enum class Then { Replay, ReplayLoseAndGoHome, BackKey, Quit };
+    for (Then then : {Then::Replay, Then::ReplayLoseAndGoHome, Then::BackKey, Then::Quit}) {
         SCOPED_TRACE(static_cast<int>(then));
         test::TempDirectory dir;
         const std::string saveFile = dir.file("store");
@@ -247,10 +248,17 @@ TEST(Outcome, AWinIsKeptTheMomentItHappens) {
             catchTimes(f, 7);
             f.game.wait(1.0);
             ASSERT_TRUE(f.node("winPopup")->visible());
-            if (then == Then::Replay) {
+            if (then == Then::Replay || then == Then::ReplayLoseAndGoHome) {
                 pressWhenShown(f, "winPopup", kReplayButton);
                 f.game.wait(1.1);
                 EXPECT_EQ(f.game.sceneClass(), "Play3");
+            }
+            if (then == Then::ReplayLoseAndGoHome) {
+                f.sizeNodes();
+                f.game.wait(59);
+                pressWhenShown(f, "failPopup", kHomeButton);
+                f.game.wait(1.1);
+                EXPECT_EQ(f.game.sceneClass(), "Selection1");
             } else if (then == Then::BackKey) {
                 f.game.back();
                 f.game.wait(1.1);

@@ -29,8 +29,8 @@ void Card::buildFrame(const std::string& backdrop, const std::string& title) {
     addFullScreen(backdrop, -1);
     addLabel(title, 64, {design.width / 2, 560})->setName("title");
 
-    // A plain red button with an X lies under the close picture, so the card
-    // can still be seen and tapped shut if the picture is missing.
+    // A plain red button with an X stands in for the close picture, so the
+    // card can still be seen and tapped shut if the picture is missing.
     auto* fallback =
         engine::addNamed(this, SolidRect::make(kFallbackButton, {170, 30, 40}), "closeButton", kClosePosition, 5);
     fallback->addChild(engine::TextLabel::make("X", font_, 48))
@@ -38,7 +38,10 @@ void Card::buildFrame(const std::string& backdrop, const std::string& title) {
     engine::Menu* menu = engine::addMenu(this, "closeMenu", 6);
     engine::MenuItem* close = engine::addMenuItem(menu, closeButton_, closeButton_, "closeItem", kClosePosition,
                                                   [this](engine::MenuItem*) { this->close(); });
-    if (close->contentSize().width <= 0 || close->contentSize().height <= 0) close->setContentSize(kFallbackButton);
+    const bool pictureMissing = close->contentSize().width <= 0 || close->contentSize().height <= 0;
+    if (pictureMissing) close->setContentSize(kFallbackButton);
+    // A round close picture shows alone, without the square behind its corners.
+    fallback->setVisible(pictureMissing);
 
     // Touches that miss the close button stop at the card, so the paused game
     // beneath never sees them.

@@ -2,7 +2,7 @@
 // "video"): engine scenes the desktop shows as overlays over the paused game.
 // A card is built from the game's art over a dark backdrop: its backdrop
 // picture stretched over the design, a title, and a close button at the top
-// right (which can be hit even when its picture is missing). Pictures go at
+// right (a plain button with an X stands in when its picture is missing). Pictures go at
 // z 1 unless placed otherwise, labels at z 4 over them. It takes every
 // touch; a tap on the close button (a menu item, acting on release) or the
 // back key closes it.

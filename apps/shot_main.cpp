@@ -2,7 +2,10 @@
 // as a PNG, drawn by the same renderer as the desktop window, with its filtering, in a
 // hidden window of SDL's offscreen video driver (so no display is needed).
 //
-//   whiskerbay-shot --at SECONDS [--script FILE] [--size WxH] [--seed N] OUT.png
+//   whiskerbay-shot --at SECONDS [--script FILE] [--size WxH[@RATIO]] [--seed N] OUT.png
+//
+// --size: the window in points and, after @, its pixel ratio (844x390@3 is
+// a phone's 2532 x 1170 pixels); any shape.
 //
 // The script's commands (the simulator's language) run first, then SECONDS of
 // game time pass, then the frame is drawn.
@@ -22,7 +25,7 @@ namespace {
 
 int usage(const std::string& why) {
     if (!why.empty()) std::cerr << "whiskerbay-shot: " << why << "\n";
-    std::cerr << "usage: whiskerbay-shot --at SECONDS [--script FILE] [--size WxH] [--seed N] OUT.png\n";
+    std::cerr << "usage: whiskerbay-shot --at SECONDS [--script FILE] [--size WxH[@RATIO]] [--seed N] OUT.png\n";
     return 2;
 }
 
@@ -44,8 +47,8 @@ int main(int argc, char** argv) {
             std::string v = argv[++i];
             if (a == "--at" && !(engine::parseNumber(v, at) && at >= 0))
                 return usage("--at needs a number of seconds >= 0, not '" + v + "'");
-            if (a == "--size" && !engine::parseSize(v, width, height))
-                return usage("--size needs WxH, not '" + v + "'");
+            if (a == "--size" && !engine::parseScreenSize(v, width, height))
+                return usage("--size needs WxH or WxH@RATIO, not '" + v + "'");
             if (a == "--seed" && !engine::parseNumber(v, seed))
                 return usage("--seed needs a whole number, not '" + v + "'");
             if (a == "--script") scriptPath = v;

@@ -18,7 +18,8 @@
 namespace {
 int usage(const char* why) {
     if (why) std::cerr << "whiskerbay-sim: " << why << "\n";
-    std::cerr << "usage: whiskerbay-sim [--store FILE] [--seed N] [--shot-size WxH] [--desktop-cards] [SCRIPT|-]\n";
+    std::cerr
+        << "usage: whiskerbay-sim [--store FILE] [--seed N] [--shot-size WxH[@RATIO]] [--desktop-cards] [SCRIPT|-]\n";
     return 2;
 }
 }  // namespace
@@ -31,8 +32,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--shot-size") {
-            if (i + 1 >= argc || !engine::parseSize(argv[++i], shotWidth, shotHeight))
-                return usage("--shot-size needs WxH");
+            if (i + 1 >= argc || !engine::parseScreenSize(argv[++i], shotWidth, shotHeight))
+                return usage("--shot-size needs WxH or WxH@RATIO");
         } else if (a == "--desktop-cards") {
             desktopCards = true;
         } else if (a == "--store" || a == "--seed") {

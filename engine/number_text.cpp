@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -45,6 +46,17 @@ bool parseSize(std::string_view text, int& width, int& height) {
     width = w;
     height = h;
     return true;
+}
+
+bool parseScreenSize(std::string_view text, int& width, int& height) {
+    const auto at = text.find('@');
+    int w = 0, h = 0;
+    if (!parseSize(text.substr(0, at), w, h)) return false;
+    double ratio = 1;
+    if (at != std::string_view::npos && !(parseNumber(text.substr(at + 1), ratio) && ratio >= 1 && ratio <= 8))
+        return false;
+    const auto pixels = [ratio](int points) { return static_cast<int>(std::lround(points * ratio)); };
+    return parseSize(std::to_string(pixels(w)) + "x" + std::to_string(pixels(h)), width, height);
 }
 
 }  // namespace engine

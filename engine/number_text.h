@@ -38,5 +38,9 @@ std::string shortestText(float value);
 
 // "WxH": two whole numbers from 1 to 16384, such as "1096x640".
 bool parseSize(std::string_view text, int& width, int& height);
+// A screen: "WxH" in its own pixels, or "WxH@R", a window of W x H points at
+// pixel ratio R (a number from 1 to 8); gives the drawable's size in pixels,
+// as parseSize bounds it.
+bool parseScreenSize(std::string_view text, int& width, int& height);
 
 }  // namespace engine

@@ -41,6 +41,7 @@ private:
 Runtime::Runtime(Services services, std::filesystem::path assetDir, Size design)
     : services_(std::move(services)),
       design_(design),
+      screenFit_(design, design),
       textures_(std::move(assetDir)),
       particleDefinitions_(textures_.assetDir()) {
     if (!services_.store) {

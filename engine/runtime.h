@@ -13,6 +13,7 @@
 #include "engine/geometry.h"
 #include "engine/layer.h"
 #include "engine/particle_definitions.h"
+#include "engine/screen_fit.h"
 #include "engine/services.h"
 #include "engine/stage.h"
 #include "engine/texture.h"
@@ -39,6 +40,10 @@ public:
     ParticleDefinitions& particleDefinitions() { return particleDefinitions_; }
     const Services& services() const { return services_; }
     Size designSize() const { return design_; }
+    // Where the platform last put the design area on its screen (until it
+    // says, the design on a screen of its own size).
+    const ScreenFit& screenFit() const { return screenFit_; }
+    void setScreenFit(const ScreenFit& fit) { screenFit_ = fit; }
 
     // One fixed 1/60 s step, when the loop runs; does nothing while it is stopped.
     void frame();
@@ -68,6 +73,7 @@ private:
     Services services_;
     std::unique_ptr<KeyValueStore> scratchStore_;  // the store when the platform gave none
     Size design_;
+    ScreenFit screenFit_;
     TextureCache textures_;
     ParticleDefinitions particleDefinitions_;
     Stage stage_;

@@ -6,9 +6,14 @@ driver as tools/play_level.py) and has the simulator's `shot` command draw each
 moment with the desktop renderer, so the pictures are exactly what the game
 draws: no copy of the scenes' layouts is kept here.
 
-    tools/previews.py [--out build/previews] [--size 1096x640] [NAME...]
+    tools/previews.py [--out build/previews] [--size WxH[@RATIO]]... [NAME...]
+
+By default it shoots the design's size into the folder itself and, each into
+a folder named for it, a phone held sideways (844x390 at pixel ratio 3), a
+tablet (1024x768 at ratio 2) and a phone's screen in pixels (2532x1170).
 """
 import argparse
+import concurrent.futures
 import pathlib
 import sys
 
@@ -147,6 +152,8 @@ def catch_moments(s):
 
 
 PARTS = {"menus": menus, "preparation": preparation, "cards": cards, "map": level_map, "levels": levels}
+# The design's size, then a phone held sideways, a tablet and a phone's pixels.
+SCREENS = ["1096x640", "844x390@3", "1024x768@2", "2532x1170"]
 # The simulator shows the desktop's own cards only when asked.
 OPTIONS = {"cards": ["--desktop-cards"]}
 
@@ -155,19 +162,30 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--sim", default=str(ROOT / "build" / "whiskerbay-sim"))
     parser.add_argument("--out", type=pathlib.Path, default=ROOT / "build" / "previews")
-    parser.add_argument("--size", default="1096x640", help="picture size WxH (the design stretched over it)")
+    parser.add_argument("--size", action="append",
+                        help="a screen: WxH pixels, or WxH@RATIO, points at a pixel ratio (again for more)")
     parser.add_argument("parts", nargs="*", choices=[[], *PARTS], help="only these parts (default: all)")
     args = parser.parse_args()
-    args.out.mkdir(parents=True, exist_ok=True)
+    sizes = args.size or SCREENS
+    jobs = [(size, args.out if i == 0 and not args.size else args.out / size.replace("@", "-ratio-"))
+            for i, size in enumerate(sizes)]
+    # Each screen in a simulator session of its own, side by side.
+    with concurrent.futures.ThreadPoolExecutor(len(jobs)) as pool:
+        for done in [pool.submit(shoot, args, size, out) for size, out in jobs]:
+            done.result()
+    return 0
+
+
+def shoot(args, size, out):
+    out.mkdir(parents=True, exist_ok=True)
     for name, part in PARTS.items():
         if args.parts and name not in args.parts:
             continue
-        shooter = Shooter(args.sim, args.out.resolve(), args.size, options=OPTIONS.get(name, ()))
+        shooter = Shooter(args.sim, out.resolve(), size, options=OPTIONS.get(name, ()))
         try:
             part(shooter)
         finally:
             shooter.sim.close()
-    return 0
 
 
 if __name__ == "__main__":

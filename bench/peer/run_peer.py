@@ -48,6 +48,8 @@ BROWSER_BENCH = os.path.join(ROOT, "bench", "web", "browser_bench.mjs")
 # Who draws WebGL in Chromium: Mesa's llvmpipe, as every desktop row here, and
 # SwiftShader, what headless Chromium uses unless told.
 BROWSER_RASTERISERS = ("llvmpipe", "swiftshader")
+# A phone held sideways: its page's size and pixel ratio.
+DENSE_PHONE = ("844x390", 3)
 # Every program samples pictures the way the game does.
 LINEAR = {"SDL_RENDER_SCALE_QUALITY": "linear"}
 
@@ -119,9 +121,17 @@ class Runner:
                 return f"no {program} on PATH (./game web installs it)"
         return None
 
-    def browser(self, mode, gl, size, site, wbpeer_args=()):
+    def browser(self, mode, gl, size, site, wbpeer_args=(), page_args=()):
         return self.json_line(["node", BROWSER_BENCH, mode, "--site", os.path.join(self.args.web_build, site),
-                               "--gl", gl, "--size", size, "--"] + list(wbpeer_args))
+                               "--gl", gl, "--size", size, *page_args, "--"] + list(wbpeer_args))
+
+    def browser_dense_level(self, gl):
+        """Level 1 in a page the size of a phone held sideways at its pixel
+        ratio, frames paced at 60 Hz as a phone's display paces them."""
+        size, ratio = DENSE_PHONE
+        wbpeer = ["level", "--renderer", "opengles2", "--fixture", "/fixture", "--assets", "/assets",
+                  "--warmup", "60", "--frames", str(self.args.frames), "--high-dpi", "on"]
+        return self.browser("peer", gl, size, "bench-site", wbpeer, ["--ratio", str(ratio), "--paced"])
 
     def browser_peer(self, workload, count, gl, size="1096x640"):
         """wbpeer in a page: the same workload, frames and filtering as ours()."""
@@ -519,6 +529,24 @@ def browser_frames(r, res, workloads, size):
               f"{ratio:.2f}, {'met' if ratio <= 1.5 else 'MISSED'}")
 
 
+def browser_dense(r, res):
+    size, ratio = DENSE_PHONE
+    print(f"\nLevel 1 in a page of {size} at pixel ratio {ratio}, frames paced at 60 Hz (wbpeer, --high-dpi; "
+          f"median of {r.args.rounds})")
+    for gl in BROWSER_RASTERISERS:
+        runs = [x for x in res[("dense level", gl)] if x]
+        if not runs:
+            print(f"  {gl}: no result")
+            continue
+        fps = med(1000 / statistics.mean(x["interval"]) for x in runs)
+        slow = med(sum(1 for i in x["interval"] if i > 20) for x in runs)
+        frames = len(runs[0]["interval"])
+        cap = runs[0].get("canvas_cap")
+        print(f"  {gl}: {fps:.1f} frames a second ({slow:.0f} of {frames} frames over 20 ms), "
+              f"{'met' if fps >= 58 else 'MISSED'} against 58; canvas {runs[0]['output']} "
+              f"(the page caps its backing store at {cap / 1e6:.1f} M pixels, the pixel ratio lowered to fit)")
+
+
 def browser_start(r, res, size):
     print(f"\nThe game's page on a first visit ({size}, a fresh profile each time, served by tools/web/serve.py "
           f"on 127.0.0.1; median of {r.args.rounds})")
@@ -564,12 +592,14 @@ def web(r, counts):
             programs.append(((label, gl), lambda w=workload, n=n, gl=gl: r.browser_peer(w, n, gl, size)))
     for gl in BROWSER_RASTERISERS:
         programs.append((("start", gl), lambda gl=gl: r.browser("start", gl, size, "site")))
+        programs.append((("dense level", gl), lambda gl=gl: r.browser_dense_level(gl)))
     with tempfile.TemporaryDirectory() as tmp:
         saves = iter(range(10 ** 6))
         game = lambda: [r.exe("whiskerbay"), "--store", os.path.join(tmp, f"save{next(saves)}")]
         programs.append((("start", "native"), lambda: first_frame_ms(r, game(), r.first_frame_env())))
         res = rounds_of(r, [(name, lambda t=t: guarded(t)) for name, t in programs])
     browser_frames(r, res, workloads, size)
+    browser_dense(r, res)
     browser_start(r, res, size)
 
 

@@ -16,7 +16,9 @@
 // next frame's start, and the process's CPU time (every thread's, the
 // rasteriser's too) per frame, where the platform has that clock, and the
 // output pixels the last frame left out of pictures for being covered by later
-// opaque ones. --save writes the last frame as drawn. The same program runs in a browser page
+// opaque ones, and the drawable's size. --save writes the last frame as drawn;
+// --high-dpi makes the window at the screen's pixel ratio (in a browser page,
+// the ratio the page offers), as the game's window is. The same program runs in a browser page
 // (bench/web), where the page's animation frames call the frames.
 #include <array>
 #include <chrono>
@@ -63,12 +65,14 @@ struct Options {
     std::filesystem::path assetDir;    // the game's pictures and fonts; empty: the build's
     std::filesystem::path script;      // tour only
     std::filesystem::path save;        // where to save the last frame (BMP), if anywhere
+    bool highDpi = false;              // the window at the screen's pixel ratio
 };
 
 constexpr const char* kUsage =
     "usage: wbpeer (sprites N | level | fill M | tour SCRIPT) [--renderer software|opengl]\n"
     "              [--size WxH] [--filter linear|nearest] [--fill-saving on|off] [--cut-covered on|off]\n"
-    "              [--warmup F] [--frames F] [--save LAST.bmp] [--assets DIR] --fixture DIR\n";
+    "              [--warmup F] [--frames F] [--save LAST.bmp] [--assets DIR] [--high-dpi on|off]\n"
+    "              --fixture DIR\n";
 
 bool parse(int argc, char** argv, Options& o) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -98,6 +102,7 @@ bool parse(int argc, char** argv, Options& o) {
         else if (flag == "--fill-saving" && (value == "on" || value == "off")) o.fillSaving = value == "on";
         else if (flag == "--cut-covered" && (value == "on" || value == "off")) o.cutCovered = value == "on";
         else if (flag == "--save") o.save = value;
+        else if (flag == "--high-dpi" && (value == "on" || value == "off")) o.highDpi = value == "on";
         else return false;
     }
     return i == args.size() && o.frames > 0 && !o.fixtureDir.empty();
@@ -293,7 +298,9 @@ public:
             printStrings("scene", sceneOfFrame_);
             printStrings("changing", changingOfFrame_);
         }
-        std::printf("}\n");
+        int outputW = 0, outputH = 0;
+        SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+        std::printf(",\"output\":\"%dx%d\"}\n", outputW, outputH);
         std::fflush(stdout);
         return 0;
     }
@@ -365,8 +372,9 @@ int main(int argc, char** argv) {
     if (!libraries.ok()) return fail("cannot start SDL", libraries.error().c_str());
     // The window the game makes, on the desktop and in the browser alike.
     sdl::askForColourOnlyWindow();
-    SDL_Window* window = SDL_CreateWindow("wbpeer", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, o.width, o.height,
-                                          o.renderer == "software" ? 0 : SDL_WINDOW_OPENGL);
+    SDL_Window* window = SDL_CreateWindow(
+        "wbpeer", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, o.width, o.height,
+        (o.renderer == "software" ? 0 : SDL_WINDOW_OPENGL) | (o.highDpi ? SDL_WINDOW_ALLOW_HIGHDPI : 0));
     if (!window) return fail("no window", SDL_GetError());
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
     if (!renderer) return fail("no renderer", SDL_GetError());

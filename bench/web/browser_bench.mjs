@@ -8,7 +8,9 @@
 //          the program compiled with its files unpacked), and
 //          every file body downloaded, before that frame and once the service
 //          worker has cached the game.
-// Usage: node browser_bench.mjs peer --site DIR --gl llvmpipe|swiftshader --size WxH -- WBPEER-ARGS...
+// Usage: node browser_bench.mjs peer --site DIR --gl llvmpipe|swiftshader --size WxH [--ratio R] [--paced]
+//                                   -- WBPEER-ARGS...
+//        (--ratio: the page's pixel ratio; --paced: frames held to the display's 60 Hz)
 //        node browser_bench.mjs start --site DIR --gl llvmpipe|swiftshader --size WxH
 import { launchChromium, startServer, webglRenderer } from "../../tests/web/chromium.mjs";
 
@@ -18,18 +20,20 @@ const own = split < 0 ? rest : rest.slice(0, split);
 const passed = split < 0 ? [] : rest.slice(split + 1);
 const options = Object.fromEntries(own.flatMap((a, i) => (a.startsWith("--") ? [[a.slice(2), own[i + 1]]] : [])));
 const [width, height] = (options.size || "1096x640").split("x").map(Number);
+const paced = own.includes("--paced");
 const RUN_TIMEOUT_MS = 900000;
 
 async function peer(browser, url) {
   const page = await browser.newPage();
-  await page.setViewport({ width, height, deviceScaleFactor: 1 });
+  await page.setViewport({ width, height, deviceScaleFactor: Number(options.ratio || 1) });
   const args = [...passed, "--size", `${width}x${height}`].join(" ");
   await page.goto(`${url}?args=${encodeURIComponent(args)}`);
   await page.waitForFunction(() => window.wbpeer.status !== null, { timeout: RUN_TIMEOUT_MS, polling: 200 });
   const { lines, errors, status } = await page.evaluate(() => window.wbpeer);
   const result = lines.find((line) => line.startsWith("{"));
   if (status !== 0 || !result) throw new Error(`wbpeer ${args}: exit status ${status}, no result\n${errors.join("\n")}`);
-  return { ...JSON.parse(result), webgl: await webglRenderer(page), browser: await browser.version() };
+  const cap = await page.evaluate(() => window.wbCanvasRatio && window.wbCanvasRatio.mostPixels);
+  return { ...JSON.parse(result), canvas_cap: cap, webgl: await webglRenderer(page), browser: await browser.version() };
 }
 
 // Marks when the loader has the program compiled and its files unpacked (the
@@ -99,8 +103,8 @@ if (!runs[mode]) {
   process.exit(2);
 }
 const { server, url, sent } = await startServer(options.site, { countBytes: mode === "start" });
-// Frames as fast as they are drawn, as the desktop rows run with vsync off.
-const { browser, close } = await launchChromium({ gl: options.gl, unpaced: true });
+// Frames as fast as they are drawn, as the desktop rows run with vsync off, unless paced.
+const { browser, close } = await launchChromium({ gl: options.gl, unpaced: !paced });
 let status = 0;
 try {
   console.log(JSON.stringify(await runs[mode](browser, url, sent)));

@@ -33,6 +33,16 @@ void browserFrame() {
     }
 }
 
+// One edge of what the page keeps the game's design area clear of (0 left,
+// 1 top, 2 right, 3 bottom), in the canvas's pixels: page.js measures it in
+// the page's pixels.
+EM_JS(float, keptClear, (int side, int canvasPixelsWide), {
+    const clear = Module.keepClear;
+    const canvas = Module.canvas;
+    if (!clear || !canvas || !canvas.clientWidth) return 0;
+    return [ clear.left, clear.top, clear.right, clear.bottom ][side] * canvasPixelsWide / canvas.clientWidth;
+});
+
 PageRequests& pageRequests() {
     static PageRequests requests;
     return requests;
@@ -84,6 +94,10 @@ void driveFrames(std::function<FramePace()> frame) {
 }
 
 store::FileOps& saveFileOps() { return web::browserSaveOps(); }
+
+engine::Insets keepClearInsets(int outputW, int) {
+    return {keptClear(0, outputW), keptClear(1, outputW), keptClear(2, outputW), keptClear(3, outputW)};
+}
 
 bool savesOnAWriterThread() { return false; }
 

@@ -1,11 +1,16 @@
 // What the browser test (and a timing run in a browser) reads from the running
 // game: its game time, its running scene, where a named node is on the design
-// canvas, and a number kept in the save.
+// canvas, how near the screen's edges its tappable items come, and a number
+// kept in the save.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <emscripten.h>
 
+#include "engine/menu.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
 #include "engine/services.h"
@@ -29,9 +34,50 @@ engine::Vec2 centreOf(const engine::Node& node) {
     return node.sceneTransform().apply({size.width / 2, size.height / 2});
 }
 
+// The box (output pixels, y down) of every shown item of the running scene
+// that a touch would press.
+void tappableBoxes(const engine::Node& node, std::vector<std::array<float, 4>>& boxes) {
+    if (!node.visible()) return;
+    const auto* item = dynamic_cast<const engine::MenuItem*>(&node);
+    if (item && item->takesTouches()) {
+        const engine::ScreenFit& fit = engine::runtime().screenFit();
+        const engine::Affine toScene = node.sceneTransform();
+        const engine::Size size = node.contentSize();
+        const float designHeight = fit.design().height;
+        std::array<float, 4> box{1e30f, 1e30f, -1e30f, -1e30f};
+        for (engine::Vec2 corner : {engine::Vec2{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}}) {
+            const engine::Vec2 p = toScene.apply(corner);
+            const engine::Vec2 out = fit.toOutput({p.x, designHeight - p.y});
+            box = {std::min(box[0], out.x), std::min(box[1], out.y), std::max(box[2], out.x), std::max(box[3], out.y)};
+        }
+        boxes.push_back(box);
+    }
+    for (const auto& child : node.children()) tappableBoxes(*child, boxes);
+}
+
 }  // namespace
 
 extern "C" {
+
+// How near the canvas's edges the running scene's tappable items come, in
+// the canvas's pixels: the least distance from the left (side 0), top (1),
+// right (2) or bottom (3) edge of any of them; NaN when there is none.
+EMSCRIPTEN_KEEPALIVE float wbTappableMargin(int side) {
+    engine::Scene* scene = engine::runtime().stage().running();
+    if (!scene) return NAN;
+    std::vector<std::array<float, 4>> boxes;
+    tappableBoxes(*scene, boxes);
+    const engine::Size output = engine::runtime().screenFit().output();
+    float least = NAN;
+    for (const auto& b : boxes) {
+        const float margin = side == 0   ? b[0]
+                             : side == 1 ? b[1]
+                             : side == 2 ? output.width - b[2]
+                                         : output.height - b[3];
+        least = std::isnan(least) ? margin : std::min(least, margin);
+    }
+    return least;
+}
 
 // Game time in seconds: fixed steps run times 1/60 s.
 EMSCRIPTEN_KEEPALIVE double wbGameTime() { return engine::runtime().time(); }
@@ -53,6 +99,17 @@ EMSCRIPTEN_KEEPALIVE float wbNodeX(const char* name) {
 EMSCRIPTEN_KEEPALIVE float wbNodeY(const char* name) {
     const engine::Node* node = shownNode(name);
     return node ? centreOf(*node).y : NAN;
+}
+
+// Where a design point (origin bottom-left) is on the canvas, in the canvas's
+// pixels from its top-left corner, as the game last drew.
+EMSCRIPTEN_KEEPALIVE float wbCanvasX(float x, float y) {
+    const engine::ScreenFit& fit = engine::runtime().screenFit();
+    return fit.toOutput({x, fit.design().height - y}).x;
+}
+EMSCRIPTEN_KEEPALIVE float wbCanvasY(float x, float y) {
+    const engine::ScreenFit& fit = engine::runtime().screenFit();
+    return fit.toOutput({x, fit.design().height - y}).y;
 }
 
 // The number kept in the save under `key`, or `fallback`.

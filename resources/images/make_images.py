@@ -5,7 +5,8 @@
 each picture's template, writes the SVG beside the output (for inspection) and
 rasterises it with rsvg-convert (JPEG pictures are encoded from that PNG); with
 `--trim WBTRIM` each PNG is then trimmed of its clear margins by wbtrim, which
-records the full size and how to draw it in the file.
+records the full size and how to draw it in the file. `--scale 2` draws the
+pictures at twice their size from the same SVG, for dense screens.
 """
 import argparse
 import pathlib
@@ -15,14 +16,14 @@ import sys
 import catalog
 
 
-def build(name, out_dir, work_dir, rsvg, convert, trim):
+def build(name, out_dir, work_dir, rsvg, convert, trim, scale=1):
     picture = catalog.picture(name)
-    stem = name.rsplit(".", 1)[0]
+    stem = name.rsplit(".", 1)[0] + ("" if scale == 1 else f"@{scale}x")
     svg_path = work_dir / (stem + ".svg")
     svg_path.write_text(picture.svg(), encoding="utf-8")
     png_path = out_dir / name if name.endswith(".png") else work_dir / (stem + ".png")
     tmp_path = png_path.with_name(png_path.name + ".part")
-    subprocess.run([rsvg, "-w", str(picture.width), "-h", str(picture.height),
+    subprocess.run([rsvg, "-w", str(picture.width * scale), "-h", str(picture.height * scale),
                     "-f", "png", "-o", str(tmp_path), str(svg_path)], check=True)
     if trim and name.endswith(".png"):
         trimmed = png_path.with_name(png_path.name + ".trim")
@@ -48,6 +49,7 @@ def main():
     parser.add_argument("--rsvg", default="rsvg-convert")
     parser.add_argument("--convert", default="convert")
     parser.add_argument("--trim", default=None, help="wbtrim, to trim each PNG (default: stored whole)")
+    parser.add_argument("--scale", type=int, default=1, help="pixels per unit of the picture's size")
     args = parser.parse_args()
     if args.list:
         for name in catalog.names():
@@ -57,7 +59,7 @@ def main():
     args.out.mkdir(parents=True, exist_ok=True)
     work.mkdir(parents=True, exist_ok=True)
     for name in args.build:
-        build(name, args.out, work, args.rsvg, args.convert, args.trim)
+        build(name, args.out, work, args.rsvg, args.convert, args.trim, args.scale)
     return 0
 
 

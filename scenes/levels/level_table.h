@@ -79,3 +79,15 @@ inline constexpr std::array<LevelParams, 9> kLevelTable{{
     // After the last level the map starts again from the first.
     level_table_detail::later(9, "Play10", 100, 0.8, 5.3f, level_table_detail::kSwimLevels8And9, 0),
 }};
+
+// Catches a level's goal asks for: its catch step added up, as the level adds
+// it, until the goal bar is full.
+constexpr int catchesToWin(const LevelParams& p) {
+    float score = 0;
+    int n = 0;
+    while (score < 100 && n < 1000) {
+        score += p.catchStep;
+        ++n;
+    }
+    return n;
+}

@@ -54,6 +54,25 @@ TEST(NumberText, SizeIsTwoWholeNumbersFromOneTo16384) {
     }
 }
 
+TEST(NumberText, AScreenIsASizeInPointsAtAPixelRatio) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"844x390@3", true, 2532, 1170},  {"1024x768@2", true, 2048, 1536}, {"1096x640", true, 1096, 640},
+        {"800x450@1.5", true, 1200, 675}, {"844x390@0.5", false, 0, 0},     {"844x390@", false, 0, 0},
+        {"844x390@9", false, 0, 0},       {"8000x8000@3", false, 0, 0},     {"@3", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        int width = 7, height = 8;
+        EXPECT_EQ(engine::parseScreenSize(c.text, width, height), c.ok) << c.text;
+        EXPECT_EQ(width, c.ok ? c.width : 7) << c.text;
+        EXPECT_EQ(height, c.ok ? c.height : 8) << c.text;
+    }
+}
+
 }  // namespace
 
 TEST(NumberText, ShortestTextReadsBackAsTheSameFloat) {

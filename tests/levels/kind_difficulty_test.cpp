@@ -16,17 +16,6 @@ using kind_difficulty::kKindestStep;
 
 namespace {
 
-// Catches a level's goal asks for, added up as the level adds them.
-int catchesToWin(const LevelParams& p) {
-    float score = 0;
-    int n = 0;
-    while (score < 100 && n < 1000) {
-        score += p.catchStep;
-        ++n;
-    }
-    return n;
-}
-
 // The tick on which a level short of its goal fails.
 int playSeconds(const LevelParams& p) {
     if (p.clockRule == ClockRule::Seconds) return p.secondsLeft;

@@ -16,8 +16,7 @@
 #include "engine/sprite.h"
 #include "platform/sdl/render/solid_rect.h"
 #include "support/picture_fixture.h"
-#include "trim/picture_trim.h"
-#include "trim/png_file.h"
+#include "support/trimmed_png.h"
 
 using namespace engine;
 
@@ -62,11 +61,7 @@ protected:
 
     void writeTrimmed(const std::string& name, int w, int h, const std::function<SDL_Color(int, int)>& paint) {
         writePng(name, w, h, paint);
-        std::string error;
-        auto full = trim::readPng(assets / name, error);
-        ASSERT_TRUE(full) << error;
-        const trim::Trimmed t = trim::trimPicture(full->pixels);
-        ASSERT_TRUE(trim::writePng(assets / name, t.pixels, &t.layout, error)) << error;
+        testing_support::trimInPlace(assets / name);
     }
 
     void stageLevel(float stripShift) {

@@ -77,10 +77,9 @@ protected:
     }
 
     // The canvas pixel under a design point (y up, as the engine measures).
-    static SDL_Color atDesign(const sdl::SoftwareCanvas& c, engine::Vec2 p) {
-        int x = static_cast<int>(p.x * c.width() / 1096.0f);
-        int y = static_cast<int>((640 - p.y) * c.height() / 640.0f);
-        return c.pixel(x, y);
+    static SDL_Color atDesign(sdl::SoftwareCanvas& c, engine::Vec2 p) {
+        const engine::Vec2 at = c.sceneRenderer()->fit().toOutput({p.x, 640 - p.y});
+        return c.pixel(static_cast<int>(at.x), static_cast<int>(at.y));
     }
 
     sdl::SdlLibraries libraries;

@@ -102,10 +102,12 @@ class Player {
   async untilGameTime(seconds) { await this.waitUntil(`game time ${seconds}`, async () => (await this.gameTime()) >= seconds); }
   async waitGame(seconds) { await this.untilGameTime((await this.gameTime()) + seconds); }
   async untilScene(name) { await this.waitUntil(`scene ${name}`, async () => (await this.scene()) === name); }
-  // Design units (origin bottom left) to page pixels.
+  // Design units (origin bottom left) to page pixels, where the game draws them.
   async toPage(x, y) {
-    const size = await this.page.evaluate(() => [innerWidth, innerHeight]);
-    return [x / 1096 * size[0], (1 - y / 640) * size[1]];
+    return this.page.evaluate((dx, dy) => {
+      const canvas = Module.canvas, perPixel = canvas.clientWidth / canvas.width;
+      return [Module._wbCanvasX(dx, dy) * perPixel, Module._wbCanvasY(dx, dy) * perPixel];
+    }, x, y);
   }
   async tap(x, y) {
     const [px, py] = await this.toPage(x, y);
@@ -325,6 +327,45 @@ async function desktop(browser, url) {
   await page.close();
 }
 
+// A phone held sideways with its notch (47 px of safe-area inset) on the left,
+// then on the right: on the title, whose buttons sit nearest the edges, no
+// item a touch would press lies inside the inset. And a dense phone's canvas
+// keeps within the page's cap on its pixels.
+const NOTCH = 47;
+async function notchedPhone(browser, url) {
+  const errors = [];
+  const page = await openPage(browser, url, { width: 844, height: 390, isMobile: true, hasTouch: true, deviceScaleFactor: 3 }, errors);
+  const cdp = await page.createCDPSession();
+  const player = new Player(page, true);
+  const nearest = (side) => page.evaluate((s) => Module._wbTappableMargin(s) * Module.canvas.clientWidth / Module.canvas.width, side);
+  // A phone far from the design's shape (margins beside it anyway), and a
+  // screen of nearly its shape, where only the inset makes room.
+  const screens = [[844, 390, 3], [960, 560, 2]];
+  for (const [[width, height, ratio], [side, name, insets]] of screens.flatMap((v) =>
+    [[v, [0, "left", { left: NOTCH }]], [v, [2, "right", { right: NOTCH }]]])) {
+    await page.setViewport({ width, height, isMobile: true, hasTouch: true, deviceScaleFactor: ratio });
+    await cdp.send("Emulation.setSafeAreaInsetsOverride", { insets });
+    await page.reload();
+    await player.started();
+    const inset = await page.evaluate(() => parseFloat(getComputedStyle(document.getElementById("safe-area")).paddingLeft) +
+                                           parseFloat(getComputedStyle(document.getElementById("safe-area")).paddingRight));
+    check(`notched ${width}x${height} (${name}): the page reads the safe area`, inset === NOTCH, `${inset} px`);
+    await player.untilGameTime(4.0);
+    // The frames after a resize have the new fit; a moment later the probe reads it.
+    await player.waitGame(0.2);
+    const title = await nearest(side);
+    check(`notched ${width}x${height} (${name}): nothing tappable on the title under the notch`, title >= NOTCH, `nearest item ${title.toFixed(1)} px from the ${name} edge`);
+  }
+  await page.setViewport({ width: 844, height: 390, isMobile: true, hasTouch: true, deviceScaleFactor: 3 });
+  await page.reload();
+  await player.started();
+  const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height, wbCanvasRatio.mostPixels]);
+  check("dense phone: the canvas's backing store keeps within the cap", canvas[0] * canvas[1] <= canvas[2] * 1.01,
+        `${canvas[0]}x${canvas[1]}, cap ${canvas[2]} pixels`);
+  check("notched phone: no console errors", errors.length === 0, errors.slice(0, 3).join(" | "));
+  await page.close();
+}
+
 // A phone held upright shows the "turn me sideways" picture over the game.
 async function portrait(browser, url) {
   const errors = [];
@@ -354,6 +395,7 @@ const scenarios = {
   quit: () => quitStaysOnPage({ browser, url, openPage, Player, check, out: args.out }),
   desktop: () => desktop(browser, url),
   portrait: () => portrait(browser, url),
+  notch: () => notchedPhone(browser, url),  // before the phone's walk, which stops the server
   phone: () => phone(browser, url, server),  // last: it stops the server
 };
 try {

@@ -21,8 +21,13 @@ export async function firstTouch({ browser, url, check }) {
   await until("the title", "window.Module && Module.calledRun && Module._wbGameTime() >= 4", 60000);
   const audioState = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'";
   const before = await read(`[navigator.userActivation.hasBeenActive, ${audioState}]`);
-  const [x, y] = await read(`[Module.ccall("wbNodeX", "number", ["string"], ["playButton"]) / 1096 * innerWidth,
-                               (1 - Module.ccall("wbNodeY", "number", ["string"], ["playButton"]) / 640) * innerHeight]`);
+  // The play button's centre on the page, through the game's own fit of its design to the canvas.
+  const [x, y] = await read(`(() => {
+    const dx = Module.ccall("wbNodeX", "number", ["string"], ["playButton"]);
+    const dy = Module.ccall("wbNodeY", "number", ["string"], ["playButton"]);
+    const perPixel = Module.canvas.clientWidth / Module.canvas.width;
+    return [Module._wbCanvasX(dx, dy) * perPixel, Module._wbCanvasY(dx, dy) * perPixel];
+  })()`);
   await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y, id: 1 }] });
   await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
   const running = await until("the sound", `(${audioState}) === "running"`, 3000);

@@ -106,7 +106,7 @@ export async function lostPictures({ browser, url, openPage, Player, check, out 
   await page.evaluate(() => { window.__wbLose = Module.ctx.getExtension("WEBGL_lose_context"); window.__wbLose.loseContext(); });
   await page.waitForFunction(() => document.getElementById("goodbye").classList.contains("shown"), { timeout: 5000 });
   const paused = await player.gameTime();
-  await page.mouse.click(968, 540);  // where the boat scene's next button is
+  await player.tap(968, 540);  // the boat scene's next button
   await new Promise((r) => setTimeout(r, 500));
   check("a lost context: the game pauses behind a picture and takes no tap",
         (await player.gameTime()) === paused && (await player.scene()) === "Play1");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/node.h"
+#include "level_bot/bot_support.h"
 #include "level_bot/cast_timing.h"
 #include "platform/headless/headless_game.h"
 #include "scenes/levels/fishing_level.h"
@@ -31,7 +32,7 @@ constexpr int kMostFramesAnAttempt = 400 * kFramesPerSecond;
 
 class Child {
 public:
-    Child(int level, unsigned seed) : game_(whiskerbayGame(), options(seed)), hand_(seed) {
+    Child(int level, unsigned seed) : game_(whiskerbayGame(), bot_support::unlaunchedGame(seed)), hand_(seed) {
         play_.level = level;
         play_.seed = seed;
         // The map stands before this level, as it does when a child gets here.
@@ -50,13 +51,6 @@ public:
     }
 
 private:
-    static headless::HeadlessGame::Options options(unsigned seed) {
-        headless::HeadlessGame::Options o;
-        o.launch = false;
-        o.seed = seed;
-        return o;
-    }
-
     Attempt attempt() {
         for (int i = 0; i < kFishCount; ++i) fish_[i] = game_.node("fish[" + std::to_string(i) + "]");
         segment_ = game_.node("lineSegments[1]");

@@ -10,17 +10,10 @@
 #include <utility>
 
 #include "child_bot.h"
+#include "level_bot/bot_support.h"
 #include "scenes/levels/level_table.h"
 
 namespace {
-
-std::pair<int, int> range(const std::string& text) {
-    std::size_t dash = text.find('-');
-    int first = std::stoi(text.substr(0, dash));
-    int last = dash == std::string::npos ? first : std::stoi(text.substr(dash + 1));
-    if (first > last) throw std::invalid_argument(text);
-    return {first, last};
-}
 
 // The attempts a child may need at most: the first levels are won at once or
 // nearly, and no level takes more than four tries.
@@ -37,8 +30,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         try {
-            if (a == "--levels" && i + 1 < argc) levels = range(argv[++i]);
-            else if (a == "--seeds" && i + 1 < argc) seeds = range(argv[++i]);
+            if (a == "--levels" && i + 1 < argc) levels = bot_support::parseRange(argv[++i]);
+            else if (a == "--seeds" && i + 1 < argc) seeds = bot_support::parseRange(argv[++i]);
             else if (a == "--verbose") verbose = true;
             else throw std::invalid_argument(a);
             if (levels.first < 1 || levels.second > static_cast<int>(kLevelTable.size()) || seeds.first < 0)

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "bot_support.h"
 #include "cast_timing.h"
 #include "engine/node.h"
 #include "engine/scene.h"
@@ -116,7 +117,7 @@ struct Plan {
 class Player {
 public:
     Player(int level, unsigned seed, bool keepGoal, float aimStep)
-        : params_(kLevelTable[level - 1]), game_(whiskerbayGame(), options(seed)), grid_{aimStep} {
+        : params_(kLevelTable[level - 1]), game_(whiskerbayGame(), bot_support::unlaunchedGame(seed)), grid_{aimStep} {
         if (!keepGoal) params_.catchStep = 0;
         game_.runtime().stage().runFirst(engine::makeScene<FishingLevel>(params_));
         opened_ = game_.runtime().frameNumber();
@@ -151,13 +152,6 @@ public:
     }
 
 private:
-    static headless::HeadlessGame::Options options(unsigned seed) {
-        headless::HeadlessGame::Options o;
-        o.launch = false;
-        o.seed = seed;
-        return o;
-    }
-
     int now() { return static_cast<int>(game_.runtime().frameNumber() - opened_); }
 
     bool ended() {

@@ -14,29 +14,11 @@
 #include <string>
 #include <utility>
 
+#include "bot_support.h"
 #include "level_bot.h"
 #include "scenes/levels/level_table.h"
 
 namespace {
-
-std::pair<int, int> range(const std::string& text) {
-    std::size_t dash = text.find('-');
-    int first = std::stoi(text.substr(0, dash));
-    int last = dash == std::string::npos ? first : std::stoi(text.substr(dash + 1));
-    if (first > last) throw std::invalid_argument(text);
-    return {first, last};
-}
-
-// Catches the level asks for: its catch step added up as the level adds it.
-int catchesToWin(const LevelParams& p) {
-    float score = 0;
-    int n = 0;
-    while (score < 100 && n < 1000) {
-        score += p.catchStep;
-        ++n;
-    }
-    return n;
-}
 
 // How finely the bot's taps are placed, in design units. Catching one fish
 // rather than another changes the rest of the level, so the aims end up apart.
@@ -54,8 +36,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         try {
-            if (a == "--levels" && i + 1 < argc) levels = range(argv[++i]);
-            else if (a == "--seeds" && i + 1 < argc) seeds = range(argv[++i]);
+            if (a == "--levels" && i + 1 < argc) levels = bot_support::parseRange(argv[++i]);
+            else if (a == "--seeds" && i + 1 < argc) seeds = bot_support::parseRange(argv[++i]);
             else if (a == "--measure") measure = true;
             else if (a == "--verbose") verbose = true;
             else throw std::invalid_argument(a);

@@ -2,7 +2,9 @@
 """Packs the web site from a web build, ready for any static host:
 - the game's assets in two packs: the files the splash and the title need
   (platform/web/first_files.txt), fetched with the program, and the rest,
-  fetched while the title plays;
+  fetched while the title plays; and the dense set (every picture at twice its
+  size) in a third, fetched only by a page on a dense screen, so neither the
+  service worker's cache nor a first visit's budget counts it;
 - every file but the page (index.html) and the service worker named by its
   content (name.DIGEST.ext), so a page only ever loads the files of its own
   build, whatever build a server or a cache holds by then;
@@ -136,14 +138,14 @@ def manifest(icons: dict) -> bytes:
     }, indent=2) + "\n").encode()
 
 
-def service_worker(template: str, site: Site) -> bytes:
-    files = sorted(site.files)
+def service_worker(template: str, site: Site, left_out: set[str]) -> bytes:
+    files = sorted(set(site.files) - left_out)
     build = digest_of(b"".join(name.encode() + b"\0" for name in files))
     text = template.replace("@BUILD@", build).replace("@FILES@", json.dumps(["./"] + files))
     return text.encode()
 
 
-def size_report(site: Site, out: pathlib.Path, before_start: list[str]) -> tuple[str, int, int]:
+def size_report(site: Site, out: pathlib.Path, before_start: list[str], only_dense: set[str]) -> tuple[str, int, int]:
     def sizes(name: str) -> tuple[int, int, int]:
         return ((out / name).stat().st_size, (out / f"{name}.gz").stat().st_size,
                 (out / f"{name}.br").stat().st_size)
@@ -151,11 +153,13 @@ def size_report(site: Site, out: pathlib.Path, before_start: list[str]) -> tuple
     rows = {name: sizes(name) for name in sorted(site.files)}
     lines = [f"{'file':34} {'bytes':>10} {'gzip':>10} {'brotli':>10}"]
     lines += [f"{name:34} {raw:>10} {gz:>10} {br:>10}" for name, (raw, gz, br) in rows.items()]
-    for label, names in (("before the game starts", before_start), ("first visit", list(rows))):
+    visit = [n for n in rows if n not in only_dense]
+    for label, names in (("before the game starts", before_start), ("first visit", visit),
+                         ("dense screens' pictures", sorted(only_dense))):
         lines.append(f"{label:34} {sum(rows[n][0] for n in names):>10} {sum(rows[n][1] for n in names):>10} "
                      f"{sum(rows[n][2] for n in names):>10}")
     wasm = next(gz for name, (_, gz, _) in rows.items() if name.endswith(".wasm"))
-    return "\n".join(lines) + "\n", wasm, sum(gz for _, gz, _ in rows.values())
+    return "\n".join(lines) + "\n", wasm, sum(rows[n][1] for n in visit)
 
 
 def main() -> int:
@@ -163,6 +167,8 @@ def main() -> int:
     parser.add_argument("--game", type=pathlib.Path, required=True, help="the web build folder")
     parser.add_argument("--assets", type=pathlib.Path, required=True, help="the assets made for the browser")
     parser.add_argument("--first", type=pathlib.Path, required=True, help="the first files' name patterns")
+    parser.add_argument("--dense-assets", type=pathlib.Path, required=True,
+                        help="the dense set of pictures made for the browser")
     parser.add_argument("--page", type=pathlib.Path, required=True, help="the page's sources")
     parser.add_argument("--icon", type=pathlib.Path, required=True)
     parser.add_argument("--out", type=pathlib.Path, required=True)
@@ -177,25 +183,30 @@ def main() -> int:
     for label, names in (("first", first), ("later", later)):
         content, index = pack(args.assets, names)
         packs.append({"url": site.add(f"{label}.pack", content), "files": index})
+    dense_names = sorted(p.name for p in args.dense_assets.iterdir() if p.is_file() and not p.name.startswith("."))
+    content, index = pack(args.dense_assets, dense_names)
+    dense = {"url": site.add("dense.pack", content), "files": [[f"2x/{name}", size] for name, size in index]}
     game = {name: site.add(name, (args.game / name).read_bytes()) for name in ("whiskerbay.js", "whiskerbay.wasm")}
-    page = {name: site.add(name, (args.page / name).read_bytes()) for name in ("page.js", "page.css")}
+    page = {name: site.add(name, (args.page / name).read_bytes())
+            for name in ("canvas_ratio.js", "page.js", "page.css")}
     icons = add_icons(site, args.icon)
     manifest_name = site.add("manifest.webmanifest", manifest(icons))
 
-    build = {"wasm": game["whiskerbay.wasm"], "packs": packs}
+    build = {"wasm": game["whiskerbay.wasm"], "packs": packs, "dense": dense}
     html = (args.page / "index.html").read_text()
     for key, value in {"@PAGE_CSS@": page["page.css"], "@PAGE_JS@": page["page.js"],
+                       "@CANVAS_RATIO_JS@": page["canvas_ratio.js"],
                        "@GAME_JS@": game["whiskerbay.js"], "@MANIFEST@": manifest_name,
                        "@ICON@": icons["icon-192"], "@APPLE_ICON@": icons["apple"],
                        "@BUILD_JSON@": json.dumps(build, separators=(",", ":"))}.items():
         html = html.replace(key, value)
     site.add("index.html", html.encode())
-    site.add("sw.js", service_worker((args.page / "sw.js").read_text(), site))
+    site.add("sw.js", service_worker((args.page / "sw.js").read_text(), site, {dense["url"]}))
     site.write(args.out)
 
-    before_start = ["index.html", page["page.js"], page["page.css"], game["whiskerbay.js"],
+    before_start = ["index.html", page["canvas_ratio.js"], page["page.js"], page["page.css"], game["whiskerbay.js"],
                     game["whiskerbay.wasm"], packs[0]["url"]]
-    report, wasm, total = size_report(site, args.out, before_start)
+    report, wasm, total = size_report(site, args.out, before_start, {dense["url"]})
     (args.out / "sizes.txt").write_text(report)
     print(report, end="")
     if wasm > WASM_BUDGET or total > FIRST_VISIT_BUDGET:

@@ -130,6 +130,8 @@ private:
     void touch(const Touch& t);
     void draw();
     bool captureDue() const { return captureFrame_ && runtime_->frameNumber() >= *captureFrame_; }
+    // Draws the stage into the window's renderer, clear of what the platform keeps clear.
+    void drawStage();
     // Draws the frame and saves what the window shows to the capture file.
     void capture();
     // A command for the recording, at the frame the game has reached.
@@ -252,7 +254,7 @@ void DesktopGame::handle(const SDL_Event& e) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
-        if (auto t = pointer_.touch(e, runtime_->designSize(), window_->size())) touch(*t);
+        if (auto t = pointer_.touch(e, scenes_->fit(), window_->size())) touch(*t);
         break;
     case SDL_RENDER_TARGETS_RESET: scenes_->targetsLost(); break;
     case SDL_RENDER_DEVICE_RESET: scenes_->deviceLost(); break;
@@ -263,8 +265,16 @@ void DesktopGame::handle(const SDL_Event& e) {
     }
 }
 
-void DesktopGame::draw() {
+void DesktopGame::drawStage() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(window_->renderer(), &w, &h);
+    scenes_->setKeepClear(keepClearInsets(w, h));
     scenes_->drawStage(runtime_->stage());
+    runtime_->setScreenFit(scenes_->fit());
+}
+
+void DesktopGame::draw() {
+    drawStage();
     SDL_RenderPresent(window_->renderer());
     scenes_->finishFrame();
     // Opening the audio device takes tens of milliseconds; the first picture
@@ -312,7 +322,7 @@ void DesktopGame::show(std::shared_ptr<Window> window) {
 }
 
 void DesktopGame::capture() {
-    scenes_->drawStage(runtime_->stage());
+    drawStage();
     std::string error;
     const bool saved = window_->saveShown(captureFile_, error);
     if (!saved)

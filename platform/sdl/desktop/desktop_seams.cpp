@@ -22,6 +22,8 @@ void driveFrames(std::function<FramePace()> frame) {
 
 store::FileOps& saveFileOps() { return store::FileOps::posix(); }
 
+engine::Insets keepClearInsets(int, int) { return {}; }
+
 bool savesOnAWriterThread() { return true; }
 
 bool openLink(const std::string& url, std::string& error) {

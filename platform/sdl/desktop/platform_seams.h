@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/screen_fit.h"
+
 namespace store {
 class FileOps;
 }
@@ -30,6 +32,11 @@ store::FileOps& saveFileOps();
 // never waits for the disk) or stay on the frame's (the browser's, whose
 // files live in memory and reach IndexedDB on their own, without threads).
 bool savesOnAWriterThread();
+
+// Output pixels at each edge of a `outputW` x `outputH` drawable that the
+// game keeps its design area clear of: none on the desktop; in a browser the
+// page's safe area (a notch, rounded corners) and what its toolbars cover.
+engine::Insets keepClearInsets(int outputW, int outputH);
 
 // Opens a link outside the game; false and `error` when it could not.
 bool openLink(const std::string& url, std::string& error);

@@ -5,9 +5,13 @@
 namespace sdl {
 namespace {
 
-engine::Vec2 fromWindow(int x, int y, engine::Size design, SDL_Point window) {
-    return {x * design.width / std::max(window.x, 1),
-            design.height * (1 - static_cast<float>(y) / std::max(window.y, 1))};
+// The design point under a place on the window, given as shares of its width and height.
+engine::Vec2 atShare(float x, float y, const engine::ScreenFit& fit) {
+    return fit.designPointAt({x * fit.output().width, y * fit.output().height});
+}
+
+engine::Vec2 fromWindow(int x, int y, const engine::ScreenFit& fit, SDL_Point window) {
+    return atShare(static_cast<float>(x) / std::max(window.x, 1), static_cast<float>(y) / std::max(window.y, 1), fit);
 }
 
 }  // namespace
@@ -21,7 +25,7 @@ const char* touchPhaseWord(TouchPhase phase) {
     return "";
 }
 
-std::optional<Touch> PointerInput::touch(const SDL_Event& e, engine::Size design, SDL_Point window) {
+std::optional<Touch> PointerInput::touch(const SDL_Event& e, const engine::ScreenFit& fit, SDL_Point window) {
     switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -29,15 +33,15 @@ std::optional<Touch> PointerInput::touch(const SDL_Event& e, engine::Size design
         if ((e.type == SDL_MOUSEBUTTONDOWN) == mouseHeld_) return {};
         mouseHeld_ = e.type == SDL_MOUSEBUTTONDOWN;
         return Touch{mouseHeld_ ? TouchPhase::Down : TouchPhase::Up,
-                     fromWindow(e.button.x, e.button.y, design, window)};
+                     fromWindow(e.button.x, e.button.y, fit, window)};
     case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseHeld_) return {};
-        return Touch{TouchPhase::Move, fromWindow(e.motion.x, e.motion.y, design, window)};
+        return Touch{TouchPhase::Move, fromWindow(e.motion.x, e.motion.y, fit, window)};
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         const SDL_TouchFingerEvent& f = e.tfinger;
-        const engine::Vec2 at{f.x * design.width, (1 - f.y) * design.height};
+        const engine::Vec2 at = atShare(f.x, f.y, fit);
         if (e.type == SDL_FINGERDOWN && !finger_ && !mouseHeld_) {
             finger_ = f.fingerId;
             return Touch{TouchPhase::Down, at};

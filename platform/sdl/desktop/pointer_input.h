@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include "engine/geometry.h"
+#include "engine/screen_fit.h"
 
 namespace sdl {
 
@@ -24,9 +25,9 @@ struct Touch {
 
 class PointerInput {
 public:
-    // The touch `e` makes for a design area of `design` stretched over a
-    // window of `window` points; none when it makes no touch.
-    std::optional<Touch> touch(const SDL_Event& e, engine::Size design, SDL_Point window);
+    // The touch `e` makes on a window of `window` points whose drawable holds
+    // the design area where `fit` puts it; none when it makes no touch.
+    std::optional<Touch> touch(const SDL_Event& e, const engine::ScreenFit& fit, SDL_Point window);
 
 private:
     bool mouseHeld_ = false;

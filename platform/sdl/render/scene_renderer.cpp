@@ -18,6 +18,15 @@ static_assert(sizeof(SDL_Vertex) == sizeof(engine::Vertex) &&
                   offsetof(SDL_Vertex, tex_coord) == offsetof(engine::Vertex, u),
               "the draw list's vertex layout must match SDL_Vertex");
 
+namespace {
+// Output pixels per design unit from which pictures come from the dense set.
+constexpr float kDenseSetFrom = 1.41f;
+// Above and below the design, the margin shows only the thin band along the
+// edge, drawn this much taller: skies and sand change little there, whereas
+// a whole mirrored band would bring a second sun or the sea under the sand.
+constexpr float kMarginStretch = 24;
+}  // namespace
+
 void requestPictures(const engine::Scene& scene, PictureDecoder& decoder, const std::filesystem::path& assetDir) {
     engine::DrawList list(engine::designSize().height);
     scene.draw(list, engine::Affine{}, 1.0f);
@@ -39,6 +48,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontCache& fonts, std::file
     filter_ = q == "1" || q == "linear" ? SDL_ScaleModeLinear
               : q == "2" || q == "best" ? SDL_ScaleModeBest
                                         : SDL_ScaleModeNearest;
+    measureOutput();  // so fit() holds before the first frame
 }
 
 SceneRenderer::~SceneRenderer() { targetsLost(); }
@@ -58,18 +68,32 @@ void SceneRenderer::deviceLost() {
 void SceneRenderer::measureOutput() {
     if (SDL_GetRendererOutputSize(renderer_, &outputW_, &outputH_) != 0 || outputW_ <= 0 || outputH_ <= 0)
         outputW_ = outputH_ = 1;
-    const engine::Size design = engine::designSize();
-    scaleX_ = static_cast<float>(outputW_) / design.width;
-    scaleY_ = static_cast<float>(outputH_) / design.height;
+    fit_ = engine::ScreenFit(engine::designSize(), {static_cast<float>(outputW_), static_cast<float>(outputH_)},
+                             keepClear_);
+    const engine::Size design = fit_.design();
+    const engine::Vec2 topLeft = fit_.toOutput({0, 0});
+    const engine::Vec2 bottomRight = fit_.toOutput({design.width, design.height});
+    const auto x0 = static_cast<int>(std::lround(topLeft.x)), y0 = static_cast<int>(std::lround(topLeft.y));
+    designRect_ = {x0, y0, static_cast<int>(std::lround(bottomRight.x)) - x0,
+                   static_cast<int>(std::lround(bottomRight.y)) - y0};
+    // Between the two sets' sizes, the one the drawn size is nearer to by ratio.
+    textures_.useDenseSet(fit_.density() >= kDenseSetFrom);
 }
 
-void SceneRenderer::scaleVertices(const engine::Vertex* vertices, int vertexCount) {
+void SceneRenderer::scaleVertices(const engine::Vertex* vertices, int vertexCount, EdgeMirror mirror) {
     scaled_.resize(static_cast<std::size_t>(vertexCount));
     const unsigned level = brightness_;
     auto shade = [level](Uint8 c) { return level == 255 ? c : static_cast<Uint8>((c * level + 127) / 255); };
+    const engine::Size design = fit_.design();
+    const float edgeX = mirror.x < 0 ? 0 : design.width, edgeY = mirror.y < 0 ? 0 : design.height;
+    auto across = [](float at, float edge, int side, float stretch) {
+        return side ? edge - (at - edge) * stretch : at;
+    };
     for (int i = 0; i < vertexCount; ++i) {
         const engine::Vertex& v = vertices[i];
-        scaled_[i] = SDL_Vertex{{v.x * scaleX_, v.y * scaleY_}, {shade(v.r), shade(v.g), shade(v.b), v.a}, {v.u, v.v}};
+        const engine::Vec2 at = fit_.toOutput(
+            {across(v.x, edgeX, mirror.x, mirror.stretchX), across(v.y, edgeY, mirror.y, kMarginStretch)});
+        scaled_[i] = SDL_Vertex{{at.x, at.y}, {shade(v.r), shade(v.g), shade(v.b), v.a}, {v.u, v.v}};
     }
 }
 
@@ -334,12 +358,21 @@ void SceneRenderer::drawBatch(const engine::DrawBatch& b, const int* indices) {
     else submit(scaled_, indices, b.indexCount, texture, blendMode(b.blend));
 }
 
+void SceneRenderer::setClip(const SDL_Rect* clip) {
+    // The whole output is no clip at all (a clip costs the software rasteriser).
+    if (clip && clip->x <= 0 && clip->y <= 0 && clip->w >= outputW_ && clip->h >= outputH_) clip = nullptr;
+    SDL_RenderSetClipRect(renderer_, clip);
+}
+
 void SceneRenderer::drawList(const engine::DrawList& list) {
     const auto& v = list.vertices();
     const auto& idx = list.indices();
+    if (!fit_.fillsOutput()) drawMargins(list);
     scaleVertices(v.data(), static_cast<int>(v.size()));
     const bool cutting = fillSaving_ && cutCovered_ && !software_;
     if (cutting) findCovers(list);
+    // What lies outside the design area is not drawn: only the margins' backdrop shows there.
+    setClip(&designRect_);
     const auto& batches = list.batches();
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const int* indices = idx.data() + batches[i].firstIndex;
@@ -350,17 +383,145 @@ void SceneRenderer::drawList(const engine::DrawList& list) {
         }
         for (int k = 0; k < covers_.pieceCount(batch); ++k) {
             const PixelRect& p = covers_.pieces(batch)[k];
-            const SDL_Rect clip{p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0};
-            SDL_RenderSetClipRect(renderer_, &clip);
+            const SDL_Rect piece{p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0};
+            SDL_Rect clip;
+            if (!SDL_IntersectRect(&piece, &designRect_, &clip)) continue;
+            setClip(&clip);
             drawBatch(batches[i], indices);
         }
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        setClip(&designRect_);
+    }
+    setClip(nullptr);
+}
+
+namespace {
+
+struct Box {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    void add(float x, float y) {
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+};
+
+// Where a quad's picture has content (its stored pixels) in draw-list space.
+Box contentBox(const engine::Vertex* quad, const engine::PictureLayout* layout) {
+    Box box;
+    if (!layout || layout->fullWidth <= 0 || layout->fullHeight <= 0) {
+        for (int k = 0; k < 4; ++k) box.add(quad[k].x, quad[k].y);
+        return box;
+    }
+    const float u0 = quad[0].u, u1 = quad[1].u, v0 = quad[0].v, v1 = quad[3].v;
+    auto share = [](float at, float from, float to) {
+        return to == from ? 0.0f : std::clamp((at - from) / (to - from), 0.0f, 1.0f);
+    };
+    const float fw = static_cast<float>(layout->fullWidth), fh = static_cast<float>(layout->fullHeight);
+    const float us[2] = {share(static_cast<float>(layout->offsetX) / fw, u0, u1),
+                         share(static_cast<float>(layout->offsetX + layout->width) / fw, u0, u1)};
+    const float vs[2] = {share(static_cast<float>(layout->offsetY) / fh, v0, v1),
+                         share(static_cast<float>(layout->offsetY + layout->height) / fh, v0, v1)};
+    for (float s : us)
+        for (float t : vs)
+            box.add(quad[0].x + s * (quad[1].x - quad[0].x) + t * (quad[3].x - quad[0].x),
+                    quad[0].y + s * (quad[1].y - quad[0].y) + t * (quad[3].y - quad[0].y));
+    return box;
+}
+
+// Whether most of what a picture stores along its left and right sides is
+// opaque (a sky, the sea), rather than see-through (a shade).
+bool mostlyOpaqueAtItsSides(const engine::PictureLayout* layout) {
+    if (!layout) return true;
+    long long opaque = 0, all = 0;
+    for (const engine::PictureRect& r : layout->parts) {
+        if (r.x0 > 1 && r.x1 < layout->width - 1) continue;
+        const long long area = static_cast<long long>(r.x1 - r.x0) * (r.y1 - r.y0);
+        all += area;
+        if (r.opaque) opaque += area;
+    }
+    return 2 * opaque > all;
+}
+
+// Whether a quad (draw-list space) is backdrop that the margin across a
+// design edge continues: a picture as long as that edge whose content runs
+// the picture's whole length along it (a sky, a strip of sea, a popup's
+// shade, not an overlay holding a few things), and above or below the design
+// also reaches the picture's edge on that side (the sky above, sand below).
+bool continuesAcross(const engine::Vertex* quad, const engine::PictureLayout* layout, engine::Size design,
+                     EdgeMirror mirror) {
+    constexpr float kSlack = 1;
+    Box whole;
+    for (int k = 0; k < 4; ++k) whole.add(quad[k].x, quad[k].y);
+    const Box content = contentBox(quad, layout);
+    const bool spansAcross = content.x0 <= whole.x0 + kSlack && content.x1 >= whole.x1 - kSlack;
+    if (mirror.x && !(whole.y1 - whole.y0 >= design.height - kSlack && spansAcross)) return false;
+    if (mirror.y) {
+        const bool reaches = mirror.y < 0 ? content.y0 <= whole.y0 + kSlack : content.y1 >= whole.y1 - kSlack;
+        if (!(whole.x1 - whole.x0 >= design.width - kSlack && spansAcross && reaches)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void SceneRenderer::drawMargins(const engine::DrawList& list) {
+    const auto& v = list.vertices();
+    const auto& idx = list.indices();
+    const engine::Size design = fit_.design();
+    // Each margin takes in the pixel its edge passes through, which the
+    // design area may leave partly drawn.
+    const engine::Vec2 topLeft = fit_.toOutput({0, 0});
+    const engine::Vec2 bottomRight = fit_.toOutput({design.width, design.height});
+    auto inside = [](float at, int size) { return std::clamp(static_cast<int>(at), 0, size); };
+    const int columns[4] = {0, inside(std::ceil(topLeft.x), outputW_), inside(std::floor(bottomRight.x), outputW_),
+                            outputW_};
+    const int rows[4] = {0, inside(std::ceil(topLeft.y), outputH_), inside(std::floor(bottomRight.y), outputH_),
+                         outputH_};
+    for (int my = -1; my <= 1; ++my)
+        for (int mx = -1; mx <= 1; ++mx) {
+            const SDL_Rect cell{columns[mx + 1], rows[my + 1], columns[mx + 2] - columns[mx + 1],
+                                rows[my + 2] - rows[my + 1]};
+            if ((mx == 0 && my == 0) || cell.w <= 0 || cell.h <= 0) continue;
+            // The backdrop mirrored about the edge it continues across, so it
+            // meets itself there without a seam; see-through backdrops (a
+            // popup's shade with its panel in the same picture) only by the
+            // band along the edge, drawn wider, as above and below.
+            scaleVertices(v.data(), static_cast<int>(v.size()), EdgeMirror{mx, my, kMarginStretch});
+            banded_.swap(scaled_);
+            scaleVertices(v.data(), static_cast<int>(v.size()), EdgeMirror{mx, my, 1});
+            setClip(&cell);
+            for (const engine::DrawBatch& b : list.batches()) {
+                marginIndices_.clear();
+                textures_.get(b.texture);
+                const engine::PictureLayout* layout = textures_.layout(b.texture);
+                for (int q = 0; q + 5 < b.indexCount; q += 6) {
+                    const int* quad = idx.data() + b.firstIndex + q;
+                    if (continuesAcross(&v[static_cast<std::size_t>(quad[0])], layout, design, EdgeMirror{mx, my}))
+                        marginIndices_.insert(marginIndices_.end(), quad, quad + 6);
+                }
+                if (marginIndices_.empty()) continue;
+                engine::DrawBatch part = b;
+                part.indexCount = static_cast<int>(marginIndices_.size());
+                const bool banded = mx != 0 && !mostlyOpaqueAtItsSides(layout);
+                if (banded) banded_.swap(scaled_);
+                drawBatch(part, marginIndices_.data());
+                if (banded) banded_.swap(scaled_);
+            }
+        }
+    setClip(nullptr);
+}
+
+void SceneRenderer::sampleDesignAreaOfTarget() {
+    // A transition mesh's uv runs 0..1 over the design; the target holds the whole output.
+    const engine::Size design = fit_.design();
+    for (SDL_Vertex& v : scaled_) {
+        const engine::Vec2 at = fit_.toOutput({v.tex_coord.x * design.width, v.tex_coord.y * design.height});
+        v.tex_coord = {at.x / static_cast<float>(targetW_), at.y / static_cast<float>(targetH_)};
     }
 }
 
 void SceneRenderer::drawMesh(const Mesh& mesh, SDL_Texture* texture) {
     useFilter(texture, filter_);  // a render target may have been left sampling nearest
     scaleVertices(mesh.vertices.data(), static_cast<int>(mesh.vertices.size()));
+    if (texture) sampleDesignAreaOfTarget();
     submit(scaled_, mesh.indices.data(), static_cast<int>(mesh.indices.size()), texture, SDL_BLENDMODE_BLEND);
 }
 
@@ -430,6 +591,7 @@ void SceneRenderer::drawTiles(const Mesh& tiles, SDL_Texture* scene) {
     // one texel on one pixel, where nearest sampling is what linear filtering
     // gives. Runs of whole tiles and of shrunk ones go in the tiles' order.
     scaleVertices(tiles.vertices.data(), static_cast<int>(tiles.vertices.size()));
+    sampleDesignAreaOfTarget();
     const int quads = static_cast<int>(tiles.indices.size()) / 6;
     auto whole = [&](int q) {
         return onePixelPerTexel(&scaled_[tiles.indices[6 * static_cast<std::size_t>(q)]], targetW_, targetH_);
@@ -467,6 +629,13 @@ void SceneRenderer::drawTransition(const engine::Stage& stage) {
         const bool first = p < 0.5;
         SDL_Texture* scene = first ? outgoingTexture(stage) : sceneTexture(incoming);
         drawScene(nullptr);
+        // The margins keep showing the scene's backdrop while its tiles go.
+        if (scene && !fit_.fillsOutput()) {
+            useFilter(scene, SDL_ScaleModeNearest);
+            SDL_RenderCopy(renderer_, scene, nullptr, nullptr);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderFillRect(renderer_, &designRect_);
+        }
         if (scene) drawTiles(fadeTiles(first ? p * 2 : p * 2 - 1, first), scene);
         break;
     }

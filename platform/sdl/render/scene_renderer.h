@@ -1,9 +1,11 @@
 // Draws the engine's stage onto an SDL_Renderer: the running scene, or the
 // transition under way (fade through black, tiled fade, page turn), the
 // overlay on top (the desktop's full-screen cards) and the chrome over all (the
-// back button where there is no back key), with the
-// 1096 x 640 design stretched over the whole output in x and y independently,
-// at the output's real pixel size. Used by the desktop window and by the
+// back button where there is no back key), with the 1096 x 640 design placed
+// on the output by an engine::ScreenFit (stretched over a screen of nearly its
+// shape, else scaled alike in x and y, the margins showing the scene's
+// backdrop continued across the design's edges), at the output's real pixel
+// size. Used by the desktop window and by the
 // software-rendered screenshots, so both show the same picture. To fill less,
 // pictures are drawn by their trimmed parts (opaque ones unblended), and what
 // later opaque parts cover is left out of earlier pictures (CoverCut).
@@ -19,6 +21,7 @@
 
 #include "engine/draw_list.h"
 #include "engine/node.h"
+#include "engine/screen_fit.h"
 #include "engine/stage.h"
 #include "platform/sdl/render/cover_cut.h"
 #include "platform/sdl/render/picture_mesh.h"
@@ -38,6 +41,14 @@ bool onePixelPerTexel(const SDL_Vertex* quad, int texelsAcross, int texelsDown);
 // Has `decoder` decode on its worker the pictures `scene` draws now, so a
 // program can set them going before it has a renderer to draw them with.
 void requestPictures(const engine::Scene& scene, PictureDecoder& decoder, const std::filesystem::path& assetDir);
+
+// Which design edges vertices are mirrored across: -1 the left (top) one, 1
+// the right (bottom) one, 0 none; and how much wider than in the design what
+// is mirrored across a side is drawn.
+struct EdgeMirror {
+    int x = 0, y = 0;
+    float stretchX = 1;
+};
 
 class SceneRenderer {
 public:
@@ -64,6 +75,11 @@ public:
     // The output pixels the last drawStage left out of pictures for being
     // covered by later opaque ones.
     long long coveredPixelsLeftOut() const { return leftOut_; }
+    // Output pixels at the edges that the design area keeps clear of (a
+    // notch, a browser toolbar); from the next drawStage on.
+    void setKeepClear(engine::Insets insets) { keepClear_ = insets; }
+    // Where the last drawStage put the design area on the output.
+    const engine::ScreenFit& fit() const { return fit_; }
     // Ends the frame (releases textures no longer drawn). Does not present.
     void finishFrame() { textures_.endFrame(); }
     // The textures it draws with: a picture's stays while a scene that drew
@@ -80,6 +96,13 @@ private:
     // Clears the output and draws the scene, every colour scaled to `brightness` (255: as it is).
     void drawScene(const engine::Scene* scene, Uint8 brightness = 255);
     void drawList(const engine::DrawList& list);
+    // Fills the output outside the design area with the list's backdrop
+    // pictures (those as long as the edge they reach), mirrored across it.
+    void drawMargins(const engine::DrawList& list);
+    // Clips drawing to `clip` (output pixels; null: none).
+    void setClip(const SDL_Rect* clip);
+    // Maps the uv of a transition mesh in scaled_ onto the design area of the render target.
+    void sampleDesignAreaOfTarget();
     // Draws one batch of the list (vertices in scaled_).
     void drawBatch(const engine::DrawBatch& batch, const int* indices);
     // Works out what each batch of the list shows under the later ones' opaque parts.
@@ -89,9 +112,9 @@ private:
     // Whether a quad's opaque parts may be drawn without blending.
     static bool opaqueAllowed(const SDL_Vertex* quad, engine::Blend blend);
     void drawMesh(const Mesh& mesh, SDL_Texture* texture);
-    // Scales design-unit vertices to output pixels into scaled_, once per list
-    // or mesh, their colours to brightness_.
-    void scaleVertices(const engine::Vertex* vertices, int vertexCount);
+    // Places design-unit vertices on the output (through fit_, mirrored as
+    // asked) into scaled_, once per list or mesh, their colours to brightness_.
+    void scaleVertices(const engine::Vertex* vertices, int vertexCount, EdgeMirror mirror = {});
     static SDL_BlendMode blendMode(engine::Blend blend);
     // Draws the triangles of `vertices` picked by `indices`.
     void submit(const std::vector<SDL_Vertex>& vertices, const int* indices, int indexCount, SDL_Texture* texture,
@@ -149,7 +172,11 @@ private:
     std::uint64_t targetHolds_ = kNoTransition;  // the transition whose outgoing scene it holds
     int targetW_ = 0, targetH_ = 0;
     int outputW_ = 0, outputH_ = 0;
-    float scaleX_ = 1, scaleY_ = 1;
+    engine::Insets keepClear_;
+    engine::ScreenFit fit_;
+    SDL_Rect designRect_{0, 0, 1, 1};  // the design area on the output
+    std::vector<int> marginIndices_;   // drawMargins' scratch
+    std::vector<SDL_Vertex> banded_;   // drawMargins' other placing of the vertices
 };
 
 }  // namespace sdl

@@ -35,6 +35,20 @@ TextureBank::TextureBank(SDL_Renderer* renderer, FontCache& fonts, std::filesyst
     else decoder_ = std::make_unique<PictureDecoder>(formats_);
 }
 
+std::filesystem::path TextureBank::pictureFile(const engine::Texture& t) const {
+    // Looked for each time: in a browser the dense set may arrive while the game runs.
+    std::filesystem::path dense = assetDir_ / kDenseSetFolder / t.file;
+    std::error_code error;
+    return dense_ && std::filesystem::is_regular_file(dense, error) ? dense : assetDir_ / t.file;
+}
+
+void TextureBank::useDenseSet(bool dense) {
+    if (dense == dense_) return;
+    dense_ = dense;
+    // Pictures already made are of the other set.
+    forgetAll();
+}
+
 TextureBank::~TextureBank() {
     for (auto& [key, e] : entries_)
         if (e.sdl) SDL_DestroyTexture(e.sdl);
@@ -58,7 +72,7 @@ void TextureBank::start(Entry& e, const engine::Texture& t) {
     SurfacePtr surface;
     if (t.kind == engine::Texture::Kind::Image) {
         if (t.size.width <= 0 || t.size.height <= 0) return;
-        DecodedPicture picture = decoder_->take(assetDir_ / t.file, t.file);
+        DecodedPicture picture = decoder_->take(pictureFile(t), t.file);
         surface = std::move(picture.surface);
         if (surface) e.layout = std::move(picture.layout);
     } else if (t.kind == engine::Texture::Kind::Text && !t.text.empty()) {
@@ -130,7 +144,7 @@ bool TextureBank::loadAhead(const engine::Texture* texture, int mostPixels) {
 }
 
 void TextureBank::prefetch(const engine::Texture* texture) {
-    if (needsPicture(texture)) decoder_->request(assetDir_ / texture->file, texture->file);
+    if (needsPicture(texture)) decoder_->request(pictureFile(*texture), texture->file);
     else if (auto it = entries_.find(texture); texture && it != entries_.end() && matches(it->second, *texture))
         keepFor(it->second);
 }
@@ -166,7 +180,7 @@ std::vector<std::string> TextureBank::pictureFiles() const {
 }
 
 bool TextureBank::decoded(const engine::Texture* texture) const {
-    return !needsPicture(texture) || decoder_->finished(assetDir_ / texture->file);
+    return !needsPicture(texture) || decoder_->finished(pictureFile(*texture));
 }
 
 bool TextureBank::needsPicture(const engine::Texture* texture) const {

@@ -7,6 +7,8 @@
 // that drew it has left the stage (drawn again, it is made again). Pictures are decoded by a
 // PictureDecoder, ahead of use when prefetched. A picture keeps its layout: how its
 // stored (trimmed) pixels sit in the full picture and which parts to draw.
+// For a dense screen it draws the dense set: each picture drawn at twice its
+// size (the asset folder's 2x/, same names), where the set has it.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +31,9 @@ class Scene;
 }
 
 namespace sdl {
+
+// The asset folder's folder of the dense set.
+inline constexpr char kDenseSetFolder[] = "2x";
 
 // Whether `texture` is a picture file with pixels to decode.
 bool isPictureToDecode(const engine::Texture* texture);
@@ -73,6 +78,9 @@ public:
     bool keepPicturesOf(const std::vector<engine::Scene*>& onStage);
     // The files of the pictures it holds textures of, in no order.
     std::vector<std::string> pictureFiles() const;
+    // Pictures from the dense set from now on (or the plain one again).
+    void useDenseSet(bool dense);
+    bool usesDenseSet() const { return dense_; }
     // Forgets every texture (the device lost them); they are rebuilt on use.
     void forgetAll();
     // Ends one drawn frame: releases text textures unused for a few seconds.
@@ -99,6 +107,8 @@ private:
     // Counts the scene being drawn among those that keep `e`.
     void keepFor(Entry& e) const;
     static bool matches(const Entry& e, const engine::Texture& t);
+    // The file a picture is read from: in the dense set when that is in use and has it.
+    std::filesystem::path pictureFile(const engine::Texture& t) const;
     // An image with a size whose pixels are neither in its texture nor on their way there.
     bool needsPicture(const engine::Texture* texture) const;
     // Makes `e` anew from `t`: a picture's texture is left to fill by upload().
@@ -109,7 +119,8 @@ private:
     SDL_Renderer* renderer_;
     FontCache& fonts_;
     std::filesystem::path assetDir_;
-    std::vector<Uint32> formats_;  // the renderer's texture formats
+    bool dense_ = false;
+    std::vector<Uint32> formats_;                               // the renderer's texture formats
     std::unique_ptr<PictureDecoder> decoder_;
     std::unordered_map<const engine::Texture*, Entry> entries_;
     std::uint64_t frame_ = 0;

@@ -30,9 +30,9 @@
   const build = JSON.parse(document.getElementById("build").textContent);
   const [firstPack, laterPack] = build.packs;
 
-  // Fetches a pack, moving the loading bar as its bytes come in; resolves to
-  // its bytes.
-  async function fetchPack(pack) {
+  // Fetches a pack, moving the loading bar as its bytes come in (unless told
+  // not to); resolves to its bytes.
+  async function fetchPack(pack, moveBar = true) {
     const total = pack.files.reduce(function (sum, f) { return sum + f[1]; }, 0);
     const response = await fetch(pack.url);
     if (!response.ok) throw new Error(pack.url + ": " + response.status);
@@ -43,7 +43,7 @@
       if (done) return bytes;
       bytes.set(value, at);
       at += value.length;
-      showProgress(at / total);
+      if (moveBar) showProgress(at / total);
     }
   }
 
@@ -77,6 +77,19 @@
 
   const firstFiles = fetchPack(firstPack);
 
+  // What the game keeps its design area clear of, in the page's pixels: the
+  // screen's safe area (a notch, round corners), read from #safe-area's padding.
+  const safeArea = document.getElementById("safe-area");
+  function measureKeepClear() {
+    const style = getComputedStyle(safeArea);
+    Module.keepClear = {
+      left: parseFloat(style.paddingLeft) || 0, top: parseFloat(style.paddingTop) || 0,
+      right: parseFloat(style.paddingRight) || 0, bottom: parseFloat(style.paddingBottom) || 0,
+    };
+  }
+  window.addEventListener("resize", measureKeepClear);
+  if (window.visualViewport) window.visualViewport.addEventListener("resize", measureKeepClear);
+
   window.Module = {
     canvas: canvas,
     arguments: gameArguments(),
@@ -94,6 +107,7 @@
     onRuntimeInitialized: function () {
       loading.classList.add("done");
       fetchLaterFiles();
+      fetchDenseFiles();
     },
     // A scene waits for the later files behind the loading screen.
     wbShowLoading: function (shown) {
@@ -142,6 +156,24 @@
       else location.reload();
     })();
   });
+
+  measureKeepClear();
+
+  // The pictures drawn at twice their size, fetched only where the canvas is
+  // dense enough for the game to draw them: 1.41 canvas pixels or more to a
+  // unit of its 1096 x 640 design (the game's renderer decides the same way).
+  // Until they are in, and wherever they do not arrive, the game draws its
+  // plain pictures.
+  const DENSE_FROM = 1.41;
+  function fetchDenseFiles() {
+    const dense = build.dense;
+    const unit = devicePixelRatio * Math.min(innerWidth / 1096, innerHeight / 640);
+    if (!dense || unit < DENSE_FROM) return;
+    fetchPack(dense, false).then(function (bytes) {
+      Module.FS.mkdirTree("/assets/2x");
+      unpack(dense, bytes);
+    }, function (error) { console.warn("the sharper pictures did not arrive:", error); });
+  }
 
   // Keeps a page of our own on top of the history, so going back stays here
   // and reaches the game as its back key.

@@ -37,8 +37,15 @@ bool playFor(Game& game, double seconds) {
 // fresh staging.
 void SceneUpdate(benchmark::State& state, const char* className, Staging stage, int window) {
     Game game(whiskerbayGame(), noLaunch());
-    auto restage = [&] { return game.open(className) && stage(game); };
-    if (!restage()) {
+    // The headless platform's log of the sounds played is emptied untimed (its
+    // room kept): it is the platform's, no part of the scene's frame.
+    auto restage = [&] {
+        game.audio().sounds.clear();
+        return game.open(className) && stage(game);
+    };
+    // One window played untimed first: the engine's block pool then holds what
+    // the scene's actions take, as in any scene that has run for a moment.
+    if (!restage() || (game.frames(window), !restage())) {
         state.SkipWithError((std::string(className) + " could not be opened and staged").c_str());
         return;
     }

@@ -7,10 +7,12 @@
 // frame first advances on the next frame.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -44,7 +46,7 @@ public:
     // Returns true once the action has finished.
     bool step(Node& target, double& dt);
 
-    static void operator delete(void* block) { ::operator delete(block); }
+    static void operator delete(void* block);
 
     // Records and states are placed on 8-byte boundaries.
     static constexpr std::uint32_t kSlot = 8;
@@ -148,17 +150,15 @@ ActionPtr wait(double seconds);
 // A zero-length step that runs `fn`. The function may change scene, stop or start
 // actions on any node (its own included) and build nodes.
 ActionPtr call(std::function<void()> fn);
+ActionPtr sequence(std::span<ActionPtr> steps);  // the steps are moved from
 ActionPtr sequence(std::vector<ActionPtr> steps);
 ActionPtr repeat(int times, ActionPtr inner);
 ActionPtr forever(ActionPtr inner);
 
 template <class... A>
 ActionPtr sequence(ActionPtr first, A&&... rest) {
-    std::vector<ActionPtr> steps;
-    steps.reserve(1 + sizeof...(rest));
-    steps.push_back(std::move(first));
-    (steps.push_back(std::forward<A>(rest)), ...);
-    return sequence(std::move(steps));
+    std::array<ActionPtr, 1 + sizeof...(rest)> steps{std::move(first), std::forward<A>(rest)...};
+    return sequence(std::span<ActionPtr>(steps));
 }
 
 }  // namespace act

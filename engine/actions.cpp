@@ -14,12 +14,14 @@
 #include <cstddef>
 #include <cstring>
 #include <new>
+#include <span>
 #include <stdexcept>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
 
 #include "engine/action.h"
+#include "engine/block_pool.h"
 #include "engine/node.h"
 
 namespace engine {
@@ -424,9 +426,13 @@ struct ActionSteps {
 
 namespace {
 
-std::unordered_multimap<std::uint64_t, ActionSteps*>& sharedSteps() {
+// Its entries come from the block pool, so steps entered again reuse a freed entry.
+using SharedStepsTable = std::unordered_multimap<std::uint64_t, ActionSteps*, std::hash<std::uint64_t>, std::equal_to<>,
+                                                 BlockAllocator<std::pair<const std::uint64_t, ActionSteps*>>>;
+
+SharedStepsTable& sharedSteps() {
     // Never destroyed: actions may outlive every other static at exit.
-    static auto* table = new std::unordered_multimap<std::uint64_t, ActionSteps*>();
+    static auto* table = new SharedStepsTable();
     return *table;
 }
 
@@ -437,7 +443,7 @@ void destroyRecords(ActionSteps* steps) {
         visit(r, []<class R>(const R& record) { record.~R(); });
     }
     steps->~ActionSteps();
-    ::operator delete(steps);
+    giveBackBlock(steps);
 }
 
 // The table's copy of records equal to `steps`, which is then let go, or
@@ -483,14 +489,14 @@ void release(ActionSteps* steps) {
 class ActionBlock {
 public:
     template <class R, class... Args>
-    static ActionPtr make(const std::vector<ActionPtr>& parts, Args&&... args) {
+    static ActionPtr make(std::span<const ActionPtr> parts, Args&&... args) {
         std::uint32_t bytes = slotsOf<R>(), partsState = 0;
         for (const ActionPtr& p : parts) {
             bytes += p->steps_->bytes;
             partsState = std::max(partsState, p->steps_->stateBytes);
         }
         // Zeroed, so that equal trees compare equal byte for byte, padding included.
-        void* memory = ::operator new(sizeof(ActionSteps) + bytes);
+        void* memory = takeBlock(sizeof(ActionSteps) + bytes);
         std::memset(memory, 0, sizeof(ActionSteps) + bytes);
         auto* steps = ::new (memory) ActionSteps();
         steps->bytes = bytes;
@@ -526,7 +532,7 @@ private:
     static ActionPtr start(ActionSteps* steps) {
         // An action's head counts its state in 16 bits of slots (512 KB).
         if (steps->stateBytes / Action::kSlot > 0xFFFF) throw std::length_error("action tree too deep");
-        void* memory = ::operator new(sizeof(Action) + steps->stateBytes);
+        void* memory = takeBlock(sizeof(Action) + steps->stateBytes);
         std::memset(memory, 0, sizeof(Action) + steps->stateBytes);
         return ActionPtr(::new (memory) Action(steps, steps->stateBytes));
     }
@@ -536,12 +542,14 @@ Action::~Action() {
     if (steps_) release(steps_);
 }
 
+void Action::operator delete(void* block) { giveBackBlock(block); }
+
 // ---- the list of a node's actions -------------------------------------------------
 // An action is its steps' address and plain bytes, so entries move with memcpy.
 
 ActionList::~ActionList() {
     clear();
-    ::operator delete(block_);
+    giveBackBlock(block_);
 }
 
 ActionList::ActionList(ActionList&& other) noexcept
@@ -552,7 +560,7 @@ ActionList::ActionList(ActionList&& other) noexcept
 ActionList& ActionList::operator=(ActionList&& other) noexcept {
     if (this != &other) {
         clear();
-        ::operator delete(block_);
+        giveBackBlock(block_);
         block_ = std::exchange(other.block_, nullptr);
         bytes_ = std::exchange(other.bytes_, 0);
         capacity_ = std::exchange(other.capacity_, 0);
@@ -564,9 +572,9 @@ void ActionList::add(ActionPtr action, std::uint64_t startedFrame) {
     std::uint32_t need = sizeof(Action) + action->stateBytes();
     if (bytes_ + need > capacity_) {
         std::uint32_t capacity = std::max(bytes_ + need, capacity_ + capacity_ / 2);
-        auto* block = static_cast<std::byte*>(::operator new(capacity));
+        auto* block = static_cast<std::byte*>(takeBlock(capacity));
         if (bytes_ > 0) std::memcpy(block, block_, bytes_);
-        ::operator delete(block_);
+        giveBackBlock(block_);
         block_ = block;
         capacity_ = capacity;
     }
@@ -715,8 +723,7 @@ ActionPtr tween(double seconds, Motion motion) {
 }
 // A repeat of `inner` (`times` < 0: forever); a repeat of nothing is done at once.
 ActionPtr repeatOf(int times, ActionPtr inner) {
-    std::vector<ActionPtr> parts;
-    if (inner) parts.push_back(std::move(inner));
+    const std::span<const ActionPtr> parts(&inner, inner ? 1 : 0);
     return ActionBlock::make<RepeatRecord>(parts, parts.empty() ? 0 : times);
 }
 }  // namespace
@@ -732,10 +739,13 @@ ActionPtr fadeIn(double s) { return tween(s, FadeTo{255}); }
 ActionPtr fadeOut(double s) { return tween(s, FadeTo{0}); }
 ActionPtr wait(double s) { return tween(s, Wait{}); }
 ActionPtr call(std::function<void()> fn) { return ActionBlock::make<CallRecord>({}, std::move(fn)); }
-ActionPtr sequence(std::vector<ActionPtr> steps) {
-    std::erase(steps, nullptr);
-    return ActionBlock::make<SequenceRecord>(steps, static_cast<std::uint32_t>(steps.size()));
+ActionPtr sequence(std::span<ActionPtr> steps) {
+    // The steps there are, in their order.
+    const auto end = std::stable_partition(steps.begin(), steps.end(), [](const ActionPtr& p) { return p != nullptr; });
+    const std::span<const ActionPtr> parts(steps.data(), static_cast<std::size_t>(end - steps.begin()));
+    return ActionBlock::make<SequenceRecord>(parts, static_cast<std::uint32_t>(parts.size()));
 }
+ActionPtr sequence(std::vector<ActionPtr> steps) { return sequence(std::span<ActionPtr>(steps)); }
 ActionPtr repeat(int times, ActionPtr inner) { return repeatOf(std::max(0, times), std::move(inner)); }
 ActionPtr forever(ActionPtr inner) { return repeatOf(-1, std::move(inner)); }
 }  // namespace act

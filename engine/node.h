@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/action.h"
+#include "engine/block_pool.h"
 #include "engine/geometry.h"
 
 namespace engine {
@@ -182,8 +183,8 @@ private:
         std::vector<std::unique_ptr<Schedule>> retiredSchedules;
         std::uint32_t scheduleGeneration = 0;
         bool firing = false;
-        std::vector<ActionList> retired;
-        std::vector<StartedAction> startedMeanwhile;
+        std::vector<ActionList, BlockAllocator<ActionList>> retired;
+        std::vector<StartedAction, BlockAllocator<StartedAction>> startedMeanwhile;
         std::unique_ptr<TouchHandler> touch;
     };
     Cold& cold() {

@@ -99,6 +99,15 @@ class Runner:
                 "--warmup", str(warmup), "--frames", str(frames)] + list(extra)
         return summary(self.json_line(cmd))
 
+    def ours_with_left_out(self, workload, script, size, extra):
+        """ours(), with the pixels its last frame left out under later opaque parts."""
+        warmup, frames = self.frames(None)
+        cmd = [self.exe("wbpeer"), workload] + ([script] if script else [])
+        cmd += ["--renderer", "opengl", "--size", size, "--fixture", self.our_fixture,
+                "--warmup", str(warmup), "--frames", str(frames)] + list(extra)
+        run = self.json_line(cmd)
+        return dict(summary(run), leftOut=run.get("leftOut", 0))
+
     def love(self, count, style):
         warmup, frames = self.frames(count)
         return summary(self.json_line(["love", self.fixture, str(count), str(warmup), str(frames), style]))
@@ -339,6 +348,33 @@ def drawing(r):
             print(f"  level frame at {size}: {left_out} pixels ({left_out / (w * h):.2f} window areas) left out "
                   f"under later opaque parts, which changes {cut} pixels (by at most {cut_worst}); fill saving "
                   f"on against off: {off} pixels differ, by at most {off_worst} in a channel")
+
+
+def cover_cut(r):
+    """The cover cut alone: the level, the level map and the title at two window
+    sizes with pictures cut where later opaque parts cover them and without."""
+    scenes = (("level 1, catch reeling in", "level", None),
+              ("level map", "tour", os.path.join(HERE, "settled_map.txt")),
+              ("title", "tour", os.path.join(HERE, "settled_title.txt")))
+    cases = []
+    for label, workload, script in scenes:
+        for size in ("1096x640", "1920x1080"):
+            for cut in ("on", "off"):
+                cases.append((f"{label}|{size}|{cut}",
+                              lambda w=workload, c=script, size=size, cut=cut:
+                              r.ours_with_left_out(w, c, size, ["--cut-covered", cut])))
+    results = rounds_of(r, [(name, lambda t=t: guarded(t)) for name, t in cases])
+    rows = []
+    for name, runs in results.items():
+        label, size, cut = name.split("|")
+        runs = [x for x in runs if x]
+        if not runs:
+            rows.append([label, size, cut, "-", "-", "-", "no result"])
+            continue
+        rows.append([label, size, cut] + [ms(med(x[k][0] for x in runs)) for k in ("draw", "frame", "cpu")] +
+                    [str(runs[-1]["leftOut"])])
+    table(f"The cover cut on its own (wbpeer, OpenGL, linear filtering; median ms of {r.args.rounds} rotated "
+          f"rounds)", ["scene", "size", "cover cut", "draw", "frame", "CPU/frame", "pixels left out"], rows)
 
 
 def peer(r, counts):
@@ -615,8 +651,8 @@ def main():
     p.add_argument("--big-frames", type=int, default=60, help="measured frames for N above 2000")
     p.add_argument("--testsprite-seconds", type=float, default=6)
     p.add_argument("--startups", type=int, default=7)
-    p.add_argument("--sections", default="drawing,peer,changes,startup,web",
-                   help="which of drawing,peer,changes,startup,web to run")
+    p.add_argument("--sections", default="drawing,covercut,peer,changes,startup,web",
+                   help="which of drawing,covercut,peer,changes,startup,web to run")
     p.add_argument("--web-build", default=os.path.join(ROOT, "build-web"), help="the web build (./game web)")
     p.add_argument("--web-counts", default="1000,5000", help="sprite field sizes drawn in the browser")
     p.add_argument("--quick", action="store_true", help="fewer frames and sizes, for a smoke run")
@@ -643,6 +679,8 @@ def main():
     sections = args.sections.split(",")
     if "drawing" in sections:
         drawing(r)
+    if "covercut" in sections:
+        cover_cut(r)
     if "peer" in sections:
         peer(r, [int(n) for n in args.counts.split(",")])
     if "changes" in sections:

@@ -20,7 +20,7 @@ constexpr double kPopupIn = 1.8;
 // their sizes against the star picture's.
 struct StarPlace {
     Vec2 at;
-    float scale;
+    float scale = 1;
 };
 constexpr std::array<StarPlace, 3> kStars{{{{440, 428}, 0.74f}, {{548, 449}, 1.0f}, {{656, 428}, 0.74f}}};
 constexpr double kStarGap = 0.35;

@@ -16,23 +16,23 @@ TEST(RuntimeServices, WithoutAStoreTheGameGetsOneInMemory) {
     EXPECT_EQ(designSize(), (Size{800, 600}));
     audio().playEffect("m_click.mp3");  // silence, not a crash
 
-    EXPECT_EQ(store().getInt("coin", 7), 7);
-    store().setInt("coin", 12);
-    store().setBool("Video_Watched", true);
-    EXPECT_EQ(store().getInt("coin"), 12);
-    EXPECT_TRUE(store().getBool("coin"));
-    EXPECT_EQ(store().getInt("Video_Watched"), 1);
-    store().setInt("coin", 0);
-    EXPECT_FALSE(store().getBool("coin", true));
+    EXPECT_EQ(engine::store().getInt("coin", 7), 7);
+    engine::store().setInt("coin", 12);
+    engine::store().setBool("Video_Watched", true);
+    EXPECT_EQ(engine::store().getInt("coin"), 12);
+    EXPECT_TRUE(engine::store().getBool("coin"));
+    EXPECT_EQ(engine::store().getInt("Video_Watched"), 1);
+    engine::store().setInt("coin", 0);
+    EXPECT_FALSE(engine::store().getBool("coin", true));
 }
 
 TEST(RuntimeServices, EachRuntimeStartsWithAnEmptyStore) {
     {
         Runtime first(Services{}, std::filesystem::temp_directory_path(), {800, 600});
-        store().setInt("level", 3);
+        engine::store().setInt("level", 3);
     }
     Runtime second(Services{}, std::filesystem::temp_directory_path(), {800, 600});
-    EXPECT_EQ(store().getInt("level"), 0);
+    EXPECT_EQ(engine::store().getInt("level"), 0);
 }
 
 }  // namespace

@@ -11,10 +11,10 @@ using engine::ValueMap;
 
 TEST(Value, IntegersAndBooleansReadAsEachOtherByOneRule) {
     struct Case {
-        const char* what;
+        const char* what = "";
         Value value;
-        int asInt;
-        bool asBool;
+        int asInt = 0;
+        bool asBool = false;
     };
     const Case cases[] = {
         {"zero", Value(0), 0, false},

@@ -23,7 +23,7 @@ using namespace engine;
 namespace {
 
 // A dot drawn with the additive blend, as additive particle systems draw theirs.
-class AdditiveDot : public Node {
+class CentredAdditiveDot : public Node {
 protected:
     void drawSelf(DrawList& out, const Affine& toScene, float) const override {
         const Vec2 corners[4] = {toScene.apply({-40, -40}), toScene.apply({40, -40}), toScene.apply({40, 40}),
@@ -97,7 +97,7 @@ protected:
         layer->addChild(Sprite::make("fish.png"))->setPosition(250, 150);
         layer->children().back()->setColor({200, 120, 255});
         layer->addChild(sdl::SolidRect::make({120, 120}, {40, 50, 30}))->setPosition(950, 520);
-        layer->addChild(std::make_unique<AdditiveDot>())->setPosition(950, 520);
+        layer->addChild(std::make_unique<CentredAdditiveDot>())->setPosition(950, 520);
         return scene;
     }
 

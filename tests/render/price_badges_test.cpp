@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kWidth = 1096, kHeight = 640;
+constexpr int kCanvasWidth = 1096, kCanvasHeight = 640;
 constexpr SDL_Color kCardInside{0xd9, 0xf4, 0xff, 255};  // the light blue a design is drawn on
 constexpr float kInsideCorner = 12;                      // the rounding of that blue, unscaled
 
@@ -33,7 +33,7 @@ void PrintTo(const DesignList& list, std::ostream* os) { *os << list.scene; }
 
 class PriceBadges : public ::testing::TestWithParam<DesignList>, protected testing_support::GameUnderRenderer {
 protected:
-    sdl::SoftwareCanvas canvas{kWidth, kHeight, fonts, headless::defaultAssetDir()};
+    sdl::SoftwareCanvas canvas{kCanvasWidth, kCanvasHeight, fonts, headless::defaultAssetDir()};
 
     // Draws the named node alone, shown as the open list shows it.
     void drawShown(const std::string& name) {
@@ -54,9 +54,9 @@ TEST_P(PriceBadges, EveryLockedDesignShowsWholeBesideItsBadge) {
         ASSERT_NO_FATAL_FAILURE(drawShown(card));
         // The card's light blue inside, and the design: what is drawn on it
         // in any other colour.
-        int left = kWidth, right = -1, top = kHeight, bottom = -1;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x)
+        int left = kCanvasWidth, right = -1, top = kCanvasHeight, bottom = -1;
+        for (int y = 0; y < kCanvasHeight; ++y)
+            for (int x = 0; x < kCanvasWidth; ++x)
                 if (near(canvas.pixel(x, y), kCardInside, 6))
                     left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
                     bottom = std::max(bottom, y);
@@ -68,23 +68,23 @@ TEST_P(PriceBadges, EveryLockedDesignShowsWholeBesideItsBadge) {
             const float dy = std::max({0.0f, top + corner - y, y - (bottom - corner)});
             return dx * dx + dy * dy < corner * corner;
         };
-        std::vector<bool> design(static_cast<std::size_t>(kWidth) * kHeight);
+        std::vector<bool> design(static_cast<std::size_t>(kCanvasWidth) * kCanvasHeight);
         int designPixels = 0;
         for (int y = top; y <= bottom; ++y)
             for (int x = left; x <= right; ++x)
                 if (insideCard(x, y) && !near(canvas.pixel(x, y), kCardInside, 24))
-                    design[y * kWidth + x] = true, ++designPixels;
+                    design[y * kCanvasWidth + x] = true, ++designPixels;
         ASSERT_GT(designPixels, 300) << "no design on the card";
 
         ASSERT_NO_FATAL_FAILURE(drawShown("priceTags[" + std::to_string(k + list.tagNumberOffset) + "]"));
         int badgePixels = 0, covered = 0, badgeRight = -1;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
+        for (int y = 0; y < kCanvasHeight; ++y)
+            for (int x = 0; x < kCanvasWidth; ++x) {
                 const SDL_Color c = canvas.pixel(x, y);
                 if (std::max({c.r, c.g, c.b}) <= 40) continue;  // black, or the badge's shadow
                 ++badgePixels;
                 badgeRight = std::max(badgeRight, x);
-                if (design[y * kWidth + x]) ++covered;
+                if (design[y * kCanvasWidth + x]) ++covered;
             }
         ASSERT_GT(badgePixels, 300) << "the price tag pictures are not built";
         EXPECT_EQ(covered, 0) << "the price badge covers the design";

@@ -12,7 +12,9 @@ namespace mix_check {
 namespace {
 
 constexpr int kPhases = 4;
-constexpr int kTaps = 32;  // samples each rebuilt point is made from
+constexpr int kTaps = 32;                        // samples each rebuilt point is made from
+constexpr int kCentreTap = kTaps / 2 - 1;        // the tap just before the rebuilt point
+constexpr int kWindowHalfWidth = kTaps / 2 + 1;  // in samples
 
 using Kernel = std::array<std::array<double, kTaps>, kPhases>;
 
@@ -21,9 +23,9 @@ Kernel makeKernel() {
     Kernel k{};
     for (int p = 0; p < kPhases; ++p)
         for (int t = 0; t < kTaps; ++t) {
-            const double x = t - (kTaps / 2 - 1) - static_cast<double>(p) / kPhases;  // distance in samples
+            const double x = t - kCentreTap - static_cast<double>(p) / kPhases;  // distance in samples
             const double sinc = x == 0 ? 1.0 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
-            const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * x / (kTaps / 2 + 1));
+            const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * x / kWindowHalfWidth);
             k[p][t] = sinc * window;
         }
     return k;

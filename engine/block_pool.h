@@ -22,7 +22,10 @@ struct BlockAllocator {
     BlockAllocator() = default;
     template <class U>
     BlockAllocator(const BlockAllocator<U>&) {}
-    T* allocate(std::size_t n) { return static_cast<T*>(takeBlock(n * sizeof(T))); }
+    T* allocate(std::size_t n) {
+        // T may be a pointer (a hash table's buckets), which is no mistake here.
+        return static_cast<T*>(takeBlock(n * sizeof(T)));  // NOLINT(bugprone-sizeof-expression)
+    }
     void deallocate(T* block, std::size_t) { giveBackBlock(block); }
     template <class U>
     bool operator==(const BlockAllocator<U>&) const {

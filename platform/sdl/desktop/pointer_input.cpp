@@ -32,8 +32,7 @@ std::optional<Touch> PointerInput::touch(const SDL_Event& e, const engine::Scree
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || finger_) return {};
         if ((e.type == SDL_MOUSEBUTTONDOWN) == mouseHeld_) return {};
         mouseHeld_ = e.type == SDL_MOUSEBUTTONDOWN;
-        return Touch{mouseHeld_ ? TouchPhase::Down : TouchPhase::Up,
-                     fromWindow(e.button.x, e.button.y, fit, window)};
+        return Touch{mouseHeld_ ? TouchPhase::Down : TouchPhase::Up, fromWindow(e.button.x, e.button.y, fit, window)};
     case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseHeld_) return {};
         return Touch{TouchPhase::Move, fromWindow(e.motion.x, e.motion.y, fit, window)};

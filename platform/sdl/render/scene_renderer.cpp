@@ -19,8 +19,13 @@ static_assert(sizeof(SDL_Vertex) == sizeof(engine::Vertex) &&
               "the draw list's vertex layout must match SDL_Vertex");
 
 namespace {
-// Output pixels per design unit from which pictures come from the dense set.
-constexpr float kDenseSetFrom = 1.41f;
+// Output pixels per design unit from which pictures come from the dense set
+// (the browser's page.js fetches it from the same density): below the
+// geometric middle of the two sets' sizes (1.41), since a dense picture drawn
+// at two thirds of its size or more keeps its detail under linear filtering,
+// whereas a plain one drawn larger blurs, and a browser's capped canvas on a
+// phone comes to about 1.34.
+constexpr float kDenseSetFrom = 1.3f;
 // Above and below the design, the margin shows only the thin band along the
 // edge, drawn this much taller: skies and sand change little there, whereas
 // a whole mirrored band would bring a second sun or the sea under the sand.
@@ -76,7 +81,6 @@ void SceneRenderer::measureOutput() {
     const auto x0 = static_cast<int>(std::lround(topLeft.x)), y0 = static_cast<int>(std::lround(topLeft.y));
     designRect_ = {x0, y0, static_cast<int>(std::lround(bottomRight.x)) - x0,
                    static_cast<int>(std::lround(bottomRight.y)) - y0};
-    // Between the two sets' sizes, the one the drawn size is nearer to by ratio.
     textures_.useDenseSet(fit_.density() >= kDenseSetFrom);
 }
 

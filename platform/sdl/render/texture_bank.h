@@ -120,7 +120,7 @@ private:
     FontCache& fonts_;
     std::filesystem::path assetDir_;
     bool dense_ = false;
-    std::vector<Uint32> formats_;                               // the renderer's texture formats
+    std::vector<Uint32> formats_;  // the renderer's texture formats
     std::unique_ptr<PictureDecoder> decoder_;
     std::unordered_map<const engine::Texture*, Entry> entries_;
     std::uint64_t frame_ = 0;

@@ -7,7 +7,7 @@
 "use strict";
 
 (function () {
-  const MOST_CANVAS_PIXELS = 2000000;
+  const MOST_CANVAS_PIXELS = 1600000;
   const own = Object.getOwnPropertyDescriptor(window, "devicePixelRatio") ||
     Object.getOwnPropertyDescriptor(Object.getPrototypeOf(window), "devicePixelRatio");
   if (!own || !own.get) return;

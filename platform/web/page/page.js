@@ -160,11 +160,11 @@
   measureKeepClear();
 
   // The pictures drawn at twice their size, fetched only where the canvas is
-  // dense enough for the game to draw them: 1.41 canvas pixels or more to a
+  // dense enough for the game to draw them: 1.3 canvas pixels or more to a
   // unit of its 1096 x 640 design (the game's renderer decides the same way).
   // Until they are in, and wherever they do not arrive, the game draws its
   // plain pictures.
-  const DENSE_FROM = 1.41;
+  const DENSE_FROM = 1.3;
   function fetchDenseFiles() {
     const dense = build.dense;
     const unit = devicePixelRatio * Math.min(innerWidth / 1096, innerHeight / 640);

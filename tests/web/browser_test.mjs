@@ -404,8 +404,15 @@ try {
   }
 } catch (error) {
   check("the browser test ran to its end", false, String(error.stack || error));
-  for (const [i, page] of (await browser.pages()).entries())
+  for (const [i, page] of (await browser.pages()).entries()) {
     await page.screenshot({ path: path.join(args.out, `at-failure-${i}.png`) }).catch(() => {});
+    // Where the page stood: its files, its scene and its loading screen.
+    console.log(`page ${i} at failure:`, await page.evaluate(() => JSON.stringify({
+      firstFilesIn: window.Module && Module.wbFirstFilesIn, laterFilesIn: window.Module && Module.wbLaterFilesIn,
+      started: window.Module && Module.calledRun, loading: document.getElementById("loading").className,
+      controlled: Boolean(navigator.serviceWorker.controller),
+    })).catch((e) => String(e)));
+  }
 } finally {
   await close();
   server.kill();

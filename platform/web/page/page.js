@@ -5,8 +5,9 @@
 // or installed on a touch screen, the game draws its own), a grown-up's sound
 // switch turns all of its sound off, quitting says goodbye on the page, and
 // the game keeps working offline.
-// It fetches the game's files in two packs: the splash and the title first,
-// the rest while the title plays.
+// It fetches the game's files in stages: the splash picture, shown by the
+// page at once, with the program; the title's files; then the rest, while the
+// title plays.
 "use strict";
 
 (function () {
@@ -40,7 +41,8 @@
     const reader = response.body.getReader();
     for (let at = 0; ;) {
       const { done, value } = await reader.read();
-      if (done) return bytes;
+      if (done && at === total) return bytes;
+      if (done || at + value.length > total) throw new Error(pack.url + ": not the files this page lists");
       bytes.set(value, at);
       at += value.length;
       if (moveBar) showProgress(at / total);
@@ -49,7 +51,6 @@
 
   // Puts a pack's files into the game's asset folder.
   function unpack(pack, bytes) {
-    Module.FS.mkdirTree("/assets");
     let at = 0;
     for (const [name, size] of pack.files) {
       Module.FS.writeFile("/assets/" + name, bytes.subarray(at, at + size));
@@ -62,12 +63,15 @@
     loading.setAttribute("aria-valuenow", String(Math.round(100 * share)));
   }
 
-  // The later files, fetched once the game runs; a fetch that fails is tried
-  // again, as a scene that needs them waits for them.
+  // The later files, fetched once the first are in; a fetch that fails is
+  // tried again, as a scene that needs them waits for them.
   function fetchLaterFiles() {
+    showProgress(0);
     fetchPack(laterPack).then(function (bytes) {
       unpack(laterPack, bytes);
       Module.wbLaterFilesIn = true;
+      keepForOffline();
+      fetchDenseFiles();
     }, function (error) {
       console.warn("the rest of the game's files did not arrive; trying again:", error);
       setTimeout(fetchLaterFiles, LATER_FILES_RETRY_MS);
@@ -75,7 +79,33 @@
   }
   const LATER_FILES_RETRY_MS = 2000;
 
-  const firstFiles = fetchPack(firstPack);
+  // The service worker, once the page has every file: the files it keeps
+  // then come from the browser's cache, and never compete with the page's
+  // own downloads on a first visit.
+  function keepForOffline() {
+    if (!("serviceWorker" in navigator) || location.protocol === "file:") return;
+    navigator.serviceWorker.register("sw.js").catch(function (error) {
+      console.warn("the game will not work offline:", error);
+    });
+  }
+
+  // The splash picture's bytes, for the game, once the page has shown it
+  // (then from the browser's cache: it is named by its content).
+  const splash = document.getElementById("splash");
+  splash.style.backgroundImage = "url(" + build.splash[1] + ")";
+  const splashFile = new Promise(function (resolve) {
+    if (splash.complete) resolve();
+    else splash.addEventListener("load", resolve, { once: true });
+  }).then(function () { return fetch(build.splash[1]); }).then(function (response) {
+    if (!response.ok) throw new Error(build.splash[1] + ": " + response.status);
+    return response.arrayBuffer();
+  });
+
+  // The title's files follow the program, rather than share the network with it.
+  let programIn;
+  const firstFiles = new Promise(function (resolve) { programIn = resolve; }).then(function () {
+    return fetchPack(firstPack);
+  });
 
   // What the game keeps its design area clear of, in the page's pixels: the
   // screen's safe area (a notch, round corners), read from #safe-area's padding.
@@ -93,12 +123,28 @@
   window.Module = {
     canvas: canvas,
     arguments: gameArguments(),
-    locateFile: function (name) { return name === "whiskerbay.wasm" ? build.wasm : name; },
+    // The program, compiled as it downloads.
+    instantiateWasm: function (imports, receive) {
+      const program = fetch(build.wasm);
+      program.then(function (response) { return response.clone().arrayBuffer(); }).then(programIn, programIn);
+      WebAssembly.instantiateStreaming(program, imports).then(function (made) {
+        receive(made.instance, made.module);
+      }, function (error) { console.error("the game's program did not start:", error); });
+      return {};
+    },
+    // The game starts with its splash picture alone; the title waits for the
+    // first pack, and every other scene for the later one, which follows it.
     preRun: [function () {
-      Module.addRunDependency("first files");
+      Module.addRunDependency("splash");
+      splashFile.then(function (bytes) {
+        Module.FS.mkdirTree("/assets");
+        Module.FS.writeFile("/assets/" + build.splash[0], new Uint8Array(bytes));
+        Module.removeRunDependency("splash");
+      }, function (error) { console.error("the game's files did not arrive:", error); });
       firstFiles.then(function (bytes) {
         unpack(firstPack, bytes);
-        Module.removeRunDependency("first files");
+        Module.wbFirstFilesIn = true;
+        fetchLaterFiles();
       }, function (error) { console.error("the game's files did not arrive:", error); });
     }],
     print: function (text) { console.log(text); },
@@ -106,8 +152,14 @@
     printErr: function (text) { console.warn(text); },
     onRuntimeInitialized: function () {
       loading.classList.add("done");
-      fetchLaterFiles();
-      fetchDenseFiles();
+      // The game draws its first frame in the next animation frame; the
+      // page's splash goes in the one after.
+      requestAnimationFrame(function () {
+        requestAnimationFrame(function () {
+          splash.classList.add("done");
+          loading.classList.remove("over-splash");
+        });
+      });
     },
     // A scene waits for the later files behind the loading screen.
     wbShowLoading: function (shown) {
@@ -268,9 +320,4 @@
   // Saves are kept through the browser's clean-ups of storage where it grants this.
   if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
 
-  if ("serviceWorker" in navigator && location.protocol !== "file:") {
-    navigator.serviceWorker.register("sw.js").catch(function (error) {
-      console.warn("the game will not work offline:", error);
-    });
-  }
 })();

@@ -98,6 +98,7 @@ void Play1::touchDesign(int k) {
     engine::audio().playEffect("m_click.mp3");
     touchedDesign = k;
     busy = true;
+    readPurchases();  // another copy of the game sharing the save may have bought it
     if (!designIsFree(k) && !designIsBought(designBought[k])) {
         openCoinStore(k);
         return;

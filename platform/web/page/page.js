@@ -3,7 +3,8 @@
 // sound (and, on a touch screen, full screen in landscape where allowed), the
 // back button is the game's back key (and where there is none, in full screen
 // or installed on a touch screen, the game draws its own), a grown-up's sound
-// switch turns all of its sound off, and the game keeps working offline.
+// switch turns all of its sound off, quitting says goodbye on the page, and
+// the game keeps working offline.
 // It fetches the game's files in stages: the splash picture, shown by the
 // page at once, with the program; the title's files; then the rest, while the
 // title plays.
@@ -177,14 +178,42 @@
       soundSwitch.title = on ? "Sound on: tap to turn all sound off" : "Sound off: tap to turn the sound on";
       offerBackButton();
     },
-    // The game ended itself (its exit dialog): leave for where the player
-    // came from, past the page's own history entry.
+    // The game ended itself (its exit dialog) and stands paused. A page the
+    // script did not open cannot close itself, and going back would leave for
+    // whatever site came before: the page says goodbye instead, and the next
+    // tap brings the game back where it was.
     onGameEnded: function () {
-      const steps = historyHeld ? -2 : -1;
-      historyHeld = false;
-      history.go(steps);
+      window.close();
+      holdSound(true);
+      goodbye.classList.add("shown");
     },
   };
+
+  const goodbye = document.getElementById("goodbye");
+  goodbye.addEventListener("click", function () {
+    if (goodbye.classList.contains("waiting")) return;
+    goodbye.classList.remove("shown");
+    holdSound(false);
+    Module._wbComeBack();
+  });
+
+  // A lost WebGL context (the GPU reset, or the browser took it back) loses
+  // every picture: the game pauses at once behind the sleeping cat, so no tap
+  // acts on a scene the player cannot see. Once the browser gives the context
+  // back, the page starts again with every picture; the save, merged at every
+  // change, keeps all progress.
+  canvas.addEventListener("webglcontextlost", function (e) {
+    e.preventDefault();  // so that the browser restores it
+    Module._wbPause();
+    holdSound(true);
+    goodbye.classList.add("shown", "waiting");
+  });
+  canvas.addEventListener("webglcontextrestored", function () {
+    (function reloadOnceSaved() {
+      if (Module.saves && Module.saves.busy) setTimeout(reloadOnceSaved, 50);
+      else location.reload();
+    })();
+  });
 
   measureKeepClear();
 
@@ -253,27 +282,40 @@
   }
 
   // A hidden tab gets no animation frames, so the game stands still; its sound
-  // is held here, as the game only hears of the change on its next frame.
+  // is held here, as the game only hears of the change on its next frame. So
+  // it is while the page says goodbye.
   let soundHeld = false;
-  document.addEventListener("visibilitychange", function () {
+  function holdSound(hold) {
     const audio = Module.SDL2 && Module.SDL2.audioContext;
     if (!audio) return;
-    if (document.hidden && audio.state === "running") {
+    if (hold && audio.state === "running") {
       soundHeld = true;
       audio.suspend().catch(function () {});
-    } else if (!document.hidden && soundHeld) {
+    } else if (!hold && soundHeld) {
       soundHeld = false;
       audio.resume().catch(function () {});
     }
+  }
+  document.addEventListener("visibilitychange", function () {
+    holdSound(document.hidden || goodbye.classList.contains("shown"));
   });
 
-  // Browsers start sound, full screen and history entries only from a tap.
-  window.addEventListener("pointerdown", function (e) {
+  // Browsers start sound, full screen and history entries only from what
+  // they count as the player's own gesture: a key, a mouse button pressed, or
+  // a touch lifted (in Chromium a touch's start does not count).
+  function playerGesture(touch) {
     resumeSound();
     if (!historyHeld) holdHistory();
-    if (e.pointerType === "touch") fullScreenLandscape();
+    if (touch) fullScreenLandscape();
+  }
+  window.addEventListener("pointerdown", function (e) {
+    if (e.pointerType === "mouse") playerGesture(false);
   }, true);
-  window.addEventListener("keydown", resumeSound, true);
+  window.addEventListener("pointerup", function (e) {
+    if (e.pointerType !== "mouse") playerGesture(e.pointerType === "touch");
+  }, true);
+  window.addEventListener("touchend", function () { playerGesture(true); }, true);
+  window.addEventListener("keydown", function () { playerGesture(false); }, true);
 
   // Nothing of the browser's own over the game: no menu, no drag, no pinch.
   for (const type of ["contextmenu", "dragstart", "selectstart", "gesturestart"]) {

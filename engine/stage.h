@@ -56,6 +56,9 @@ public:
     Scene* notice() const { return notice_.get(); }
     // Asks the engine to end; the platform stops its loop when it sees this.
     void end() { ended_ = true; }
+    // Takes back an end(): where the platform cannot close the game (a browser
+    // page), the game carries on from where it ended.
+    void carryOn() { ended_ = false; }
     bool ended() const { return ended_; }
 
     // The game's scene on top (the incoming one during a transition); null before start.

@@ -22,10 +22,13 @@ void CoinWalletLayer::startCoinCollection() {
 
 // Writes the balance back on every call, credit or not, and reads it again.
 // The new balance and the cleared credit are saved together, so that a crash
-// can neither lose the credit nor pay it twice.
+// can neither lose the credit nor pay it twice. The balance is read first:
+// another copy of the game sharing the save (a second browser tab) may have
+// changed it, and the counter then shows the new balance.
 void CoinWalletLayer::coinCollect(float) {
     engine::KeyValueStore& keys = engine::store();
     engine::StoreBatch collection(keys);
+    coinCount = keys.getInt(names::key::kCoin, 0);
     int credit = keys.getInt(names::key::kPendingCoins, 0);
     keys.setInt(names::key::kCoin, coinsAfterGain(coinCount, credit));
     coinCount = keys.getInt(names::key::kCoin, 0);

@@ -56,6 +56,11 @@ def menus(s):
     sim.send("back")
     sim.wait(1.2)
     s.shot("exit-dialog")
+    sim.send("back")  # the dialog closes
+    sim.wait(1.2)
+    sim.tap(988, 95)  # the rate button: the grown-up gate before its link
+    sim.wait(0.5)
+    s.shot("gate")
 
 
 def preparation(s):

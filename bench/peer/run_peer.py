@@ -17,8 +17,10 @@ of wbbench when --wbbench names its JSON output):
   Mesa's llvmpipe through ANGLE (matched with the desktop rows) and by
   SwiftShader (Chromium's own), beside the native figures of the same rounds;
   and the game's own page on a first visit: the time to its first drawn frame
-  and the bytes downloaded. Needs the web build (./game web); says so when it
-  is not there.
+  and the bytes downloaded; and the same page on an emulated slow phone: its
+  staged load (splash, first frame, title taking taps, the bytes before each)
+  and the slowest frame of two scene changes. Needs the web build (./game
+  web); says so when it is not there.
 
 Every program runs under one Xvfb (1920x1080x24) with Mesa's software OpenGL,
 pinned with taskset to the same cores, linear filtering on every side. Each
@@ -48,6 +50,8 @@ BROWSER_BENCH = os.path.join(ROOT, "bench", "web", "browser_bench.mjs")
 # Who draws WebGL in Chromium: Mesa's llvmpipe, as every desktop row here, and
 # SwiftShader, what headless Chromium uses unless told.
 BROWSER_RASTERISERS = ("llvmpipe", "swiftshader")
+# A phone held sideways.
+PHONE_SIZE = "844x390"
 # A phone held sideways: its page's size and pixel ratio.
 DENSE_PHONE = ("844x390", 3)
 # Every program samples pictures the way the game does.
@@ -602,14 +606,42 @@ def browser_start(r, res, size):
     mb = lambda b: f"{b / 1e6:.2f} MB"
     v = visits[0]
     largest = sorted(v["files"].items(), key=lambda f: -f[1])[:3]
-    print(f"  downloaded (file bodies as served, uncompressed): {mb(v['bytes_before_first_frame'])} before the "
+    print(f"  downloaded (file bodies as served, compressed where the browser takes it): {mb(v['bytes_before_first_frame'])} before the "
           f"first frame, {mb(v['bytes_first_visit'])} once the service worker has cached the game "
           f"({', '.join(f'{name.lstrip(chr(47))} {mb(b)}' for name, b in largest)})")
     sizes = os.path.join(r.args.web_build, "site", "sizes.txt")
     with open(sizes) as f:
-        gzipped = [int(line.split()[-1]) for line in f if line.startswith("first visit")]
+        gzipped = [int(line.split()[-2]) for line in f if line.startswith("first visit")]
     if gzipped:
         print(f"  gzipped, as the build measures a first visit (sizes.txt): {mb(gzipped[0])}")
+
+
+# The phone budgets: the splash on screen, the title taking taps (s from
+# navigation), and the longest frame of a scene change (ms).
+PHONE_BUDGETS = {"splash_ms": 2500, "title_ms": 5000, "scene_change_ms": 33}
+
+
+def phone_start(r, res, size):
+    visits = [x for x in res[("phone", "swiftshader")] if x]
+    print(f"\nThe game's page on an emulated slow phone ({size} touch; Chromium's emulation: 1.6 Mbit/s down, "
+          f"150 ms round trip, CPU slowed 4 times; a fresh profile, files as tools/web/serve.py sends them "
+          f"(brotli), the service worker bypassed; median of {len(visits)})")
+    if not visits:
+        print("  no result")
+        return
+    at = lambda key: med(v[key] for v in visits)
+    mb = lambda b: f"{b / 1e6:.2f} MB"
+    verdict = lambda value, budget: f"budget {budget / 1000:g} s, {'met' if value <= budget else 'MISSED'}"
+    print(f"  splash on screen (the page's picture of it) {at('splash_ms') / 1000:.2f} s after "
+          f"{mb(at('splash_bytes'))} ({verdict(at('splash_ms'), PHONE_BUDGETS['splash_ms'])})")
+    print(f"  the game's first frame {at('first_frame_ms') / 1000:.2f} s, after {mb(at('first_frame_bytes'))} "
+          f"arrived (the program and the splash)")
+    print(f"  the title taking taps {at('title_ms') / 1000:.2f} s, after {mb(at('title_bytes'))} "
+          f"({verdict(at('title_ms'), PHONE_BUDGETS['title_ms'])}); the whole game {mb(at('bytes_whole_game'))}")
+    worst = max(at("title_to_boat_longest_frame_ms"), at("boat_to_title_longest_frame_ms"))
+    print(f"  slowest scene-change frame: title to boat {at('title_to_boat_longest_frame_ms'):.1f} ms, boat to "
+          f"title {at('boat_to_title_longest_frame_ms'):.1f} ms (budget {PHONE_BUDGETS['scene_change_ms']} ms, "
+          f"{'met' if worst <= PHONE_BUDGETS['scene_change_ms'] else 'MISSED'})")
 
 
 def web(r, counts):
@@ -629,6 +661,7 @@ def web(r, counts):
     for gl in BROWSER_RASTERISERS:
         programs.append((("start", gl), lambda gl=gl: r.browser("start", gl, size, "site")))
         programs.append((("dense level", gl), lambda gl=gl: r.browser_dense_level(gl)))
+    programs.append((("phone", "swiftshader"), lambda: r.browser("phone", "swiftshader", PHONE_SIZE, "site")))
     with tempfile.TemporaryDirectory() as tmp:
         saves = iter(range(10 ** 6))
         game = lambda: [r.exe("whiskerbay"), "--store", os.path.join(tmp, f"save{next(saves)}")]
@@ -637,6 +670,7 @@ def web(r, counts):
     browser_frames(r, res, workloads, size)
     browser_dense(r, res)
     browser_start(r, res, size)
+    phone_start(r, res, PHONE_SIZE)
 
 
 def main():

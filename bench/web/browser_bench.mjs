@@ -7,11 +7,19 @@
 //          animation frame that drew (and to the game's files all in, and to
 //          the program compiled with its files unpacked), and
 //          every file body downloaded, before that frame and once the service
-//          worker has cached the game.
+//          worker has cached the game;
+//   phone  the game's page as a slow phone meets it (Chromium's emulation:
+//          1.6 Mbit/s down, 150 ms round trip, the CPU slowed 4 times), a
+//          fresh profile, the files compressed as tools/web/serve.py sends
+//          them, the service worker bypassed (its own fetches would escape
+//          the emulated network): when the splash is on screen, when the
+//          game draws its first frame, when the title takes taps, the bytes
+//          arrived before each; then the longest frame of two scene changes
+//          (title to boat, boat back to the title), at the display's 60 Hz.
 // Usage: node browser_bench.mjs peer --site DIR --gl llvmpipe|swiftshader --size WxH [--ratio R] [--paced]
 //                                   -- WBPEER-ARGS...
 //        (--ratio: the page's pixel ratio; --paced: frames held to the display's 60 Hz)
-//        node browser_bench.mjs start --site DIR --gl llvmpipe|swiftshader --size WxH
+//        node browser_bench.mjs start|phone --site DIR --gl llvmpipe|swiftshader --size WxH
 import { launchChromium, startServer, webglRenderer } from "../../tests/web/chromium.mjs";
 
 const [mode, ...rest] = process.argv.slice(2);
@@ -84,7 +92,7 @@ async function start(browser, url, sent) {
   const beforeFirstFrame = sent.reduce((sum, [, bytes]) => sum + bytes, 0);
   // When the game's loader, program and data had all arrived.
   const filesInMs = await page.evaluate(() => Math.max(...performance.getEntriesByType("resource")
-    .filter((e) => /whiskerbay\.(js|wasm|data)$/.test(e.name)).map((e) => e.responseEnd)));
+    .filter((e) => /(whiskerbay|first|later)\.[0-9a-f]{12}\.(js|wasm|pack)$/.test(e.name)).map((e) => e.responseEnd)));
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => Boolean(navigator.serviceWorker.controller), { timeout: 60000 }).catch(() => {});
   await new Promise((r) => setTimeout(r, 500));  // the last bodies' lines from the server
@@ -97,14 +105,90 @@ async function start(browser, url, sent) {
            webgl: await webglRenderer(page), browser: await browser.version() };
 }
 
-const runs = { peer, start };
+// Game time at which the title takes taps: the splash's 1.5 s hold, then
+// 1.2 s for the play button to grow in.
+const TITLE_TAKES_TAPS_AT = 2.7;
+
+// Stamps, in the page's own clock: the animation frame after the page's
+// splash picture arrived (its first frame on screen), and the first frame
+// whose game time has the title taking taps; and keeps every animation
+// frame's start, for the frame times of scene changes.
+function stampStagedLoad(titleAt) {
+  document.addEventListener("load", (e) => {
+    if (e.target.id === "splash" && window.__wbSplashMs === undefined)
+      requestAnimationFrame(() => { window.__wbSplashMs = performance.now(); });
+  }, true);
+  window.__wbFrames = [];
+  const watch = (now) => {
+    window.__wbFrames.push(now);
+    const m = window.Module;
+    if (window.__wbTitleMs === undefined && m && m.calledRun && m._wbGameTime() >= titleAt &&
+        m.ccall("wbSceneName", "string", [], []) === "Home")
+      window.__wbTitleMs = performance.now();
+    requestAnimationFrame(watch);
+  };
+  requestAnimationFrame(watch);
+}
+
+const SLOW_PHONE = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 };
+
+async function phone(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport({ width, height, isMobile: true, hasTouch: true, deviceScaleFactor: 1 });
+  await page.setBypassServiceWorker(true);
+  const cdp = await page.createCDPSession();
+  await cdp.send("Network.enable");
+  await cdp.send("Network.emulateNetworkConditions", SLOW_PHONE);
+  await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+  await page.evaluateOnNewDocument(stampFirstDrawnFrame);
+  await page.evaluateOnNewDocument(stampStagedLoad, TITLE_TAKES_TAPS_AT);
+  // The bytes (bodies as sent, compressed) that had arrived by a moment of the page's clock.
+  const bytesBy = (ms) => page.evaluate((t) => performance.getEntriesByType("navigation")
+    .concat(performance.getEntriesByType("resource"))
+    .filter((e) => e.responseEnd <= t).reduce((sum, e) => sum + e.encodedBodySize, 0), ms);
+  const stamps = {};
+  await page.goto(`${url}?seed=1`, { waitUntil: "domcontentloaded" });
+  for (const [key, global] of [["splash_ms", "__wbSplashMs"], ["first_frame_ms", "__wbFirstFrameMs"],
+                               ["title_ms", "__wbTitleMs"]]) {
+    stamps[key] = await (await page.waitForFunction((g) => window[g], { timeout: RUN_TIMEOUT_MS, polling: 20 },
+                                                    global)).jsonValue();
+    stamps[key.replace("_ms", "_bytes")] = await bytesBy(stamps[key]);
+  }
+  // Two scene changes, each timed over the 3 s that hold its fade and the
+  // next scene's first frames, once every file is in.
+  await page.waitForFunction(() => window.Module.wbLaterFilesIn, { timeout: RUN_TIMEOUT_MS });
+  const longestFrame = async (act) => {
+    const from = await page.evaluate(() => window.__wbFrames.length);
+    await act();
+    await new Promise((r) => setTimeout(r, 3000));
+    return page.evaluate((i) => {
+      const f = window.__wbFrames.slice(i);
+      return Math.max(...f.slice(1).map((t, k) => t - f[k]));
+    }, from);
+  };
+  const tapPlay = () => page.evaluate(() => {
+    const x = Module.ccall("wbNodeX", "number", ["string"], ["playButton"]);
+    const y = Module.ccall("wbNodeY", "number", ["string"], ["playButton"]);
+    return [x / 1096 * innerWidth, (1 - y / 640) * innerHeight];
+  }).then(([x, y]) => page.touchscreen.tap(x, y));
+  const toBoat = await longestFrame(tapPlay);
+  const boat = await page.evaluate(() => Module.ccall("wbSceneName", "string", [], []));
+  const toTitle = await longestFrame(() => page.evaluate(() => Module._wbBackButton()));
+  const title = await page.evaluate(() => Module.ccall("wbSceneName", "string", [], []));
+  if (boat !== "Play1" || title !== "Home") throw new Error(`scene changes went to ${boat}, then ${title}`);
+  return { ...stamps, title_to_boat_longest_frame_ms: toBoat, boat_to_title_longest_frame_ms: toTitle,
+           bytes_whole_game: await bytesBy(Infinity), browser: await browser.version() };
+}
+
+const runs = { peer, start, phone };
 if (!runs[mode]) {
-  console.error("usage: browser_bench.mjs peer|start --site DIR --gl llvmpipe|swiftshader --size WxH [-- WBPEER-ARGS]");
+  console.error("usage: browser_bench.mjs peer|start|phone --site DIR --gl llvmpipe|swiftshader --size WxH [-- WBPEER-ARGS]");
   process.exit(2);
 }
 const { server, url, sent } = await startServer(options.site, { countBytes: mode === "start" });
-// Frames as fast as they are drawn, as the desktop rows run with vsync off, unless paced.
-const { browser, close } = await launchChromium({ gl: options.gl, unpaced: !paced });
+// Frames as fast as they are drawn, as the desktop rows run with vsync off,
+// unless paced (the phone always is).
+const { browser, close } = await launchChromium({ gl: options.gl, unpaced: !paced && mode !== "phone" });
 let status = 0;
 try {
   console.log(JSON.stringify(await runs[mode](browser, url, sent)));

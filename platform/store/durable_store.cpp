@@ -7,6 +7,7 @@
 
 #include "platform/store/path_safety.h"
 #include "platform/store/save_format.h"
+#include "platform/store/save_merge.h"
 
 namespace store {
 namespace {
@@ -102,6 +103,28 @@ LoadResult DurableStore::loadWithoutWriting() {
 }
 
 LoadResult DurableStore::load() {
+    LoadResult result = readSave();
+    shared_ = values_;
+    return result;
+}
+
+bool DurableStore::mergeLatest(std::optional<std::string_view> latestText) {
+    DecodedSave latest = latestText ? decodeSave(*latestText) : DecodedSave{shared_, {}};
+    if (!latest.values) {
+        merged_ = values_;
+        return false;
+    }
+    merged_ = mergeSaves(*latest.values, shared_, values_);
+    // Until the merge is written, the shared save holds what was just read.
+    shared_ = std::move(*latest.values);
+    if (merged_ != values_) {
+        values_ = merged_;
+        save();
+    }
+    return true;
+}
+
+LoadResult DurableStore::readSave() {
     flush();
     values_.clear();
     fileOnDisk_ = false;

@@ -20,7 +20,9 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/services.h"
 #include "platform/store/durable_write.h"
@@ -68,6 +70,16 @@ public:
     // when it is one the game could have written (a regular file of the
     // user's, no larger than a save), else the path is unusable.
     LoadResult load();
+    // For saves shared by several copies of the game (the browser's tabs), kept
+    // elsewhere and merged there. `latestText` is the shared save as it stands
+    // now (none when there is none yet): this store's own changes since it last
+    // read the save, or since its last merge was written, are applied to it by
+    // the rules of save_merge.h, and the result becomes this store's values and
+    // is saved. Once that result is in the shared save, mergeWritten() says so.
+    // A `latestText` that is not a good save is replaced by this store's values
+    // (false).
+    bool mergeLatest(std::optional<std::string_view> latestText);
+    void mergeWritten() { shared_ = merged_; }
     // Writes every value now (and waits for it on a writer thread); false if
     // the file could not be written (or belongs to another copy of the game,
     // or its path was found unusable).
@@ -81,7 +93,9 @@ public:
     void setBool(const std::string& key, bool value) override;
 
     // False for a second copy, a refused path, or while the last save failed.
-    bool keepsChanges() const override { return !inUse_ && !refused_ && !failing_; }
+    bool keepsChanges() const override { return !inUse_ && !refused_ && !failing_ && sharedSaveKept_; }
+    // Whether the shared save (see mergeLatest) is being kept where it lives.
+    void setSharedSaveKept(bool kept) { sharedSaveKept_ = kept; }
 
     std::map<std::string, int> intValues() const override { return intsOf(values_); }
     std::map<std::string, bool> boolValues() const override { return boolsOf(values_); }
@@ -100,6 +114,7 @@ private:
     struct Reading;
     Reading read(const std::string& file);
     bool keepAside(const std::string& file, std::string& asidePath, std::string& problem);
+    LoadResult readSave();
     LoadResult loadWithoutWriting();
     WriteOutcome keepPreviousCopy();
     void change(const std::string& key, Value value);
@@ -115,6 +130,9 @@ private:
     std::string lockPath_;
     FileOps& ops_;
     Values values_;
+    Values shared_;  // the shared save's values as this store last read or wrote them
+    Values merged_;  // the last merge's values, until it is written
+    bool sharedSaveKept_ = true;
     WarningSink warn_;
     bool fileOnDisk_ = false;    // the save file exists and holds a good save
     int lockHandle_ = -1;        // held while this store owns the save

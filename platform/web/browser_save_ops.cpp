@@ -10,25 +10,10 @@
 namespace web {
 namespace {
 
-// Writes the mounted folders through to IndexedDB; a request made while one
-// is on its way runs once that one is done, so the last state always lands.
-EM_JS(void, persistToIndexedDb, (), {
-    const state = Module.savePersist || (Module.savePersist = {busy : false, again : false});
-    if (state.busy) {
-        state.again = true;
-        return;
-    }
-    state.busy = true;
-    FS.syncfs(
-        false, function done(error) {
-            if (error) console.warn("the save could not be written to IndexedDB:", error);
-            if (state.again) {
-                state.again = false;
-                FS.syncfs(false, done);
-                return;
-            }
-            state.busy = false;
-        });
+// Hands the completed save to the page, which merges it into the save every
+// tab shares in IndexedDB (saves_prejs.js).
+EM_JS(void, keepInIndexedDb, (), {
+    if (Module.mergeSave) Module.mergeSave();
 });
 
 class BrowserSaveOps final : public store::FileOps {
@@ -57,7 +42,7 @@ public:
     // The point where a save is complete: it goes to IndexedDB now.
     int syncDirectory(const std::string& directory) override {
         if (::access(directory.c_str(), F_OK) != 0) return errno != 0 ? errno : EIO;
-        persistToIndexedDb();
+        keepInIndexedDb();
         return 0;
     }
 

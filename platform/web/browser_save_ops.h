@@ -1,7 +1,8 @@
 // The save's file operations in the browser. The save file lives in a folder
-// the page mounts on IndexedDB (IDBFS) and fills from it before the game
-// starts; each completed save is written through to IndexedDB at once, so a
-// reload or a closed tab keeps everything but the last moment.
+// of the page's memory that the page fills from IndexedDB before the game
+// starts; each completed save is merged into IndexedDB at once (see
+// saves_prejs.js), so a reload or a closed tab keeps everything but the last
+// moment.
 #pragma once
 
 #include "platform/store/file_ops.h"

@@ -1,10 +1,12 @@
 // The browser side of platform_seams.h: frames driven by the browser's
-// animation frames, saves kept in IndexedDB, links in a new tab that cannot
-// reach back into the game.
+// animation frames (paused behind a goodbye when the game quits), saves kept
+// in IndexedDB, links in a new tab that cannot reach back into the game.
 #include "platform/sdl/desktop/platform_seams.h"
 
 #include <emscripten.h>
 
+#include "engine/runtime.h"
+#include "engine/stage.h"
 #include "platform/web/browser_save_ops.h"
 
 namespace sdl {
@@ -15,8 +17,8 @@ std::function<FramePace()>& currentFrame() {
     return frame;
 }
 
-// The page goes back to where the player came from once the game has ended.
-EM_JS(void, leavePage, (), {
+// The page says goodbye once the game has ended (see wbComeBack).
+EM_JS(void, sayGoodbye, (), {
     if (Module.onGameEnded) Module.onGameEnded();
 });
 
@@ -26,9 +28,8 @@ bool framesHeld = false;
 void browserFrame() {
     if (framesHeld) return;
     if (currentFrame()().finished) {
-        emscripten_cancel_main_loop();
-        currentFrame() = nullptr;
-        leavePage();
+        emscripten_pause_main_loop();
+        sayGoodbye();
     }
 }
 
@@ -59,6 +60,18 @@ EM_JS(void, openInNewTab, (const char* url), {
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void wbHoldFrames(int hold) { framesHeld = hold != 0; }
+
+// A page cannot close itself (nor should it leave for the page before it), so
+// a game that quit stands paused behind the page's goodbye; the player's tap
+// on it brings the game back where it was.
+extern "C" EMSCRIPTEN_KEEPALIVE void wbComeBack() {
+    engine::runtime().stage().carryOn();
+    emscripten_resume_main_loop();
+}
+
+// The page has lost its pictures (a lost WebGL context): the game stands still
+// until the page starts again.
+extern "C" EMSCRIPTEN_KEEPALIVE void wbPause() { emscripten_pause_main_loop(); }
 
 // The page's mute control and its choice of a back button.
 extern "C" EMSCRIPTEN_KEEPALIVE void wbSetSound(int on) {

@@ -1,8 +1,8 @@
 // The browser side of the files that arrive after the game has started: the
-// page fetches what the splash and the title need with the program
-// (platform/web/first_files.txt) and the rest while the title plays
-// (page/page.js); any other scene waits for the rest behind the page's
-// loading screen.
+// page starts the game with the splash picture alone, then fetches the
+// title's files (platform/web/first_files.txt) and after them the rest, while
+// the title plays (page/page.js). The title waits for its files, and any other
+// scene for the rest, behind the page's loading screen.
 #include <string>
 
 #include <emscripten.h>
@@ -12,6 +12,7 @@
 namespace sdl {
 namespace {
 
+EM_JS(int, firstFilesIn, (), { return Module.wbFirstFilesIn ? 1 : 0; });
 EM_JS(int, laterFilesIn, (), { return Module.wbLaterFilesIn ? 1 : 0; });
 
 EM_JS(void, showPageLoading, (int shown), {
@@ -21,8 +22,10 @@ EM_JS(void, showPageLoading, (int shown), {
 }  // namespace
 
 bool sceneFilesArrived(const std::string& sceneClass) {
-    // The scenes the first files are for.
-    return sceneClass == "SplashScene" || sceneClass == "Home" || laterFilesIn() != 0;
+    if (sceneClass == "SplashScene") return true;
+    // The title's files come first (with its exit dialog and the gate of its links).
+    if (sceneClass == "Home") return firstFilesIn() != 0;
+    return laterFilesIn() != 0;
 }
 
 void showLoadingScreen(bool shown) { showPageLoading(shown ? 1 : 0); }

@@ -18,12 +18,15 @@
 
 namespace {
 
-// The centre of the named, visible node of the running scene in design units
-// (origin at the bottom left); null when there is none.
+// The named, visible node of the running scene, or else of the notice above
+// every scene; null when there is none.
 const engine::Node* shownNode(const char* name) {
-    engine::Scene* scene = engine::runtime().stage().running();
-    engine::Node* node = scene ? scene->findByName(name) : nullptr;
-    return node && node->visibleInTree() ? node : nullptr;
+    const engine::Stage& stage = engine::runtime().stage();
+    for (engine::Scene* scene : {stage.running(), stage.notice()}) {
+        engine::Node* node = scene ? scene->findByName(name) : nullptr;
+        if (node && node->visibleInTree()) return node;
+    }
+    return nullptr;
 }
 
 engine::Vec2 centreOf(const engine::Node& node) {
@@ -87,7 +90,8 @@ EMSCRIPTEN_KEEPALIVE const char* wbSceneName() {
     return name.c_str();
 }
 
-// Where the named node's centre is, in design units; NaN when it is not shown.
+// Where the named node's centre is, in design units (origin at the bottom
+// left); NaN when it is not shown.
 EMSCRIPTEN_KEEPALIVE float wbNodeX(const char* name) {
     const engine::Node* node = shownNode(name);
     return node ? centreOf(*node).x : NAN;

@@ -656,7 +656,8 @@ def skies_and_water(table):
     table["p2_bg.png"] = canvas(STRIP_WIDTH, 640, sky(STRIP_WIDTH, 640, 214, None, LEVEL_CLOUDS,
                                                [(150, 110, 30), (560, 80, 20), (980, 140, 36)],
                                                period=BACKDROP_SPACING))
-    table["p1_bg.png"] = canvas(1096, 640, sky(1096, 640, 214, (880, 95), HOME_CLOUDS,
+    # The preparation scenes' sky: its sun placed as the splash's is.
+    table["p1_bg.png"] = canvas(1096, 640, sky(1096, 640, 214, (850, 124), HOME_CLOUDS,
                                                [(240, 130, 32), (700, 90, 22)]))
     weeds_far = [(90, 120, "#3fbf5a", 1), (130, 80, "#5fd87a", -1), (520, 100, "#3fbf5a", 1),
                  (860, 130, "#2fa64e", -1), (900, 90, "#5fd87a", 1)]
@@ -670,7 +671,9 @@ def skies_and_water(table):
     table["h_water_1.png"] = canvas(w, 640, faded_ends(w, 640, w - WATER_SPACING, 0.4, "near", water(
         w, 640, 314, 8, 210, "near", colours=("#9aeaff", "#22b4f2", "#1577d6"), alphas=(0.85, 0.14, 0.4), mid_at=0.05,
         front=bubbles([(200, 420, 8), (215, 395, 5), (640, 500, 10), (660, 470, 6), (930, 380, 7)])
-        + seaweed(330, 646, 110, "#2fa64e", -1) + seaweed(760, 646, 90, "#3fbf5a", 1), crest_width=8)))
+        # The weeds in front stop short of the bottom edge, which a tall
+        # screen's margin stretches downwards into stripes.
+        + seaweed(330, 626, 90, "#2fa64e", -1) + seaweed(760, 626, 70, "#3fbf5a", 1), crest_width=8)))
     weeds = [(80, 140, "#3fbf5a", 1), (120, 90, "#5fd87a", -1), (420, 110, "#2fa64e", 1),
              (700, 150, "#3fbf5a", -1), (740, 100, "#5fd87a", 1), (1000, 120, "#2fa64e", -1)]
     # The near water of the preparation scenes and the levels: sunlight
@@ -933,7 +936,9 @@ def map_pictures(table):
     islands_svg = (island(610, 370, 110, 50) + island(180, 120, 90, 40) + island(930, 560, 80, 34)
                    + island(330, 560, 60, 26, palm=False) + island(980, 250, 30, 14, palm=False)
                    + island(70, 500, 55, 24))
-    compass = (f'<g transform="translate(1010 90)"><circle r="44" fill="#fff4de" stroke="{ink}" stroke-width="5"/>'
+    # The compass stands far enough in from the edge that a wide screen's
+    # margin, which continues the sea mirrored, shows no second one.
+    compass = (f'<g transform="translate(870 70)"><circle r="44" fill="#fff4de" stroke="{ink}" stroke-width="5"/>'
                f'<path d="M 0,-38 L 9,0 L 0,38 L -9,0 Z" fill="#ff5147" stroke="{ink}" stroke-width="3"/>'
                f'<path d="M -38,0 L 0,-9 L 38,0 L 0,9 Z" fill="#3aa7ff" stroke="{ink}" stroke-width="3"/></g>')
     chest = (f'<g transform="translate(600 345)"><rect x="-26" y="-16" width="52" height="34" rx="6" fill="#c9772e" '
@@ -996,7 +1001,10 @@ def home_pictures(table):
                                  f'<path d="M 336,140 L 392,172" stroke="#e0aa6e" stroke-width="12" stroke-linecap="round"/>'
                                  f'<circle cx="346" cy="160" r="12" fill="#c9ced6" stroke="{ink}" stroke-width="5"/>'
                                  f'<ellipse cx="352" cy="140" rx="16" ry="13" fill="{PALETTE["cream"]}" stroke="{ink}" stroke-width="5"/>')
-    sky_part = sky(1096, 640, 330, (930, 110), HOME_CLOUDS, [(160, 120, 30), (700, 90, 24)])
+    # Its sun far enough in from the side that the margin of a wide screen,
+    # which continues the picture mirrored, shows no second one, and its glow
+    # clear of the top, which a tall screen's margin stretches upwards.
+    sky_part = sky(1096, 640, 330, (860, 124), HOME_CLOUDS, [(160, 120, 30), (700, 90, 24)])
     sea = water(1096, 640, 500, 7, 200, "splash", front=sea_floor(1096, 640, 44, [(90, 120, "#3fbf5a", 1),
                                                                                   (980, 140, "#2fa64e", -1)]))
     table["Splash.png"] = canvas(1096, 640, sky_part,
@@ -1291,12 +1299,14 @@ def house_ad_pictures(table):
     """The desktop's house interstitial: a poster of the game's own bay. The
     boat bobs on the sea at (548, 360) from the top, the title sits on a plate
     at the top and the line on a band at the foot, each drawn dark enough for
-    the card's white text; the fish swim in the water either side."""
+    the card's white text; the fish swim in the water either side. The sun and
+    the band's ends keep 150 in from the sides, out of the mirrored margin a
+    wide screen shows."""
     ink = PALETTE["ink"]
-    backdrop = sky(1096, 640, 330, (880, 200), [(130, 240, 0.7), (990, 296, 0.45)], [(170, 110, 28), (820, 140, 34)])
+    backdrop = sky(1096, 640, 330, (850, 200), [(130, 240, 0.7), (990, 296, 0.45)], [(170, 110, 28), (820, 140, 34)])
     sea = water(1096, 640, 372, 6, 180, "ad", front=sea_floor(1096, 640, 30, [(120, 90, "#3fbf5a", 1),
                                                                               (990, 110, "#2fa64e", -1)]))
-    band = f'<rect x="120" y="556" width="856" height="64" rx="32" fill="{ink}" opacity="0.85"/>'
+    band = f'<rect x="150" y="556" width="796" height="64" rx="32" fill="{ink}" opacity="0.85"/>'
     table["ad_house.png"] = canvas(1096, 640, backdrop, sea, CARD_TITLE_PLATE, band)
 
 
@@ -1312,7 +1322,8 @@ KEY_COLOURS = ["#8a8f9e", "#ff5147", "#ff9a2e", "#ffbd1f", "#4fcb2f", "#1fbfb8",
 
 
 def gate_pictures(table):
-    backdrop = sky(1096, 640, 330, (930, 110), HOME_CLOUDS, [(160, 120, 30), (700, 90, 24)])
+    # No sun: beside the panel, a wide screen's mirrored margin would show two.
+    backdrop = sky(1096, 640, 330, None, HOME_CLOUDS, [(160, 120, 30), (700, 90, 24)])
     sea = water(1096, 640, 430, 6, 180, "gate")
     # A dark plate for the grown-ups' instruction along the panel's head, left
     # of the close button; a white card with a soft edge for the number in

@@ -62,7 +62,8 @@ void FishingLevel::catchFish(int i) {
     Sprite* caught = school.fish[i];
     catching = true;
     caughtIndex = i;
-    coinCount = coinsAfterGain(coinCount, 2);
+    coinCount =
+        coinsAfterGain(store().getInt(names::key::kCoin, 0), 2);  // as another copy of the game may have left it
     MyClass::coins(flyingCoin, coinLabel, coinCount);
     store().setInt(names::key::kCoin, coinCount);
     coinCount = store().getInt(names::key::kCoin, 0);

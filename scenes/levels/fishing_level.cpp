@@ -85,8 +85,9 @@ void FishingLevel::buildSea() {
     Sprite* backgroundB = strip("p2_bg.png", "backgroundB", {1643, 320}, -1, false);
     scrollStrip(backgroundA, backgroundB, -547, 1642, 45, 90);
     // The backdrop's tiles hold no sun (one in each would show two at once as
-    // they pass): the sun stands still over the sky, beside the cat.
-    addSprite(this, "c_sun.png", "fxSun", {772, 596}, -1)->setScale(0.62f);
+    // they pass): the sun stands still over the sky, beside the cat. Its glow stays
+    // inside the design, so a tall screen's margin does not cut it off.
+    addSprite(this, "c_sun.png", "fxSun", {772, 562}, -1)->setScale(0.62f);
 
     strip("p2_water_2.png", "backWaterA", kCentre, 1, false)->setOpacity(140);
     strip("p2_water_2.png", "backWaterB", kCentre, 1, false)->setOpacity(140);

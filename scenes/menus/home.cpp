@@ -58,8 +58,9 @@ void Home::buildScrollingLayers() {
     backdropBack = addSprite(this, "h_bg.jpg", "backdropBack", {1643, 320}, -1);
     scrollStrip(backdropFront, backdropBack, -547, 1642, 15, 30);
     // The backdrop's tiles hold no sun (one in each would show two at once as
-    // they pass): the sun stands still over the sky, behind the cat's boat.
-    addSprite(this, "c_sun.png", "fxSun", {760, 568}, -1)->setScale(0.8f);
+    // they pass): the sun stands still over the sky, behind the cat's boat. Its glow stays
+    // inside the design, so a tall screen's margin does not cut it off.
+    addSprite(this, "c_sun.png", "fxSun", {760, 540}, -1)->setScale(0.8f);
 
     farWaterFront = addSprite(this, "h_water_2.png", "farWaterFront", {548, 320}, 2);
     farWaterBack = addSprite(this, "h_water_2.png", "farWaterBack", {1638, 320}, 2);

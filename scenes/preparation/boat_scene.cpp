@@ -6,6 +6,7 @@
 #include "engine/node_building.h"
 #include "engine/runtime.h"
 #include "names/game_names.h"
+#include "scenes/preparation/pointing_hand.h"
 #include "shell/scene_registry.h"
 #include "toolkit/animations.h"
 #include "toolkit/cat_puppet.h"
@@ -72,21 +73,12 @@ bool Play1::build() {
     return true;
 }
 
-// c_hand.png points up, turned 16 degrees clockwise, with its fingertip at
-// (100, 274) from the top-left of its 220 x 440 picture; here it is anchored at
-// the fingertip and turned to point left, at the list button's right edge.
+// The hand points left at the list button's right edge.
 void Play1::buildTapInvite() {
     using namespace engine::act;
     constexpr double kDelay = 1.5;
-    tapInvite = addSprite(this, "c_hand.png", "fxTapInvite", {178, 310}, 60);
-    tapInvite->setAnchor({100.0f / 220, 1 - 274.0f / 440});
-    tapInvite->setRotation(-90 - 16);
-    tapInvite->setScale(0.8f);
-    tapInvite->setVisible(false);
-    tapInvite->run(sequence(wait(kDelay), call([this] {
-                                tapInvite->setVisible(true);
-                                tapInvite->run(forever(sequence(moveBy(0.4, {22, 0}), moveBy(0.4, {-22, 0}))));
-                            })));
+    tapInvite = addPointingHand(this, "fxTapInvite", {178, 310}, 0.8f);
+    tapInvite->run(sequence(wait(kDelay), call([this] { nudge(tapInvite); })));
 }
 
 void Play1::openList() {
@@ -106,6 +98,7 @@ void Play1::touchDesign(int k) {
     engine::audio().playEffect("m_click.mp3");
     touchedDesign = k;
     busy = true;
+    readPurchases();  // another copy of the game sharing the save may have bought it
     if (!designIsFree(k) && !designIsBought(designBought[k])) {
         openCoinStore(k);
         return;

@@ -87,6 +87,7 @@ void GearScene::touchDesign(int k) {
     engine::audio().playEffect("m_click.mp3");
     touchedDesign = k;
     busy = true;
+    readPurchases();  // another copy of the game sharing the save may have bought it
     if (designIsFree(k) || designIsBought(designBought[k])) chooseDesign(k);
     else openCoinStore(k);
 }

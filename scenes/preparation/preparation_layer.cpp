@@ -82,6 +82,7 @@ void PreparationLayer::buyCoin(engine::MenuItem* sender) {
         busy = false;
         const int k = touchedDesign;
         const int price = designPrice(k);
+        coinCount = engine::store().getInt(names::key::kCoin, 0);  // as another copy of the game may have left it
         if (coinCount < price) {
             audio.playEffect(catalogue->refusalSound);
             MyClass::miniGameBtn(popups.miniStore, popups.coinStore);

@@ -1,6 +1,7 @@
 #include "scenes/preparation/store_popups.h"
 
 #include "engine/node_building.h"
+#include "scenes/preparation/pointing_hand.h"
 
 namespace {
 constexpr int kStoreZ = 500;
@@ -28,5 +29,8 @@ StorePopups StorePopups::build(engine::Node* layer, engine::MenuItem::Callback b
                                 "c_btn_store_1_p.png", "storeButtons[0]", {548, 440}, mini);
     p.closeButton = addMenuItem(engine::addMenu(p.miniStore, "closeMenu", 1), "c_btn_store_3.png",
                                 "c_btn_store_3_p.png", "storeButtons[1]", {838, 580}, mini);
+    // Whenever the mini store shows, a hand at the video button's right edge
+    // nudges toward it.
+    nudge(addPointingHand(p.miniStore, "fxVideoInvite", {712, 418}, 0.7f));
     return p;
 }

@@ -1,6 +1,7 @@
 // The two store popups every preparation scene builds: the coin store (the
 // price of the touched design, buy and cancel) and the mini store that replaces
-// it when the balance is too low (watch a video, close). Both start hidden.
+// it when the balance is too low (watch a video, close, and a hand inviting
+// the video). Both start hidden.
 #pragma once
 
 #include "engine/menu.h"

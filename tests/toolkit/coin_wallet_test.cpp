@@ -124,14 +124,18 @@ TEST_F(Wallet, CollectionStopsTheBalanceAtItsMaximum) {
     EXPECT_EQ(coinsAfterGain(40, 100), 140);
 }
 
-TEST_F(Wallet, EveryStepWritesTheScenesOwnBalance) {
+// Another copy of the game sharing the save (a second browser tab) changed the
+// balance: the next step keeps the new balance rather than writing its own
+// stale one back, and the counter shows it.
+TEST_F(Wallet, EveryStepKeepsABalanceChangedElsewhere) {
     game.store().setInt("coin", 120);
     auto* wallet = start<WalletLayer>();
     at(0.1);
-    game.store().setInt("coin", 999);
+    game.store().setInt("coin", 220);
     at(0.2);
-    EXPECT_EQ(stored("coin"), 120);
-    EXPECT_EQ(wallet->balance(), 120);
+    EXPECT_EQ(stored("coin"), 220);
+    EXPECT_EQ(wallet->balance(), 220);
+    EXPECT_EQ(counter(), "220");
 }
 
 TEST_F(Wallet, PurchaseShowsTheNewBalanceWithinAFifthOfASecond) {

@@ -1,6 +1,7 @@
 // The durable store on the browser's file operations (no hard links, no
 // no-replace rename): the same save, previous good copy and kept-aside files
-// as on the desktop, and each finished save handed on to IndexedDB.
+// as on the desktop, and each finished save handed on to be merged into
+// IndexedDB.
 #include <string>
 
 #include <emscripten.h>
@@ -18,17 +19,13 @@ using store::LoadOutcome;
 using store::Values;
 using test::TempDirectory;
 
-// How many times the page was asked to write the saves through to IndexedDB.
-EM_JS(int, persistRequests, (), {
-    if (!Module.__wbSyncs) {
-        Module.__wbSyncs = 0;
-        const syncfs = FS.syncfs;
-        FS.syncfs = function(populate, done) {
-            if (!populate) Module.__wbSyncs++;
-            (done || populate)(null);
-        };
+// How many times the page was asked to merge the save into IndexedDB.
+EM_JS(int, mergeRequests, (), {
+    if (!Module.mergeSave) {
+        Module.__wbMerges = 0;
+        Module.mergeSave = function() { Module.__wbMerges++; };
     }
-    return Module.__wbSyncs;
+    return Module.__wbMerges;
 });
 
 TEST(BrowserSaveOps, SavesKeepThePreviousCopyAndReachIndexedDb) {
@@ -36,11 +33,11 @@ TEST(BrowserSaveOps, SavesKeepThePreviousCopyAndReachIndexedDb) {
     const std::string save = dir.file("whiskerbay.save");
     DurableStore first(save, web::browserSaveOps());
     EXPECT_EQ(first.load().outcome, LoadOutcome::FirstRun);
-    const int before = persistRequests();
+    const int before = mergeRequests();
     first.setInt("coin", 5);
     first.setInt("coin", 6);
     first.setInt("coin", 6);  // no change: nothing written
-    EXPECT_EQ(persistRequests() - before, 2);
+    EXPECT_EQ(mergeRequests() - before, 2);
 
     DurableStore second(save, web::browserSaveOps());
     EXPECT_EQ(second.load().outcome, LoadOutcome::Loaded);

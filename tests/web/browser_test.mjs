@@ -5,14 +5,19 @@
 // reloads, listens for sound, hides the page, goes offline, presses the back
 // button, taps with two fingers, holds the phone upright, turns all sound off
 // with the page's switch (kept across a reload), uses the game's own back
-// button in full screen, and fails on any console error.
-// Usage: node browser_test.mjs --site DIR --shot WHISKERBAY-SHOT --sim WHISKERBAY-SIM --out DIR
+// button in full screen, plays in two tabs that share one save, hears the
+// first real touch, quits and comes back, and fails on any console error.
+// Usage: node browser_test.mjs --site DIR --shot WHISKERBAY-SHOT --sim WHISKERBAY-SIM --out DIR [--only SCENARIO]
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { launchChromium, startServer } from "./chromium.mjs";
 import { readPng, compareImages } from "./png_compare.mjs";
+import { putStoredSave, savesSettled, twoTabs } from "./shared_save.mjs";
+import { firstTouch } from "./first_touch.mjs";
+import { quitStaysOnPage } from "./goodbye.mjs";
+import { lostPictures, withoutStorage } from "./no_storage.mjs";
 
 const args = Object.fromEntries(
   process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith("--") ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []));
@@ -133,7 +138,7 @@ async function comparePictures(player, label, seconds, width, height) {
 }
 
 async function openPage(browser, url, viewport, errors) {
-  const page = await browser.newPage();
+  const page = await browser.newPage();  // in the browser's own context, or in one it made
   await page.setViewport(viewport);
   await page.evaluateOnNewDocument(listenToOutput);
   page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
@@ -152,11 +157,7 @@ async function phone(browser, url, server) {
   check("phone: the title scene runs", (await player.scene()) === "Home");
 
   // Coins in the save, as if earned before; the page reads them on reload.
-  const save = saveWithCoins(120);
-  await page.evaluate((bytes) => new Promise((resolve, reject) => {
-    Module.FS.writeFile("/saves/whiskerbay.save", new Uint8Array(bytes));
-    Module.FS.syncfs(false, (e) => (e ? reject(e) : resolve()));
-  }), [...save]);
+  await putStoredSave(page, saveWithCoins(120));
   await page.reload();
   await player.started();
   check("phone: the save's coins are read before the first scene", (await player.stored("coin")) === 120);
@@ -185,7 +186,7 @@ async function phone(browser, url, server) {
   await player.waitGame(0.5);
   const coins = await player.stored("coin"), bought = await player.stored("stick1");
   check("phone: a locked design is bought with stored coins", coins === 70 && bought === 50, `coin ${coins}, stick1 ${bought}`);
-  await page.waitForFunction(() => !Module.savePersist || !Module.savePersist.busy);
+  await savesSettled(page);
   await page.reload();
   await player.started();
   const kept = [await player.stored("coin"), await player.stored("stick1")];
@@ -385,16 +386,33 @@ async function portrait(browser, url) {
 
 const { server, url } = await startServer(args.site);
 const { browser, close } = await launchChromium({ gl: "swiftshader" });
+// --only NAME runs one scenario (while working on it).
+const scenarios = {
+  tabs: () => twoTabs({ browser, url, openPage, Player, check, saveWithCoins }),
+  touch: () => firstTouch({ browser, url, check }),
+  storage: () => withoutStorage({ browser, url, openPage, Player, check, saveWithCoins }),
+  context: () => lostPictures({ browser, url, openPage, Player, check, out: args.out }),
+  quit: () => quitStaysOnPage({ browser, url, openPage, Player, check, out: args.out }),
+  desktop: () => desktop(browser, url),
+  portrait: () => portrait(browser, url),
+  notch: () => notchedPhone(browser, url),  // before the phone's walk, which stops the server
+  phone: () => phone(browser, url, server),  // last: it stops the server
+};
 try {
-  await desktop(browser, url);
-  await portrait(browser, url);
-  // Before the phone's walk, which stops the server.
-  await notchedPhone(browser, url);
-  await phone(browser, url, server);
+  for (const [name, run] of Object.entries(scenarios)) {
+    if (!args.only || args.only === name) await run();
+  }
 } catch (error) {
   check("the browser test ran to its end", false, String(error.stack || error));
-  for (const [i, page] of (await browser.pages()).entries())
+  for (const [i, page] of (await browser.pages()).entries()) {
     await page.screenshot({ path: path.join(args.out, `at-failure-${i}.png`) }).catch(() => {});
+    // Where the page stood: its files, its scene and its loading screen.
+    console.log(`page ${i} at failure:`, await page.evaluate(() => JSON.stringify({
+      firstFilesIn: window.Module && Module.wbFirstFilesIn, laterFilesIn: window.Module && Module.wbLaterFilesIn,
+      started: window.Module && Module.calledRun, loading: document.getElementById("loading").className,
+      controlled: Boolean(navigator.serviceWorker.controller),
+    })).catch((e) => String(e)));
+  }
 } finally {
   await close();
   server.kill();

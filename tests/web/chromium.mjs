@@ -85,3 +85,34 @@ export function webglRenderer(page) {
     return gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER);
   });
 }
+
+// The running scene's class, or "" while the game has not started.
+export function sceneOf(page) {
+  return page.evaluate(() => (window.Module && Module.calledRun ? Module.ccall("wbSceneName", "string", [], []) : ""));
+}
+
+// Waits until the game runs the named scene; false after `timeoutMs`.
+export function untilScene(page, name, timeoutMs = 60000) {
+  return page.waitForFunction(
+    (n) => window.Module && Module.calledRun && Module.ccall("wbSceneName", "string", [], []) === n,
+    { timeout: timeoutMs, polling: 100 }, name).then(() => true, () => false);
+}
+
+// Taps the named node of the running scene by touch, as a finger on the page.
+export async function tapNode(page, name) {
+  const at = await page.evaluate((n) => {
+    const x = Module.ccall("wbNodeX", "number", ["string"], [n]), y = Module.ccall("wbNodeY", "number", ["string"], [n]);
+    // Design units (1096 x 640, origin bottom left) to page pixels.
+    return [x / 1096 * innerWidth, (1 - y / 640) * innerHeight];
+  }, name);
+  if (at.some(Number.isNaN)) throw new Error(`no ${name} on the screen`);
+  await page.touchscreen.tap(at[0], at[1]);
+}
+
+// Waits until the title's play button has grown in and takes a tap.
+export function untilTitleTakesTaps(page, timeoutMs = 60000) {
+  return page.waitForFunction(
+    () => window.Module && Module.calledRun && Module.ccall("wbSceneName", "string", [], []) === "Home" &&
+          Module._wbGameTime() >= 4.0,
+    { timeout: timeoutMs, polling: 100 }).then(() => true, () => false);
+}

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Packs the web site from a web build, ready for any static host:
-- the game's assets in two packs: the files the splash and the title need
+- the splash picture, which the page shows from the start, and the game's
+  other assets in two packs: the files the title needs
   (platform/web/first_files.txt), fetched with the program, and the rest,
   fetched while the title plays; and the dense set (every picture at twice its
   size) in a third, fetched only by a page on a dense screen, so neither the
@@ -37,6 +38,8 @@ FIRST_VISIT_BUDGET = 4e6  # bytes gzipped, every file of the site
 # Files kept under their own names: the page (a site's address leads to it)
 # and the service worker (registered by name).
 FIXED_NAMES = {"index.html", "sw.js"}
+# The game's first picture.
+SPLASH = "Splash.png"
 
 
 def digest_of(content: bytes) -> str:
@@ -177,8 +180,11 @@ def main() -> int:
     site = Site()
     patterns = first_patterns(args.first)
     assets = sorted(p.name for p in args.assets.iterdir() if p.is_file() and not p.name.startswith("."))
-    first = [n for n in assets if any(fnmatch.fnmatchcase(n, p) for p in patterns)]
-    later = [n for n in assets if n not in first]
+    # The splash picture comes first of all, as a picture of the page itself,
+    # shown until the game draws the same splash; the game takes its bytes from there.
+    splash = site.add(SPLASH, (args.assets / SPLASH).read_bytes())
+    first = [n for n in assets if n != SPLASH and any(fnmatch.fnmatchcase(n, p) for p in patterns)]
+    later = [n for n in assets if n != SPLASH and n not in first]
     packs = []
     for label, names in (("first", first), ("later", later)):
         content, index = pack(args.assets, names)
@@ -192,20 +198,20 @@ def main() -> int:
     icons = add_icons(site, args.icon)
     manifest_name = site.add("manifest.webmanifest", manifest(icons))
 
-    build = {"wasm": game["whiskerbay.wasm"], "packs": packs, "dense": dense}
+    build = {"wasm": game["whiskerbay.wasm"], "splash": [SPLASH, splash], "packs": packs, "dense": dense}
     html = (args.page / "index.html").read_text()
     for key, value in {"@PAGE_CSS@": page["page.css"], "@PAGE_JS@": page["page.js"],
                        "@CANVAS_RATIO_JS@": page["canvas_ratio.js"],
                        "@GAME_JS@": game["whiskerbay.js"], "@MANIFEST@": manifest_name,
-                       "@ICON@": icons["icon-192"], "@APPLE_ICON@": icons["apple"],
+                       "@ICON@": icons["icon-192"], "@APPLE_ICON@": icons["apple"], "@SPLASH@": splash,
                        "@BUILD_JSON@": json.dumps(build, separators=(",", ":"))}.items():
         html = html.replace(key, value)
     site.add("index.html", html.encode())
     site.add("sw.js", service_worker((args.page / "sw.js").read_text(), site, {dense["url"]}))
     site.write(args.out)
 
-    before_start = ["index.html", page["canvas_ratio.js"], page["page.js"], page["page.css"], game["whiskerbay.js"],
-                    game["whiskerbay.wasm"], packs[0]["url"]]
+    before_start = ["index.html", splash, page["canvas_ratio.js"], page["page.js"], page["page.css"],
+                    game["whiskerbay.js"], game["whiskerbay.wasm"], packs[0]["url"]]
     report, wasm, total = size_report(site, args.out, before_start, {dense["url"]})
     (args.out / "sizes.txt").write_text(report)
     print(report, end="")

@@ -3,9 +3,11 @@
 // sound (and, on a touch screen, full screen in landscape where allowed), the
 // back button is the game's back key (and where there is none, in full screen
 // or installed on a touch screen, the game draws its own), a grown-up's sound
-// switch turns all of its sound off, and the game keeps working offline.
-// It fetches the game's files in two packs: the splash and the title first,
-// the rest while the title plays.
+// switch turns all of its sound off, quitting says goodbye on the page, and
+// the game keeps working offline.
+// It fetches the game's files in stages: the splash picture, shown by the
+// page at once, with the program; the title's files; then the rest, while the
+// title plays.
 "use strict";
 
 (function () {
@@ -23,9 +25,9 @@
     return args;
   }
 
-  // This build's files (filled in by tools/web/package_site.py): the program
-  // and the two packs of assets, the first with what the splash and the
-  // title need, the later one with the rest.
+  // This build's files (filled in by tools/web/package_site.py): the program,
+  // the splash picture and the packs of assets, the first with what the title
+  // needs, the later one with the rest.
   const build = JSON.parse(document.getElementById("build").textContent);
   const [firstPack, laterPack] = build.packs;
 
@@ -39,7 +41,8 @@
     const reader = response.body.getReader();
     for (let at = 0; ;) {
       const { done, value } = await reader.read();
-      if (done) return bytes;
+      if (done && at === total) return bytes;
+      if (done || at + value.length > total) throw new Error(pack.url + ": not the files this page lists");
       bytes.set(value, at);
       at += value.length;
       if (moveBar) showProgress(at / total);
@@ -48,7 +51,6 @@
 
   // Puts a pack's files into the game's asset folder.
   function unpack(pack, bytes) {
-    Module.FS.mkdirTree("/assets");
     let at = 0;
     for (const [name, size] of pack.files) {
       Module.FS.writeFile("/assets/" + name, bytes.subarray(at, at + size));
@@ -61,20 +63,55 @@
     loading.setAttribute("aria-valuenow", String(Math.round(100 * share)));
   }
 
-  // The later files, fetched once the game runs; a fetch that fails is tried
-  // again, as a scene that needs them waits for them.
-  function fetchLaterFiles() {
-    fetchPack(laterPack).then(function (bytes) {
-      unpack(laterPack, bytes);
-      Module.wbLaterFilesIn = true;
-    }, function (error) {
-      console.warn("the rest of the game's files did not arrive; trying again:", error);
-      setTimeout(fetchLaterFiles, LATER_FILES_RETRY_MS);
+  // A pack, fetched until it is in: a scene that needs it waits for it.
+  function fetchPackUntilIn(pack) {
+    return fetchPack(pack).catch(function (error) {
+      console.warn("some of the game's files did not arrive; trying again:", error);
+      return new Promise(function (resolve) { setTimeout(resolve, PACK_RETRY_MS); }).then(function () {
+        return fetchPackUntilIn(pack);
+      });
     });
   }
-  const LATER_FILES_RETRY_MS = 2000;
+  const PACK_RETRY_MS = 2000;
 
-  const firstFiles = fetchPack(firstPack);
+  // The later files, fetched once the first are in.
+  function fetchLaterFiles() {
+    showProgress(0);
+    fetchPackUntilIn(laterPack).then(function (bytes) {
+      unpack(laterPack, bytes);
+      Module.wbLaterFilesIn = true;
+      keepForOffline();
+      fetchDenseFiles();
+    });
+  }
+
+  // The service worker, once the page has every file: the files it keeps
+  // then come from the browser's cache, and never compete with the page's
+  // own downloads on a first visit.
+  function keepForOffline() {
+    if (!("serviceWorker" in navigator) || location.protocol === "file:") return;
+    navigator.serviceWorker.register("sw.js").catch(function (error) {
+      console.warn("the game will not work offline:", error);
+    });
+  }
+
+  // The splash picture's bytes, for the game, once the page has shown it
+  // (then from the browser's cache: it is named by its content).
+  const splash = document.getElementById("splash");
+  splash.style.backgroundImage = "url(" + build.splash[1] + ")";
+  const splashFile = new Promise(function (resolve) {
+    if (splash.complete) resolve();
+    else splash.addEventListener("load", resolve, { once: true });
+  }).then(function () { return fetch(build.splash[1]); }).then(function (response) {
+    if (!response.ok) throw new Error(build.splash[1] + ": " + response.status);
+    return response.arrayBuffer();
+  });
+
+  // The title's files follow the program, rather than share the network with it.
+  let programIn;
+  const firstFiles = new Promise(function (resolve) { programIn = resolve; }).then(function () {
+    return fetchPackUntilIn(firstPack);
+  });
 
   // What the game keeps its design area clear of, in the page's pixels: the
   // screen's safe area (a notch, round corners), read from #safe-area's padding.
@@ -92,21 +129,43 @@
   window.Module = {
     canvas: canvas,
     arguments: gameArguments(),
-    locateFile: function (name) { return name === "whiskerbay.wasm" ? build.wasm : name; },
+    // The program, compiled as it downloads.
+    instantiateWasm: function (imports, receive) {
+      const program = fetch(build.wasm);
+      program.then(function (response) { return response.clone().arrayBuffer(); }).then(programIn, programIn);
+      WebAssembly.instantiateStreaming(program, imports).then(function (made) {
+        receive(made.instance, made.module);
+      }, function (error) { console.error("the game's program did not start:", error); });
+      return {};
+    },
+    // The game starts with its splash picture alone; the title waits for the
+    // first pack, and every other scene for the later one, which follows it.
     preRun: [function () {
-      Module.addRunDependency("first files");
+      Module.addRunDependency("splash");
+      splashFile.then(function (bytes) {
+        Module.FS.mkdirTree("/assets");
+        Module.FS.writeFile("/assets/" + build.splash[0], new Uint8Array(bytes));
+        Module.removeRunDependency("splash");
+      }, function (error) { console.error("the game's files did not arrive:", error); });
       firstFiles.then(function (bytes) {
         unpack(firstPack, bytes);
-        Module.removeRunDependency("first files");
-      }, function (error) { console.error("the game's files did not arrive:", error); });
+        Module.wbFirstFilesIn = true;
+        fetchLaterFiles();
+      });
     }],
     print: function (text) { console.log(text); },
     // The game's warnings (a save that could not be read...) are not page errors.
     printErr: function (text) { console.warn(text); },
     onRuntimeInitialized: function () {
       loading.classList.add("done");
-      fetchLaterFiles();
-      fetchDenseFiles();
+      // The game draws its first frame in the next animation frame; the
+      // page's splash goes in the one after.
+      requestAnimationFrame(function () {
+        requestAnimationFrame(function () {
+          splash.classList.add("done");
+          loading.classList.remove("over-splash");
+        });
+      });
     },
     // A scene waits for the later files behind the loading screen.
     wbShowLoading: function (shown) {
@@ -119,14 +178,42 @@
       soundSwitch.title = on ? "Sound on: tap to turn all sound off" : "Sound off: tap to turn the sound on";
       offerBackButton();
     },
-    // The game ended itself (its exit dialog): leave for where the player
-    // came from, past the page's own history entry.
+    // The game ended itself (its exit dialog) and stands paused. A page the
+    // script did not open cannot close itself, and going back would leave for
+    // whatever site came before: the page says goodbye instead, and the next
+    // tap brings the game back where it was.
     onGameEnded: function () {
-      const steps = historyHeld ? -2 : -1;
-      historyHeld = false;
-      history.go(steps);
+      window.close();
+      holdSound(true);
+      goodbye.classList.add("shown");
     },
   };
+
+  const goodbye = document.getElementById("goodbye");
+  goodbye.addEventListener("click", function () {
+    if (goodbye.classList.contains("waiting")) return;
+    goodbye.classList.remove("shown");
+    holdSound(false);
+    Module._wbComeBack();
+  });
+
+  // A lost WebGL context (the GPU reset, or the browser took it back) loses
+  // every picture: the game pauses at once behind the sleeping cat, so no tap
+  // acts on a scene the player cannot see. Once the browser gives the context
+  // back, the page starts again with every picture; the save, merged at every
+  // change, keeps all progress.
+  canvas.addEventListener("webglcontextlost", function (e) {
+    e.preventDefault();  // so that the browser restores it
+    Module._wbPause();
+    holdSound(true);
+    goodbye.classList.add("shown", "waiting");
+  });
+  canvas.addEventListener("webglcontextrestored", function () {
+    (function reloadOnceSaved() {
+      if (Module.saves && Module.saves.busy) setTimeout(reloadOnceSaved, 50);
+      else location.reload();
+    })();
+  });
 
   measureKeepClear();
 
@@ -195,27 +282,40 @@
   }
 
   // A hidden tab gets no animation frames, so the game stands still; its sound
-  // is held here, as the game only hears of the change on its next frame.
+  // is held here, as the game only hears of the change on its next frame. So
+  // it is while the page says goodbye.
   let soundHeld = false;
-  document.addEventListener("visibilitychange", function () {
+  function holdSound(hold) {
     const audio = Module.SDL2 && Module.SDL2.audioContext;
     if (!audio) return;
-    if (document.hidden && audio.state === "running") {
+    if (hold && audio.state === "running") {
       soundHeld = true;
       audio.suspend().catch(function () {});
-    } else if (!document.hidden && soundHeld) {
+    } else if (!hold && soundHeld) {
       soundHeld = false;
       audio.resume().catch(function () {});
     }
+  }
+  document.addEventListener("visibilitychange", function () {
+    holdSound(document.hidden || goodbye.classList.contains("shown"));
   });
 
-  // Browsers start sound, full screen and history entries only from a tap.
-  window.addEventListener("pointerdown", function (e) {
+  // Browsers start sound, full screen and history entries only from what
+  // they count as the player's own gesture: a key, a mouse button pressed, or
+  // a touch lifted (in Chromium a touch's start does not count).
+  function playerGesture(touch) {
     resumeSound();
     if (!historyHeld) holdHistory();
-    if (e.pointerType === "touch") fullScreenLandscape();
+    if (touch) fullScreenLandscape();
+  }
+  window.addEventListener("pointerdown", function (e) {
+    if (e.pointerType === "mouse") playerGesture(false);
   }, true);
-  window.addEventListener("keydown", resumeSound, true);
+  window.addEventListener("pointerup", function (e) {
+    if (e.pointerType !== "mouse") playerGesture(e.pointerType === "touch");
+  }, true);
+  window.addEventListener("touchend", function () { playerGesture(true); }, true);
+  window.addEventListener("keydown", function () { playerGesture(false); }, true);
 
   // Nothing of the browser's own over the game: no menu, no drag, no pinch.
   for (const type of ["contextmenu", "dragstart", "selectstart", "gesturestart"]) {
@@ -226,9 +326,4 @@
   // Saves are kept through the browser's clean-ups of storage where it grants this.
   if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
 
-  if ("serviceWorker" in navigator && location.protocol !== "file:") {
-    navigator.serviceWorker.register("sw.js").catch(function (error) {
-      console.warn("the game will not work offline:", error);
-    });
-  }
 })();

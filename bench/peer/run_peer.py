@@ -606,7 +606,7 @@ def browser_start(r, res, size):
     mb = lambda b: f"{b / 1e6:.2f} MB"
     v = visits[0]
     largest = sorted(v["files"].items(), key=lambda f: -f[1])[:3]
-    print(f"  downloaded (file bodies as served, uncompressed): {mb(v['bytes_before_first_frame'])} before the "
+    print(f"  downloaded (file bodies as served, compressed where the browser takes it): {mb(v['bytes_before_first_frame'])} before the "
           f"first frame, {mb(v['bytes_first_visit'])} once the service worker has cached the game "
           f"({', '.join(f'{name.lstrip(chr(47))} {mb(b)}' for name, b in largest)})")
     sizes = os.path.join(r.args.web_build, "site", "sizes.txt")

@@ -25,9 +25,9 @@
     return args;
   }
 
-  // This build's files (filled in by tools/web/package_site.py): the program
-  // and the two packs of assets, the first with what the splash and the
-  // title need, the later one with the rest.
+  // This build's files (filled in by tools/web/package_site.py): the program,
+  // the splash picture and the packs of assets, the first with what the title
+  // needs, the later one with the rest.
   const build = JSON.parse(document.getElementById("build").textContent);
   const [firstPack, laterPack] = build.packs;
 
@@ -63,21 +63,27 @@
     loading.setAttribute("aria-valuenow", String(Math.round(100 * share)));
   }
 
-  // The later files, fetched once the first are in; a fetch that fails is
-  // tried again, as a scene that needs them waits for them.
+  // A pack, fetched until it is in: a scene that needs it waits for it.
+  function fetchPackUntilIn(pack) {
+    return fetchPack(pack).catch(function (error) {
+      console.warn("some of the game's files did not arrive; trying again:", error);
+      return new Promise(function (resolve) { setTimeout(resolve, PACK_RETRY_MS); }).then(function () {
+        return fetchPackUntilIn(pack);
+      });
+    });
+  }
+  const PACK_RETRY_MS = 2000;
+
+  // The later files, fetched once the first are in.
   function fetchLaterFiles() {
     showProgress(0);
-    fetchPack(laterPack).then(function (bytes) {
+    fetchPackUntilIn(laterPack).then(function (bytes) {
       unpack(laterPack, bytes);
       Module.wbLaterFilesIn = true;
       keepForOffline();
       fetchDenseFiles();
-    }, function (error) {
-      console.warn("the rest of the game's files did not arrive; trying again:", error);
-      setTimeout(fetchLaterFiles, LATER_FILES_RETRY_MS);
     });
   }
-  const LATER_FILES_RETRY_MS = 2000;
 
   // The service worker, once the page has every file: the files it keeps
   // then come from the browser's cache, and never compete with the page's
@@ -104,7 +110,7 @@
   // The title's files follow the program, rather than share the network with it.
   let programIn;
   const firstFiles = new Promise(function (resolve) { programIn = resolve; }).then(function () {
-    return fetchPack(firstPack);
+    return fetchPackUntilIn(firstPack);
   });
 
   // What the game keeps its design area clear of, in the page's pixels: the
@@ -145,7 +151,7 @@
         unpack(firstPack, bytes);
         Module.wbFirstFilesIn = true;
         fetchLaterFiles();
-      }, function (error) { console.error("the game's files did not arrive:", error); });
+      });
     }],
     print: function (text) { console.log(text); },
     // The game's warnings (a save that could not be read...) are not page errors.

@@ -207,6 +207,7 @@
     Module._wbPause();
     holdSound(true);
     goodbye.classList.add("shown", "waiting");
+    goodbye.setAttribute("aria-label", "A moment, please: the pictures are coming back");
   });
   canvas.addEventListener("webglcontextrestored", function () {
     (function reloadOnceSaved() {

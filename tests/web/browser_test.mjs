@@ -280,6 +280,8 @@ async function phone(browser, url, server) {
   const denseWarnings = [];
   page.on("console", (m) => { if (m.text().includes("sharper pictures")) denseWarnings.push(m.text()); });
   server.kill();
+  // Only the service worker's cache may answer, not the browser's own.
+  await (await page.createCDPSession()).send("Network.clearBrowserCache");
   await page.reload();
   await player.started();
   await player.untilGameTime(4.0).then(() => true, () => false)

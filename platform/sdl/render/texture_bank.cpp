@@ -76,7 +76,9 @@ void TextureBank::start(Entry& e, const engine::Texture& t) {
         surface = std::move(picture.surface);
         if (surface) e.layout = std::move(picture.layout);
     } else if (t.kind == engine::Texture::Kind::Text && !t.text.empty()) {
-        if (TTF_Font* font = fonts_.font(t.file, t.fontSize))
+        // On a dense screen text is rasterised at twice its size, as pictures
+        // come from the dense set, and drawn at the size it was measured at.
+        if (TTF_Font* font = fonts_.font(t.file, t.fontSize * (dense_ ? 2 : 1)))
             surface.reset(TTF_RenderUTF8_Blended(font, t.text.c_str(), SDL_Color{255, 255, 255, 255}));
     }
     if (!surface) return;

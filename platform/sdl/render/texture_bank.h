@@ -8,7 +8,8 @@
 // PictureDecoder, ahead of use when prefetched. A picture keeps its layout: how its
 // stored (trimmed) pixels sit in the full picture and which parts to draw.
 // For a dense screen it draws the dense set: each picture drawn at twice its
-// size (the asset folder's 2x/, same names), where the set has it.
+// size (the asset folder's 2x/, same names), where the set has it, and text
+// rasterised at twice its font size.
 #pragma once
 
 #include <cstdint>
@@ -78,7 +79,8 @@ public:
     bool keepPicturesOf(const std::vector<engine::Scene*>& onStage);
     // The files of the pictures it holds textures of, in no order.
     std::vector<std::string> pictureFiles() const;
-    // Pictures from the dense set from now on (or the plain one again).
+    // Pictures from the dense set and text at twice its size from now on (or
+    // the plain set and text at its size again).
     void useDenseSet(bool dense);
     bool usesDenseSet() const { return dense_; }
     // Forgets every texture (the device lost them); they are rebuilt on use.

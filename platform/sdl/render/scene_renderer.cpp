@@ -29,11 +29,14 @@ namespace {
 constexpr float kDenseSetFrom = 1.3f;
 }  // namespace
 
-void requestPictures(const engine::Scene& scene, PictureDecoder& decoder, const std::filesystem::path& assetDir) {
+void requestPictures(const engine::Scene& scene, PictureDecoder& decoder, const std::filesystem::path& assetDir,
+                     engine::Size outputPixels) {
+    const bool dense = engine::ScreenFit(engine::designSize(), outputPixels).density() >= kDenseSetFrom;
     engine::DrawList list(engine::designSize().height);
     scene.draw(list, engine::Affine{}, 1.0f);
     for (const engine::DrawBatch& b : list.batches())
-        if (isPictureToDecode(b.texture)) decoder.request(assetDir / b.texture->file, b.texture->file);
+        if (isPictureToDecode(b.texture))
+            decoder.request(pictureFileIn(assetDir, b.texture->file, dense), b.texture->file);
 }
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontCache& fonts, std::filesystem::path assetDir,

@@ -38,9 +38,11 @@ namespace sdl {
 // rasteriser's cost.
 bool onePixelPerTexel(const SDL_Vertex* quad, int texelsAcross, int texelsDown);
 
-// Has `decoder` decode on its worker the pictures `scene` draws now, so a
-// program can set them going before it has a renderer to draw them with.
-void requestPictures(const engine::Scene& scene, PictureDecoder& decoder, const std::filesystem::path& assetDir);
+// Has `decoder` decode on its worker the pictures `scene` draws now, from the
+// set that suits an output of `outputPixels`, so a program can set them going
+// before it has a renderer to draw them with.
+void requestPictures(const engine::Scene& scene, PictureDecoder& decoder, const std::filesystem::path& assetDir,
+                     engine::Size outputPixels);
 
 class SceneRenderer {
 public:

@@ -36,6 +36,10 @@ namespace sdl {
 // The asset folder's folder of the dense set.
 inline constexpr char kDenseSetFolder[] = "2x";
 
+// The file picture `file` is read from: in the dense set when `dense` and the
+// set has it, else the plain one.
+std::filesystem::path pictureFileIn(const std::filesystem::path& assetDir, const std::string& file, bool dense);
+
 // Whether `texture` is a picture file with pixels to decode.
 bool isPictureToDecode(const engine::Texture* texture);
 

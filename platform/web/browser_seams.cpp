@@ -57,7 +57,11 @@ EM_JS(void, openInNewTab, (const char* url), {
     window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
 });
 
+EM_JS(double, pageSplashSeconds, (), { return Module.wbSplashShownSeconds ? Module.wbSplashShownSeconds() : 0; });
+
 }  // namespace
+
+double splashShownSeconds() { return pageSplashSeconds(); }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void wbHoldFrames(int hold) { framesHeld = hold != 0; }
 

@@ -5,7 +5,9 @@
 // pushes the parental gate and reaches the real opener only once a grown-up
 // has passed it. Turned off (a setting for grown-up players) it hands each link
 // straight on. Every request gets its own gate, so two requests in a row need
-// two passes and open twice, as they would without the gate.
+// two passes and open twice, as they would without the gate (but while the
+// gate's files are still on their way, a later request takes the place of the
+// one that waits for them).
 #pragma once
 
 #include <string>

@@ -94,7 +94,7 @@ async function start(browser, url, sent) {
   const beforeFirstFrame = sent.reduce((sum, [, bytes]) => sum + bytes, 0);
   // When the game's loader, program and data had all arrived.
   const filesInMs = await page.evaluate(() => Math.max(...performance.getEntriesByType("resource")
-    .filter((e) => /(whiskerbay|first|later)\.[0-9a-f]{12}\.(js|wasm|pack)$/.test(e.name)).map((e) => e.responseEnd)));
+    .filter((e) => /(whiskerbay|first|second|later)\.[0-9a-f]{12}\.(js|wasm|pack)$/.test(e.name)).map((e) => e.responseEnd)));
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => Boolean(navigator.serviceWorker.controller), { timeout: 60000 }).catch(() => {});
   await new Promise((r) => setTimeout(r, 500));  // the last bodies' lines from the server
@@ -108,7 +108,10 @@ async function start(browser, url, sent) {
 }
 
 // Game time at which the title takes taps: the splash's 1.5 s hold, then
-// 1.2 s for the play button to grow in.
+// 1.2 s for the play button to grow in. The time the page's own splash
+// picture was on screen before the game started counts as the hold's (the
+// game runs that much of its splash at once), so this is the same moment of
+// the game as on the desktop.
 const TITLE_TAKES_TAPS_AT = 2.7;
 
 // Stamps, in the page's own clock: the animation frame after the page's

@@ -58,7 +58,11 @@ EM_JS(void, openInNewTab, (const char* url), {
     window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
 });
 
+EM_JS(double, pageSplashSeconds, (), { return Module.wbSplashShownSeconds ? Module.wbSplashShownSeconds() : 0; });
+
 }  // namespace
+
+double splashShownSeconds() { return pageSplashSeconds(); }
 
 // A page cannot close itself (nor should it leave for the page before it), so
 // a game that quit stands paused behind the page's goodbye; the player's tap

@@ -1,11 +1,13 @@
 // The desktop mixer's levels on SDL's dummy audio device: each kind of sound
 // starts at its own level, the music dips under a voice and comes back after
-// it, the sea is softer behind an end-of-level popup; and the output limiter
+// it, the sea is softer behind an end-of-level popup; a looping music asked
+// for before its file arrived starts when it does; and the output limiter
 // holds loud frames under its ceiling and lets quiet ones through untouched.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,6 +82,34 @@ TEST_F(MixerLevels, MusicDipsUnderAVoiceAndComesBackAfterIt) {
     audio_.stopAllEffects();
     frames(10);
     EXPECT_EQ(Mix_VolumeMusic(-1), sdl::mix::kMusic);
+}
+
+// The browser page puts the music into the asset folder a while after the
+// title asked for it: the music starts once the file is there, unless it was
+// stopped (the player's mute) in the meantime.
+TEST(MixerMusic, ALoopingMusicAskedForBeforeItsFileArrivedStartsWhenItDoes) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    struct Case {
+        const char* name;
+        bool stoppedBeforeArrival;
+        bool playing;
+    };
+    const Case cases[] = {{"asked, then arrived", false, true}, {"asked, stopped, then arrived", true, false}};
+    for (const Case& c : cases) {
+        const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "music_arrives";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        sdl::MixerAudio audio(folder);
+        if (!audio.open()) GTEST_SKIP() << "no dummy audio device";
+
+        audio.playMusic("m_bg.mp3", true);
+        audio.startMusicThatArrived();
+        EXPECT_FALSE(Mix_PlayingMusic()) << c.name;
+        if (c.stoppedBeforeArrival) audio.stopMusic();
+        std::filesystem::copy_file(headless::defaultAssetDir() / "m_bg.mp3", folder / "m_bg.mp3");
+        audio.startMusicThatArrived();
+        EXPECT_EQ(Mix_PlayingMusic() != 0, c.playing) << c.name;
+    }
 }
 
 std::vector<std::int16_t> steady(std::int16_t level, int frames) {

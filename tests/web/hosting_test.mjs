@@ -30,7 +30,7 @@ function anotherBuild(site, into, mark) {
   const read = (name) => fs.readFileSync(path.join(into, name));
   let html = read("index.html").toString();
   const buildJson = /<script type="application\/json" id="build">(.*?)<\/script>/s.exec(html)[1];
-  const build = JSON.parse(buildJson), later = build.packs[1];
+  const build = JSON.parse(buildJson), later = build.packs.at(-1);
   const pageJs = /page\.[0-9a-f]{12}\.js/.exec(html)[0], laterPack = later.url;
   const renamed = (name) => name.replace(/[0-9a-f]{12}/, mark);
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Packs the web site from a web build, ready for any static host:
 - the splash picture, which the page shows from the start, and the game's
-  other assets in two packs: the files the title needs
-  (platform/web/first_files.txt), fetched with the program, and the rest,
-  fetched while the title plays; and the dense set (every picture at twice its
+  other assets in three packs: the files the title needs before it takes taps
+  (platform/web/first_files.txt), fetched after the program, the files it
+  needs only after a touch (platform/web/second_files.txt), fetched next, and
+  the rest, fetched while the title plays; and the dense set (every picture at twice its
   size) in a third, fetched only by a page on a dense screen, so neither the
   service worker's cache nor a first visit's budget counts it;
 - every file but the page (index.html) and the service worker named by its
@@ -83,7 +84,7 @@ def write_with_siblings(target: pathlib.Path, content: bytes) -> None:
     subprocess.run(["brotli", "--force", "--quality=11", "--no-copy-stat", f"--output={target}.br", str(target)], check=True)
 
 
-def first_patterns(listing: pathlib.Path) -> list[str]:
+def name_patterns(listing: pathlib.Path) -> list[str]:
     lines = (line.split("#")[0].strip() for line in listing.read_text().splitlines())
     return [line for line in lines if line]
 
@@ -173,6 +174,7 @@ def main() -> int:
     parser.add_argument("--game", type=pathlib.Path, required=True, help="the web build folder")
     parser.add_argument("--assets", type=pathlib.Path, required=True, help="the assets made for the browser")
     parser.add_argument("--first", type=pathlib.Path, required=True, help="the first files' name patterns")
+    parser.add_argument("--second", type=pathlib.Path, required=True, help="the second files' name patterns")
     parser.add_argument("--dense-assets", type=pathlib.Path, required=True,
                         help="the dense set of pictures made for the browser")
     parser.add_argument("--page", type=pathlib.Path, required=True, help="the page's sources")
@@ -181,15 +183,18 @@ def main() -> int:
     args = parser.parse_args()
 
     site = Site()
-    patterns = first_patterns(args.first)
     assets = sorted(p.name for p in args.assets.iterdir() if p.is_file() and not p.name.startswith("."))
     # The splash picture comes first of all, as a picture of the page itself,
     # shown until the game draws the same splash; the game takes its bytes from there.
     splash = site.add(SPLASH, (args.assets / SPLASH).read_bytes())
-    first = [n for n in assets if n != SPLASH and any(fnmatch.fnmatchcase(n, p) for p in patterns)]
-    later = [n for n in assets if n != SPLASH and n not in first]
+    remaining = [n for n in assets if n != SPLASH]
+    stages = []
+    for listing in (args.first, args.second):
+        patterns = name_patterns(listing)
+        stages.append([n for n in remaining if any(fnmatch.fnmatchcase(n, p) for p in patterns)])
+        remaining = [n for n in remaining if n not in stages[-1]]
     packs = []
-    for label, names in (("first", first), ("later", later)):
+    for label, names in zip(("first", "second", "later"), stages + [remaining]):
         content, index = pack(args.assets, names)
         packs.append({"url": site.add(f"{label}.pack", content), "files": index})
     dense_names = sorted(p.name for p in args.dense_assets.iterdir() if p.is_file() and not p.name.startswith("."))

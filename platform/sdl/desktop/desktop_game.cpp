@@ -30,6 +30,7 @@
 #include "platform/sdl/desktop/pointer_input.h"
 #include "platform/sdl/desktop/reward_video.h"
 #include "platform/sdl/desktop/sound_switch.h"
+#include "platform/sdl/desktop/splash_credit.h"
 #include "platform/sdl/desktop/window.h"
 #include "platform/sdl/desktop/window_presence.h"
 #include "platform/sdl/render/font_cache.h"
@@ -318,6 +319,7 @@ bool DesktopGame::start(unsigned seed) {
 void DesktopGame::show(std::shared_ptr<Window> window) {
     window_ = std::move(window);
     scenes_ = std::make_unique<SceneRenderer>(window_->renderer(), fonts_, assetDir_, std::move(firstPictures_));
+    creditSplashShown(*runtime_, splashShownSeconds());
     clock_.restart();
 }
 
@@ -350,6 +352,7 @@ FramePace DesktopGame::frame() {
     while (SDL_PollEvent(&e)) handle(e);
     audio_.reopenIfLost(SDL_GetTicks64());
     audio_.followVoices();
+    audio_.startMusicThatArrived();
     clock_.advance();
     while (!stage.ended() && !quit_ && !captureDue() && clock_.takeStep()) runtime_->frame();
     if (stage.ended() || quit_) {

@@ -36,6 +36,8 @@ bool sceneFilesArrived(const std::string&) { return true; }
 
 void showLoadingScreen(bool) {}
 
+double splashShownSeconds() { return 0; }
+
 void listenToPage(PageRequests) {}
 
 void tellPageSound(bool) {}

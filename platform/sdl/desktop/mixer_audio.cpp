@@ -107,11 +107,19 @@ void MixerAudio::reopenIfLost(std::uint64_t nowMs) {
 
 void MixerAudio::playMusic(const std::string& file, bool loop) {
     loopingMusic_.reset();
+    musicFileAwaited_ = false;
     if (loop) loopingMusic_ = file;
     if (!open_) return;
     Mix_HaltMusic();
     if (music_) Mix_FreeMusic(music_);
-    music_ = Mix_LoadMUS((assetDir_ / file).string().c_str());
+    music_ = nullptr;
+    const std::filesystem::path path = assetDir_ / file;
+    // A looping music whose file is still on its way starts when it arrives.
+    if (loop && !std::filesystem::exists(path)) {
+        musicFileAwaited_ = true;
+        return;
+    }
+    music_ = Mix_LoadMUS(path.string().c_str());
     if (!music_) {
         std::fprintf(stderr, "warning: music '%s' cannot be loaded: %s\n", file.c_str(), Mix_GetError());
         return;
@@ -119,8 +127,14 @@ void MixerAudio::playMusic(const std::string& file, bool loop) {
     Mix_PlayMusic(music_, loop ? -1 : 0);
 }
 
+void MixerAudio::startMusicThatArrived() {
+    if (!open_ || !musicFileAwaited_ || !std::filesystem::exists(assetDir_ / *loopingMusic_)) return;
+    playMusic(*loopingMusic_, true);
+}
+
 void MixerAudio::stopMusic() {
     loopingMusic_.reset();
+    musicFileAwaited_ = false;
     if (open_) Mix_HaltMusic();
 }
 

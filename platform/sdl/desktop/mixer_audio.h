@@ -2,7 +2,9 @@
 // one-shot effects on their own channels (several at once; "stop all" halts the
 // effect channels and leaves the music playing). Without an audio device the
 // game runs silently after one warning line; a device that goes away is
-// reopened when possible and a looping music picks up again. Each sound plays
+// reopened when possible and a looping music picks up again, as it does when
+// its file arrives after it was asked for (a browser page fetches the music
+// after the title's pictures). Each sound plays
 // at its kind's level (mix_levels.h), the music dips under voices, and a
 // limiter on the mixed output keeps every moment under full scale.
 #pragma once
@@ -42,6 +44,9 @@ public:
     void setPaused(bool paused);
     // Once a frame: moves the music's level toward where the voices want it.
     void followVoices();
+    // Once a frame: a looping music asked for before its file was there
+    // starts as soon as the file is.
+    void startMusicThatArrived();
 
     void playMusic(const std::string& file, bool loop) override;
     void stopMusic() override;
@@ -62,6 +67,7 @@ private:
     std::map<std::string, Mix_Chunk*> chunks_;
     Mix_Music* music_ = nullptr;
     std::optional<std::string> loopingMusic_;  // restarted after a reopen
+    bool musicFileAwaited_ = false;            // loopingMusic_'s file was not there yet
     std::set<int> voiceChannels_;              // channels a voice was started on
     int musicVolume_ = 0;
     bool popupShowing_ = false;  // from a popup's entrance sound to the next press

@@ -47,6 +47,11 @@ bool sceneFilesArrived(const std::string& sceneClass);
 // Shows or hides the loading screen over a scene change that waits for files.
 void showLoadingScreen(bool shown);
 
+// How long the platform has already shown the game's splash picture on its
+// own, in seconds, when the game starts (a browser page shows it while the
+// program downloads; the desktop shows none): it counts toward the splash's hold.
+double splashShownSeconds();
+
 // What the page around the game in a browser asks of it: the sound on or off
 // (the page's mute control), and the back button shown or hidden (where the
 // page cannot count on a back key or gesture). The desktop has no page: it

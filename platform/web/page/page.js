@@ -6,8 +6,9 @@
 // switch turns all of its sound off, quitting says goodbye on the page, and
 // the game keeps working offline.
 // It fetches the game's files in stages: the splash picture, shown by the
-// page at once, with the program; the title's files; then the rest, while the
-// title plays.
+// page at once, with the program; the files the title shows before it takes
+// taps; those it needs only after a touch (its music, the gate of its links);
+// then the rest, while the title plays.
 "use strict";
 
 (function () {
@@ -26,10 +27,10 @@
   }
 
   // This build's files (filled in by tools/web/package_site.py): the program,
-  // the splash picture and the packs of assets, the first with what the title
-  // needs, the later one with the rest.
+  // the splash picture and the packs of assets in the order they are fetched:
+  // what the title shows, what it needs after a touch, and the rest.
   const build = JSON.parse(document.getElementById("build").textContent);
-  const [firstPack, laterPack] = build.packs;
+  const [firstPack, secondPack, laterPack] = build.packs;
 
   // Fetches a pack, moving the loading bar as its bytes come in (unless told
   // not to); resolves to its bytes.
@@ -74,7 +75,15 @@
   }
   const PACK_RETRY_MS = 2000;
 
-  // The later files, fetched once the first are in.
+  // The second files, fetched once the first are in, and the later ones after them.
+  function fetchSecondFiles() {
+    showProgress(0);
+    fetchPackUntilIn(secondPack).then(function (bytes) {
+      unpack(secondPack, bytes);
+      Module.wbSecondFilesIn = true;
+      fetchLaterFiles();
+    });
+  }
   function fetchLaterFiles() {
     showProgress(0);
     fetchPackUntilIn(laterPack).then(function (bytes) {
@@ -99,12 +108,20 @@
   // (then from the browser's cache: it is named by its content).
   const splash = document.getElementById("splash");
   splash.style.backgroundImage = "url(" + build.splash[1] + ")";
-  const splashFile = new Promise(function (resolve) {
+  const splashLoaded = new Promise(function (resolve) {
     if (splash.complete) resolve();
     else splash.addEventListener("load", resolve, { once: true });
-  }).then(function () { return fetch(build.splash[1]); }).then(function (response) {
+  });
+  const splashFile = splashLoaded.then(function () { return fetch(build.splash[1]); }).then(function (response) {
     if (!response.ok) throw new Error(build.splash[1] + ": " + response.status);
     return response.arrayBuffer();
+  });
+
+  // When the page's splash picture went on screen (the animation frame after
+  // it arrived): the game counts the time since toward its splash's hold.
+  let splashShownAt = null;
+  splashLoaded.then(function () {
+    requestAnimationFrame(function () { splashShownAt = performance.now(); });
   });
 
   // The title's files follow the program, rather than share the network with it.
@@ -139,7 +156,8 @@
       return {};
     },
     // The game starts with its splash picture alone; the title waits for the
-    // first pack, and every other scene for the later one, which follows it.
+    // first pack, the gate for the second, and every other scene for the
+    // later one, which follows them.
     preRun: [function () {
       Module.addRunDependency("splash");
       splashFile.then(function (bytes) {
@@ -150,7 +168,7 @@
       firstFiles.then(function (bytes) {
         unpack(firstPack, bytes);
         Module.wbFirstFilesIn = true;
-        fetchLaterFiles();
+        fetchSecondFiles();
       });
     }],
     print: function (text) { console.log(text); },
@@ -167,7 +185,10 @@
         });
       });
     },
-    // A scene waits for the later files behind the loading screen.
+    wbSplashShownSeconds: function () {
+      return splashShownAt === null ? 0 : (performance.now() - splashShownAt) / 1000;
+    },
+    // A scene waits for its files behind the loading screen.
     wbShowLoading: function (shown) {
       loading.classList.toggle("done", !shown);
     },

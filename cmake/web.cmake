@@ -32,3 +32,11 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodej
 set(WB_WEB_PAGE_LINK_OPTIONS
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMAX_WEBGL_VERSION=2 -sENVIRONMENT=web
     -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0)
+# What the page's script calls in the game: the back key and button, the
+# sound, the shared save's merge, coming back after a goodbye, a pause while
+# the pictures are lost. And what only a test or a timing run reads
+# (platform/web/test_probe.cpp), exported by the test build alone.
+set(WB_PAGE_CALLS _main _wbBackButton _wbShowBackButton _wbSetSound _wbSaveBuffer _wbMergeSave _wbMergeWritten
+    _wbSavesKept _wbComeBack _wbPause)
+set(WB_PROBE_CALLS _wbHoldFrames _wbGameTime _wbSceneName _wbNodeX _wbNodeY _wbStoredInt _wbTappableMargin
+    _wbCanvasX _wbCanvasY)

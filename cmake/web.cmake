@@ -13,10 +13,6 @@ list(APPEND CMAKE_PREFIX_PATH ${WB_WEB_LIBS})
 set(WB_ASSET_DIR "${WB_DESKTOP_BUILD}/assets")
 # The same assets made smaller for the browser (platform/web's web_assets target).
 set(WB_WEB_ASSETS ${CMAKE_BINARY_DIR}/web-assets)
-# Debian's own Python, the one Debian's python3-fonttools installs into.
-find_program(WB_DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
-set(Python3_EXECUTABLE ${WB_DEBIAN_PYTHON})
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 # Header-only libraries come from the Debian packages themselves: a folder of
 # links to them, as the sysroot of the WebAssembly compiler has none.
@@ -36,3 +32,11 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodej
 set(WB_WEB_PAGE_LINK_OPTIONS
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMAX_WEBGL_VERSION=2 -sENVIRONMENT=web
     -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0)
+# What the page's script calls in the game: the back key and button, the
+# sound, the shared save's merge, coming back after a goodbye, a pause while
+# the pictures are lost. And what only a test or a timing run reads
+# (platform/web/test_probe.cpp), exported by the test build alone.
+set(WB_PAGE_CALLS _main _wbBackButton _wbShowBackButton _wbSetSound _wbSaveBuffer _wbMergeSave _wbMergeWritten
+    _wbSavesKept _wbComeBack _wbPause)
+set(WB_PROBE_CALLS _wbHoldFrames _wbGameTime _wbSceneName _wbNodeX _wbNodeY _wbStoredInt _wbTappableMargin
+    _wbCanvasX _wbCanvasY)

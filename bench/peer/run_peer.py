@@ -125,6 +125,7 @@ class Runner:
         web = self.args.web_build
         for path, what in ((os.path.join(web, "bench-site", "wbpeer.js"), "wbpeer's page"),
                            (os.path.join(web, "site", "index.html"), "the game's page"),
+                           (os.path.join(web, "test-site", "index.html"), "the game's test page"),
                            (os.path.join(ROOT, "tests", "web", "node_modules", "puppeteer-core"), "puppeteer-core")):
             if not os.path.exists(path):
                 shown = os.path.relpath(path, ROOT) if path.startswith(ROOT + os.sep) else path
@@ -661,7 +662,8 @@ def web(r, counts):
     for gl in BROWSER_RASTERISERS:
         programs.append((("start", gl), lambda gl=gl: r.browser("start", gl, size, "site")))
         programs.append((("dense level", gl), lambda gl=gl: r.browser_dense_level(gl)))
-    programs.append((("phone", "swiftshader"), lambda: r.browser("phone", "swiftshader", PHONE_SIZE, "site")))
+    # The phone's run reads the game's time and scene: the test build's probes.
+    programs.append((("phone", "swiftshader"), lambda: r.browser("phone", "swiftshader", PHONE_SIZE, "test-site")))
     with tempfile.TemporaryDirectory() as tmp:
         saves = iter(range(10 ** 6))
         game = lambda: [r.exe("whiskerbay"), "--store", os.path.join(tmp, f"save{next(saves)}")]

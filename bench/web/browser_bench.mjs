@@ -8,8 +8,10 @@
 //          the program compiled with its files unpacked), and
 //          every file body downloaded, before that frame and once the service
 //          worker has cached the game;
-//   phone  the game's page as a slow phone meets it (Chromium's emulation:
-//          1.6 Mbit/s down, 150 ms round trip, the CPU slowed 4 times), a
+//   phone  the game's test page (build-web/test-site: the same page and
+//          game, with the probes that read its time and scene) as a slow
+//          phone meets it (Chromium's emulation: 1.6 Mbit/s down, 150 ms
+//          round trip, the CPU slowed 4 times), a
 //          fresh profile, the files compressed as tools/web/serve.py sends
 //          them, the service worker bypassed (its own fetches would escape
 //          the emulated network): when the splash is on screen, when the

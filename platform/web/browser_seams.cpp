@@ -8,6 +8,7 @@
 #include "engine/runtime.h"
 #include "engine/stage.h"
 #include "platform/web/browser_save_ops.h"
+#include "platform/web/held_frames.h"
 
 namespace sdl {
 namespace {
@@ -22,7 +23,7 @@ EM_JS(void, sayGoodbye, (), {
     if (Module.onGameEnded) Module.onGameEnded();
 });
 
-// Frames held by a test so that a screenshot shows one exact moment.
+// Frames held by a test (held_frames.h).
 bool framesHeld = false;
 
 void browserFrame() {
@@ -62,8 +63,6 @@ EM_JS(double, pageSplashSeconds, (), { return Module.wbSplashShownSeconds ? Modu
 }  // namespace
 
 double splashShownSeconds() { return pageSplashSeconds(); }
-
-extern "C" EMSCRIPTEN_KEEPALIVE void wbHoldFrames(int hold) { framesHeld = hold != 0; }
 
 // A page cannot close itself (nor should it leave for the page before it), so
 // a game that quit stands paused behind the page's goodbye; the player's tap
@@ -111,3 +110,5 @@ bool openLink(const std::string& url, std::string& error) {
 }
 
 }  // namespace sdl
+
+void web::holdFrames(bool hold) { sdl::framesHeld = hold; }

@@ -1,7 +1,8 @@
-// What the browser test (and a timing run in a browser) reads from the running
-// game: its game time, its running scene, where a named node is on the design
-// canvas, how near the screen's edges its tappable items come, and a number
-// kept in the save.
+// What the browser tests (and a timing run in a browser) read from the running
+// game, linked into the test build alone: its game time, its running scene,
+// where a named node is on the design canvas, how near the screen's edges its
+// tappable items come, and a number kept in the save; and frames held still
+// for a screenshot.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "engine/scene.h"
 #include "engine/services.h"
 #include "engine/stage.h"
+#include "platform/web/held_frames.h"
 
 namespace {
 
@@ -111,6 +113,9 @@ EMSCRIPTEN_KEEPALIVE float wbCanvasY(float x, float y) {
     const engine::ScreenFit& fit = engine::runtime().screenFit();
     return fit.toOutput({x, fit.design().height - y}).y;
 }
+
+// Frames held (nonzero) or running again (0).
+EMSCRIPTEN_KEEPALIVE void wbHoldFrames(int hold) { web::holdFrames(hold != 0); }
 
 // The number kept in the save under `key`, or `fallback`.
 EMSCRIPTEN_KEEPALIVE int wbStoredInt(const char* key, int fallback) { return engine::store().getInt(key, fallback); }

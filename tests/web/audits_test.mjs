@@ -8,18 +8,12 @@ import path from "node:path";
 import { createRequire } from "node:module";
 import lighthouse from "lighthouse";
 import { launchChromium, startServer, untilScene } from "./chromium.mjs";
+import { check, exitWithResults, scriptArgs } from "./checks.mjs";
 
-const args = Object.fromEntries(
-  process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith("--") ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []));
+const args = scriptArgs();
 fs.mkdirSync(args.out, { recursive: true });
 const LIGHTHOUSE_LEAST = { accessibility: 0.95, "best-practices": 1.0 };
 const AXE_ALLOWED_IMPACTS = new Set(["minor"]);
-
-const results = [];
-function check(name, ok, detail = "") {
-  results.push({ name, ok });
-  console.log(`${ok ? "PASS" : "FAIL"} ${name}${detail ? ": " + detail : ""}`);
-}
 
 async function lighthouseAudit(browser, url) {
   const port = Number(new URL(browser.wsEndpoint()).port);
@@ -61,6 +55,4 @@ try {
   await close();
   server.kill();
 }
-const failed = results.filter((r) => !r.ok).length;
-console.log(`${results.length - failed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+exitWithResults();

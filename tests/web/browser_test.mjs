@@ -13,14 +13,14 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { launchChromium, startServer } from "./chromium.mjs";
+import { check, exitWithResults, scriptArgs } from "./checks.mjs";
 import { readPng, compareImages } from "./png_compare.mjs";
 import { putStoredSave, savesSettled, twoTabs } from "./shared_save.mjs";
 import { firstTouch } from "./first_touch.mjs";
 import { quitStaysOnPage } from "./goodbye.mjs";
 import { lostPictures, withoutStorage } from "./no_storage.mjs";
 
-const args = Object.fromEntries(
-  process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith("--") ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []));
+const args = scriptArgs();
 fs.mkdirSync(args.out, { recursive: true });
 
 // A picture matches when at most this share of its pixels differs from the
@@ -28,12 +28,6 @@ fs.mkdirSync(args.out, { recursive: true });
 // browser's GPU rasteriser filters and blends a little differently.
 const PIXEL_TOLERANCE = 48;
 const MISMATCH_SHARE = 0.04;
-
-const results = [];
-function check(name, ok, detail = "") {
-  results.push({ name, ok });
-  console.log(`${ok ? "PASS" : "FAIL"} ${name}${detail ? ": " + detail : ""}`);
-}
 
 // A save with `coins` coins, written by the desktop simulator in the format
 // both builds share.
@@ -120,6 +114,18 @@ class Player {
     if (at.some(Number.isNaN)) throw new Error(`no ${name} on the screen`);
     await this.tap(at[0], at[1]);
   }
+  // From the boat scene, settled: design 1 chosen, on to the rod scene, and
+  // its list of designs opened.
+  async boatToRodList() {
+    await this.tap(98, 320);
+    await this.tap(248, 560);
+    await this.waitGame(1.2);
+    await this.tap(968, 540);
+    await this.untilScene("Play1a");
+    await this.waitGame(1.2);
+    await this.tap(98, 320);
+    await this.waitGame(0.6);
+  }
 }
 
 async function comparePictures(player, label, seconds, width, height) {
@@ -172,14 +178,7 @@ async function phone(browser, url, server) {
   check("phone: sound plays after the first tap", loudest > 1e-3, `peak ${loudest.toFixed(4)}`);
 
   // Buy the locked rod design 2 (50 coins) as the desktop walk does.
-  await player.tap(98, 320);
-  await player.tap(248, 560);
-  await player.waitGame(1.2);
-  await player.tap(968, 540);
-  await player.untilScene("Play1a");
-  await player.waitGame(1.2);
-  await player.tap(98, 320);
-  await player.waitGame(0.6);
+  await player.boatToRodList();
   await player.tap(248, 260);
   await player.waitGame(1.1);
   await player.tap(118, 70);
@@ -431,6 +430,4 @@ try {
   await close();
   server.kill();
 }
-const failed = results.filter((r) => !r.ok).length;
-console.log(`${results.length - failed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+exitWithResults();

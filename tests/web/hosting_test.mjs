@@ -14,17 +14,11 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { launchChromium, startServer, tapNode, untilScene, untilTitleTakesTaps } from "./chromium.mjs";
+import { check, exitWithResults, scriptArgs } from "./checks.mjs";
 
-const args = Object.fromEntries(
-  process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith("--") ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []));
+const args = scriptArgs();
 fs.mkdirSync(args.out, { recursive: true });
 const PHONE = { width: 844, height: 390, isMobile: true, hasTouch: true, deviceScaleFactor: 1 };
-
-const results = [];
-function check(name, ok, detail = "") {
-  results.push({ name, ok });
-  console.log(`${ok ? "PASS" : "FAIL"} ${name}${detail ? ": " + detail : ""}`);
-}
 
 // A build of its own from the site, as a later build would be: its page
 // script of other content, and its later pack too (its first two files
@@ -245,6 +239,4 @@ try {
   server.kill();
   fs.rmSync(root, { recursive: true, force: true });
 }
-const failed = results.filter((r) => !r.ok).length;
-console.log(`${results.length - failed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+exitWithResults();

@@ -61,21 +61,14 @@ export async function twoTabs({ browser, url, openPage, Player, check, saveWithC
   await b.started();
   const both = async (key) => [await a.stored(key), await b.stored(key)];
 
-  // Each tab to the rod scene: title, boat (design 1 chosen), rod.
+  // Each tab to the rod scene's list: title, boat (design 1 chosen), rod.
   async function toRodScene(player) {
     await player.page.bringToFront();
     await player.untilGameTime(4.0);
     await player.tapNode("playButton");
     await player.untilScene("Play1");
     await player.waitGame(1.2);
-    await player.tap(98, 320);
-    await player.tap(248, 560);
-    await player.waitGame(1.2);
-    await player.tap(968, 540);
-    await player.untilScene("Play1a");
-    await player.waitGame(1.2);
-    await player.tap(98, 320);
-    await player.waitGame(0.6);
+    await player.boatToRodList();
   }
   // Touches the locked design at height `y` of the open list and buys it.
   async function buy(player, y) {

@@ -64,10 +64,10 @@ unpack() {
   echo "$dir"
 }
 
-# FreeType with what the game's two fonts need: TrueType outlines, drawn
-# smooth and hinted by the auto-hinter (the fonts carry no hints of their
-# own, so FreeType never runs their bytecode), in place of every font format,
-# compressed font file, font variation, bitmap and colour glyph it reads.
+# FreeType with what the game's two fonts need: TrueType outlines, hinted
+# (by their own bytecode, or by the auto-hinter where a font has none) and
+# drawn smooth, in place of every other font format, compressed font file,
+# font variation, bitmap and colour glyph it reads.
 trim_freetype() {
   cat >"$1/include/freetype/config/ftmodule.h" <<'MODULES'
 FT_USE_MODULE( FT_Module_Class, autofit_module_class )
@@ -78,8 +78,7 @@ FT_USE_MODULE( FT_Renderer_Class, ft_raster1_renderer_class )
 MODULES
   local option
   for option in FT_CONFIG_OPTION_USE_ZLIB FT_CONFIG_OPTION_SVG TT_CONFIG_OPTION_EMBEDDED_BITMAPS \
-                TT_CONFIG_OPTION_COLOR_LAYERS TT_CONFIG_OPTION_BYTECODE_INTERPRETER TT_CONFIG_OPTION_GX_VAR_SUPPORT \
-                TT_CONFIG_OPTION_BDF; do
+                TT_CONFIG_OPTION_COLOR_LAYERS TT_CONFIG_OPTION_GX_VAR_SUPPORT TT_CONFIG_OPTION_BDF; do
     sed -i "s|^#define $option\b.*|/* $option left out */|" "$1/include/freetype/config/ftoption.h"
   done
 }

@@ -120,7 +120,8 @@ void addMarginQuads(const engine::Vertex* quad, const engine::PictureLayout* lay
     } else if (coversEdge(whole.x0, whole.x1, cell.x < 0 ? 0 : design.width, cell.x)) {
         // Where it reaches past the design (a page sliding in) it shows
         // itself; beyond its own side, that side's column.
-        if (reachesCell(0)) add(0, std::nullopt);
+        const bool past = cell.x < 0 ? whole.x0 < -kSlack : whole.x1 > design.width + kSlack;
+        if (past && reachesCell(0)) add(0, std::nullopt);
         add(0, cell.x < 0 ? whole.x0 : whole.x1);
     }
 }

@@ -53,6 +53,9 @@ public:
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
+    // Whether pictures asked for ahead are decoded on a worker thread (else
+    // each is decoded when taken).
+    bool decodesAhead() const { return worker_.joinable(); }
     // Pictures decoded from now on come in these formats, as for decodePicture.
     void useTextureFormats(std::vector<Uint32> textureFormats);
     // Starts decoding `file` on the worker unless it is already asked for.

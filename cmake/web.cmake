@@ -13,10 +13,6 @@ list(APPEND CMAKE_PREFIX_PATH ${WB_WEB_LIBS})
 set(WB_ASSET_DIR "${WB_DESKTOP_BUILD}/assets")
 # The same assets made smaller for the browser (platform/web's web_assets target).
 set(WB_WEB_ASSETS ${CMAKE_BINARY_DIR}/web-assets)
-# Debian's own Python, the one Debian's python3-fonttools installs into.
-find_program(WB_DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
-set(Python3_EXECUTABLE ${WB_DEBIAN_PYTHON})
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 # Header-only libraries come from the Debian packages themselves: a folder of
 # links to them, as the sysroot of the WebAssembly compiler has none.

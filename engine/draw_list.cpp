@@ -7,6 +7,15 @@ void DrawList::clear() {
     vertices_.clear();
     indices_.clear();
     batches_.clear();
+    quads_.clear();
+}
+
+void DrawList::repeatQuadsFrom(std::size_t firstQuad, float period) {
+    for (std::size_t q = firstQuad; q < quads_.size(); ++q) quads_[q].repeat = period;
+}
+
+void DrawList::keepInsideDesignFrom(std::size_t firstQuad) {
+    for (std::size_t q = firstQuad; q < quads_.size(); ++q) quads_[q].insideDesign = true;
 }
 
 void DrawList::addQuad(const Texture* texture, Blend blend, const Vec2 corners[4], Vec2 uvMin, Vec2 uvMax, Color3 color,
@@ -20,6 +29,7 @@ void DrawList::addQuad(const Texture* texture, Blend blend, const Vec2 corners[4
         batches_.push_back({texture, blend, static_cast<int>(indices_.size()), 0});
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
     batches_.back().indexCount += 6;
+    quads_.push_back({});
 }
 
 }  // namespace engine

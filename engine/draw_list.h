@@ -5,6 +5,7 @@
 // matches the common (position, colour, uv) triangle APIs.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -39,6 +40,18 @@ public:
     void addQuad(const Texture* texture, Blend blend, const Vec2 corners[4], Vec2 uvMin, Vec2 uvMax, Color3 color,
                  std::uint8_t alpha);
 
+    // Marks the quads from number `firstQuad` on as tiles of an endless strip
+    // that repeats every `period` units along x (a screen wider than the
+    // design shows the next tiles there).
+    void repeatQuadsFrom(std::size_t firstQuad, float period);
+    // Marks the quads from number `firstQuad` on as shown only inside the
+    // design area (a parked node's).
+    void keepInsideDesignFrom(std::size_t firstQuad);
+    std::size_t quadCount() const { return quads_.size(); }
+    // Quad q's repeat (0: none); quad q is vertices 4q to 4q + 3.
+    float repeatOf(std::size_t quad) const { return quad < quads_.size() ? quads_[quad].repeat : 0; }
+    bool keptInsideDesign(std::size_t quad) const { return quad < quads_.size() && quads_[quad].insideDesign; }
+
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<int>& indices() const { return indices_; }
     const std::vector<DrawBatch>& batches() const { return batches_; }
@@ -48,6 +61,12 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<DrawBatch> batches_;
+    // What a renderer needs to know of each quad where the screen shows more than the design.
+    struct BeyondDesign {
+        float repeat = 0;
+        bool insideDesign = false;
+    };
+    std::vector<BeyondDesign> quads_;
 };
 
 }  // namespace engine

@@ -227,10 +227,12 @@ void Node::draw(DrawList& out, const Affine& parentToScene, float parentOpacity)
     Affine toScene = parentToScene * localTransform();
     float opacity = parentOpacity * (opacity_ / 255.0f);
     const Children& kids = children();
+    const std::size_t firstQuad = out.quadCount();
     std::size_t i = 0;
     for (; i < kids.size() && kids[i]->z_ < 0; ++i) kids[i]->draw(out, toScene, opacity);
     if (!ownPictureHidden_) drawSelf(out, toScene, opacity);
     for (; i < kids.size(); ++i) kids[i]->draw(out, toScene, opacity);
+    if (parked_) out.keepInsideDesignFrom(firstQuad);
 }
 
 void Node::drawSelf(DrawList&, const Affine&, float) const {}

@@ -80,6 +80,12 @@ public:
     // children are drawn as ever.
     void setOwnPictureHidden(bool hidden) { ownPictureHidden_ = hidden; }
     bool ownPictureHidden() const { return ownPictureHidden_; }
+    // A node waiting outside the design area for its turn to come in (a fish
+    // at an end of its route): a screen wider than the design does not show
+    // it, nor anything under it, in the margin beside the design. Only drawing
+    // is affected.
+    void setParked(bool parked) { parked_ = parked; }
+    bool parked() const { return parked_; }
     void setOpacity(std::uint8_t o) { opacity_ = o; }
     std::uint8_t opacity() const { return opacity_; }
     void setColor(Color3 c) { color_ = c; }
@@ -211,6 +217,7 @@ private:
     bool visible_ = true;
     bool flipX_ = false;
     bool ownPictureHidden_ = false;
+    bool parked_ = false;
     std::uint8_t opacity_ = 255;
     Color3 color_;
 

@@ -16,7 +16,9 @@ void Sprite::setImage(const std::string& image) {
 }
 
 void Sprite::drawSelf(DrawList& out, const Affine& toScene, float opacity) const {
+    const std::size_t first = out.quadCount();
     drawTexturedRect(out, texture_, toScene, contentSize(), flipX(), color(), opacity);
+    if (repeatsEvery_ > 0) out.repeatQuadsFrom(first, repeatsEvery_);
 }
 
 void drawTexturedRect(DrawList& out, const Texture* texture, const Affine& toScene, Size size, bool flipX, Color3 color,

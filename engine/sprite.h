@@ -20,12 +20,18 @@ public:
     void setImage(const std::string& image);
     const std::string& image() const { return texture_->file; }
     const Texture* texture() const { return texture_; }
+    // A tile of an endless strip whose pattern repeats every `period` scene
+    // units along x: a screen wider than the design shows the strip's next
+    // tiles beside it (0, as made: the picture stands alone).
+    void setRepeatsEvery(float period) { repeatsEvery_ = period; }
+    float repeatsEvery() const { return repeatsEvery_; }
 
 protected:
     void drawSelf(DrawList& out, const Affine& toScene, float opacity) const override;
 
 private:
     const Texture* texture_ = nullptr;  // never none: the cache makes one for any name, holding the name
+    float repeatsEvery_ = 0;
 };
 
 // Appends a quad covering `size` in node space with the whole texture.

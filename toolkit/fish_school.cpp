@@ -33,6 +33,7 @@ const std::array<FishRoute, 10> kFishRoutes = {{
 }};
 
 void turnFish(int i, engine::Sprite* fish, engine::Node* bubbles) {
+    fish->setParked(false);  // it turns to swim in
     const bool flipped = fish->flipX();
     fish->setFlipX(!flipped);
     bubbles->setPosition(flipped ? kFishRoutes[i].bubblesUnflipped : kFishRoutes[i].bubblesFlipped);
@@ -51,6 +52,7 @@ void FishSchool::build(engine::Node* layer, const FishSchoolSettings& settings) 
         const std::string number = std::to_string(settings.firstNumber + i);
         fish[i] = engine::addSprite(layer, settings.images[i], "fish[" + number + "]", cycles[i].start, settings.z);
         fish[i]->setVisible(true);
+        fish[i]->setParked(true);
         fishBubbles[i] = engine::addNamed(fish[i], engine::ParticleSystem::make("p_fish.plist"),
                                           "fishBubbles[" + number + "]", {548, 320}, 0);
         fishActive[i] = false;
@@ -66,14 +68,19 @@ void FishSchool::positionChange() {
         const SwimCycle& c = cycles[i];
         using namespace engine::act;
         fish[i]->run(sequence(wait(c.firstWait), call([this, i] { turnFish(i, fish[i], fishBubbles[i]); }),
-                              moveTo(c.firstLeg, {route.firstX, swimHeight}), wait(c.secondWait),
-                              call([this, i] { turnFish(i, fish[i], fishBubbles[i]); }),
-                              moveTo(c.secondLeg, {route.secondX, swimHeight}),
-                              call([this, i] { fishActive[i] = false; })));
+                              moveTo(c.firstLeg, {route.firstX, swimHeight}), call([this, i] { park(i); }),
+                              wait(c.secondWait), call([this, i] { turnFish(i, fish[i], fishBubbles[i]); }),
+                              moveTo(c.secondLeg, {route.secondX, swimHeight}), call([this, i] {
+                                  park(i);
+                                  fishActive[i] = false;
+                              })));
     }
 }
 
+void FishSchool::park(int i) { fish[i]->setParked(true); }
+
 void FishSchool::release(int i) {
+    park(i);
     fishActive[i] = false;
     fish[i]->setPosition(cycles[i].start);
 }

@@ -22,7 +22,8 @@ struct FishRoute {
 };
 extern const std::array<FishRoute, 10> kFishRoutes;
 
-// Turns fish i around: flips or unflips it and moves its bubbles to match.
+// Turns fish i around: flips or unflips it and moves its bubbles to match;
+// it is no longer parked (see park).
 void turnFish(int i, engine::Sprite* fish, engine::Node* bubbles);
 
 // One fish's cycle: where it starts, then its waits and legs in seconds.
@@ -62,5 +63,9 @@ public:
     float swimHeight = 0;
 
 private:
+    // Fish i waits at an end of its route, outside the design area, until it
+    // turns: a wider screen's margin does not show it there.
+    void park(int i);
+
     std::array<SwimCycle, kCount> cycles{};
 };

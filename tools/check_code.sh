@@ -2,7 +2,8 @@
 # The code checks CI enforces: every C and C++ file we keep is as clang-format
 # (.clang-format) lays it out, and clang-tidy (.clang-tidy) finds nothing in
 # any file the build compiles. The tidy run uses a compile database of its own
-# (build-tidy/, configured only, each test file on its own) and every core.
+# (build-tidy/, configured only, each test file on its own and with no
+# precompiled header, so each file is checked as it stands) and every core.
 # Prints what is off and exits 1 when anything is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +15,7 @@ if ! clang-format --dry-run --Werror "${sources[@]}"; then
     failed=1
 fi
 
-cmake -S . -B build-tidy -G Ninja -DWB_TEST_UNITY=OFF >/dev/null
+cmake -S . -B build-tidy -G Ninja -DWB_TEST_UNITY=OFF -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >/dev/null
 report=build-tidy/clang-tidy.txt
 run-clang-tidy -p build-tidy -quiet -j "$(nproc)" >"$report" 2>&1 || true
 if grep -E "(warning|error):" "$report"; then

@@ -26,6 +26,13 @@ constexpr std::array<StarPlace, 3> kStars{{{{440, 428}, 0.74f}, {{548, 449}, 1.0
 constexpr double kStarGap = 0.35;
 
 constexpr int kConfettiCount = 32;
+// The confetti starts above the top of the tallest screen's margin and falls
+// past the bottom of it (a 5:4 tablet shows about 120 units beyond each of the
+// design's 640), so on no screen does it appear or vanish in mid-air; falling
+// that much further takes it a third as long again as it would take over the
+// design's height alone.
+constexpr float kConfettiTop = 790, kConfettiBottom = -160;
+constexpr double kConfettiFallStretch = 1.3;
 constexpr int kOverPopups = 510;
 constexpr int kUnderPopups = 499;
 // The popup starts its entrance 1.0 s after the decision; the shade darkens
@@ -52,9 +59,9 @@ void OutcomeEffects::build(Node* level, Sprite* winPopup, const CatPuppet& cat) 
         stars_.push_back(star);
     }
     for (int i = 0; i < kConfettiCount; ++i) {
-        Sprite* piece =
-            addSprite(level, "p12_confetti.png", "fxConfetti[" + std::to_string(i) + "]",
-                      {static_cast<float>(60 + (i * 337) % 980), static_cast<float>(670 + (i * 53) % 90)}, kOverPopups);
+        Sprite* piece = addSprite(
+            level, "p12_confetti.png", "fxConfetti[" + std::to_string(i) + "]",
+            {static_cast<float>(60 + (i * 337) % 980), kConfettiTop + static_cast<float>((i * 53) % 90)}, kOverPopups);
         piece->setColor(kConfettiColours[i % kConfettiColours.size()]);
         piece->setRotation(static_cast<float>((i * 47) % 180));
         piece->setVisible(false);
@@ -82,11 +89,12 @@ void OutcomeEffects::won() {
     }
     for (std::size_t i = 0; i < confetti_.size(); ++i) {
         Sprite* piece = confetti_[i];
-        const double fall = 2.4 + static_cast<double>((i * 7) % 10) / 8;
+        const double fall = (2.4 + static_cast<double>((i * 7) % 10) / 8) * kConfettiFallStretch;
         const float drift = static_cast<float>(static_cast<int>(i * 29 % 81) - 40);
-        piece->run(act::sequence(
-            act::wait(kPopupIn + 0.05 * static_cast<double>(i % 12)), act::call([piece] { piece->setVisible(true); }),
-            act::moveBy(fall, {drift, -piece->position().y - 40}), act::call([piece] { piece->setVisible(false); })));
+        piece->run(act::sequence(act::wait(kPopupIn + 0.05 * static_cast<double>(i % 12)),
+                                 act::call([piece] { piece->setVisible(true); }),
+                                 act::moveBy(fall, {drift, kConfettiBottom - piece->position().y}),
+                                 act::call([piece] { piece->setVisible(false); })));
         piece->run(act::forever(act::rotateBy(0.8 + static_cast<double>(i % 4) / 5, i % 2 ? 360.0f : -360.0f)));
     }
 }

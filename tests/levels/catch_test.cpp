@@ -194,3 +194,21 @@ TEST(Catch, EachLevelFillsTheBarByItsCatchStep) {
         EXPECT_EQ(f.coins(), 4) << "level " << n;
     }
 }
+
+TEST(FishSchool, AFishIsParkedOnlyWhileItWaitsOutsideTheDesign) {
+    // Fish 0 of level 1: a 1 s wait at its start, a 15 s leg, a 4 s wait at
+    // the far end, then back; a caught fish is parked again at its start.
+    LevelFixture f;
+    f.openLevel(1);
+    struct Moment {
+        double at;  // seconds since the level opened
+        bool parked;
+    };
+    double now = 0;
+    for (const Moment m : {Moment{0.1, true}, Moment{1.0, true}, Moment{1.3, false}, Moment{16.0, false},
+                           Moment{16.4, true}, Moment{19.9, true}, Moment{20.5, false}}) {
+        f.game.wait(m.at - now);
+        now = m.at;
+        EXPECT_EQ(f.fish(0)->parked(), m.parked) << "at " << m.at << " s, x " << f.fish(0)->position().x;
+    }
+}

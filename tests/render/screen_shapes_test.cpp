@@ -1,11 +1,13 @@
 // The game on screens of other shapes than its design, as the renderer draws
 // it: the title's round play button stays round on a phone, a dense phone and
 // a tablet; the margins beside or above the design show the scene's backdrop
-// continued across the design's edge, never black and never the things drawn
-// over the backdrop; and nothing placed outside the design area shows there.
+// continued across the design's edge, never black, nothing near its edge shown
+// twice; a strip goes on with its next tiles; pictures that reach past the
+// design show whole, but for parked ones.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/sprite.h"
 #include "platform/sdl/render/software_canvas.h"
@@ -18,6 +20,7 @@ using testing_support::kBlack;
 using testing_support::kBlue;
 using testing_support::kGreen;
 using testing_support::kRed;
+using testing_support::kWhite;
 using testing_support::looksLike;
 
 namespace {
@@ -80,10 +83,13 @@ protected:
     }
 };
 
-TEST_F(Margins, BesideAWideDesignTheBackdropContinuesAndNothingElseShows) {
-    writePng("fish.png", 40, 40, [](int, int) { return SDL_Color{255, 255, 255, 255}; });
-    // A picture waiting just outside the design's left edge.
-    layer->addChild(engine::Sprite::make("fish.png"))->setPosition(-40, 200);
+TEST_F(Margins, BesideAWideDesignAStillBackdropGoesOnAsItsEdgeColumnWithNothingShownTwice) {
+    // The backdrop holds a white block 10 to 60 units from its left edge: a
+    // mirror would show it again in the margin; its edge column does not.
+    writePng("backdrop.png", 1096, 640, [](int x, int y) {
+        if (x >= 10 && x < 60 && y >= 100 && y < 200) return kWhite;
+        return y < 8 || y >= 632 ? kGreen : x < 548 ? kRed : kBlue;
+    });
     auto c = drawn(844, 390);
     const engine::ScreenFit& fit = c->sceneRenderer()->fit();
     const int left = static_cast<int>(fit.offsetX());
@@ -94,15 +100,63 @@ TEST_F(Margins, BesideAWideDesignTheBackdropContinuesAndNothingElseShows) {
         EXPECT_TRUE(looksLike(c->pixel(843, y), kBlue)) << "far right, row " << y;
     }
     for (int x = 0; x < 844; ++x) ASSERT_FALSE(looksLike(c->pixel(x, 150), kBlack)) << "a black seam at column " << x;
-    // Neither the overlay's square (about 35 units from the edge, mirrored)
-    // nor the picture outside the design shows in the margin.
-    const engine::Vec2 squareMirrored = fit.toOutput({-35, 320});
-    const engine::Vec2 waiting = fit.toOutput({-40, 440});
-    EXPECT_TRUE(looksLike(c->pixel(static_cast<int>(squareMirrored.x), static_cast<int>(squareMirrored.y)), kRed));
-    EXPECT_TRUE(looksLike(c->pixel(static_cast<int>(waiting.x), static_cast<int>(waiting.y)), kRed));
-    // The square itself is where it belongs.
-    const engine::Vec2 square = fit.toOutput({35, 320});
-    EXPECT_TRUE(looksLike(c->pixel(static_cast<int>(square.x), static_cast<int>(square.y)), {255, 255, 255, 255}));
+    for (float x : {-35.0f, -80.0f})
+        EXPECT_TRUE(looksLike(atDesign(*c, {x, 490}), kRed)) << "the block mirrored, at " << x;
+    EXPECT_TRUE(looksLike(atDesign(*c, {35, 490}), kWhite)) << "the block itself";
+    // Nor is the overlay's square (not backdrop) continued.
+    EXPECT_TRUE(looksLike(atDesign(*c, {-35, 320}), kRed));
+    EXPECT_TRUE(looksLike(atDesign(*c, {35, 320}), kWhite));
+}
+
+TEST_F(Margins, BesideAWideDesignAMovingPictureShowsButAParkedOneDoesNot) {
+    // Pictures outside the design's left edge: one swimming in, cut by no
+    // line at the design's edge; one parked there, out of sight as on a
+    // screen of the design's shape (and so is what it carries).
+    writePng("fish.png", 40, 40, [](int, int) { return kWhite; });
+    writePng("tag.png", 10, 10, [](int, int) { return kGreen; });
+    layer->addChild(engine::Sprite::make("fish.png"))->setPosition(-10, 200);
+    engine::Sprite* parked = layer->addChild(engine::Sprite::make("fish.png"));
+    parked->setPosition(-40, 440);
+    parked->setParked(true);
+    parked->addChild(engine::Sprite::make("tag.png"))->setPosition(20, 20);
+    auto c = drawn(844, 390);
+    for (float x : {-25.0f, -5.0f, 5.0f})
+        EXPECT_TRUE(looksLike(atDesign(*c, {x, 200}), kWhite)) << "the swimming picture at " << x;
+    EXPECT_TRUE(looksLike(atDesign(*c, {-40, 440}), kRed)) << "the parked picture";
+}
+
+TEST_F(Margins, BesideAWideDesignAStripGoesOnWithItsNextTilesNotAMirror) {
+    // Two tiles of a strip, each green on its left half and blue on its
+    // right, placed side by side and repeating every two tiles: left of the
+    // design shows the right half of the tile before it (blue), right of it
+    // the left half of the next (green), wherever the strip has scrolled to.
+    writePng("tile.png", 1096, 640, [](int x, int) { return x < 548 ? kGreen : kBlue; });
+    for (float scrolled : {0.0f, 300.0f, 1096.0f}) {
+        engine::Layer* strip = nullptr;
+        engine::stage().replace(emptyScene(strip));
+        for (int k = 0; k < 2; ++k) {
+            engine::Sprite* tile = strip->addChild(engine::Sprite::make("tile.png"));
+            tile->setPosition(548 - scrolled + 1096.0f * static_cast<float>(k), 320);
+            tile->setRepeatsEvery(2 * 1096);
+        }
+        game->frames(1);
+        auto c = drawn(844, 390);
+        const float shownFromRight = std::fmod(1096 - scrolled + 2192, 1096);  // where a tile starts past x = 0
+        auto expected = [&](float x) {
+            const float inTile = std::fmod(x - shownFromRight + 2192, 1096);
+            return inTile < 548 ? kGreen : kBlue;
+        };
+        for (float x : {-60.0f, -10.0f, 1106.0f, 1150.0f})
+            EXPECT_TRUE(looksLike(atDesign(*c, {x, 320}), expected(x))) << "scrolled " << scrolled << ", at " << x;
+    }
+}
+
+TEST_F(Margins, ABackdropParkedBesideTheDesignDoesNotShowInTheMargin) {
+    // A second page waiting left of the design, as the map's does.
+    writePng("page.png", 1096, 640, [](int, int) { return kWhite; });
+    layer->addChild(engine::Sprite::make("page.png"))->setPosition(-548, 320);
+    auto c = drawn(844, 390);
+    for (float x : {-100.0f, -5.0f}) EXPECT_TRUE(looksLike(atDesign(*c, {x, 320}), kRed)) << "at " << x;
 }
 
 TEST_F(Margins, AboveAndBelowATallDesignTheBackdropsEdgeContinues) {
@@ -116,6 +170,15 @@ TEST_F(Margins, AboveAndBelowATallDesignTheBackdropsEdgeContinues) {
         EXPECT_TRUE(looksLike(c->pixel(x, 765), kGreen)) << "bottom, column " << x;
         EXPECT_FALSE(looksLike(c->pixel(x, top / 2), kBlack));
     }
+}
+
+TEST_F(Margins, AboveATallDesignAPictureReachingPastTheDesignsTopShowsWhole) {
+    // A burst of light larger than the design's height, over the backdrop.
+    writePng("burst.png", 200, 900, [](int, int) { return kWhite; });
+    layer->addChild(engine::Sprite::make("burst.png"))->setPosition(548, 320);
+    auto c = drawn(1024, 768);
+    for (int y : {2, 40, 700, 765}) EXPECT_TRUE(looksLike(c->pixel(512, y), kWhite)) << "row " << y;
+    EXPECT_TRUE(looksLike(c->pixel(5, 2), kGreen)) << "beside it, the backdrop's top row goes on";
 }
 
 TEST_F(Margins, AboveATallDesignTheSkyKeepsItsEdgeColourWithNoBands) {

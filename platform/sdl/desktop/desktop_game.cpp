@@ -114,8 +114,9 @@ public:
     }
 
     // Starts the game with the game's random sequence seeded by `seed` and
-    // has the first scene's pictures decoded; false when it cannot run at all.
-    bool start(unsigned seed);
+    // has the first scene's pictures decoded, from the set that suits a
+    // window of `expectedPixels`; false when it cannot run at all.
+    bool start(unsigned seed, engine::Size expectedPixels);
     // Draws the game into `window` from now on (kept until the game's textures
     // are gone); its time starts now.
     void show(std::shared_ptr<Window> window);
@@ -291,7 +292,7 @@ void DesktopGame::draw() {
     }
 }
 
-bool DesktopGame::start(unsigned seed) {
+bool DesktopGame::start(unsigned seed, engine::Size expectedPixels) {
     if (!store_) return false;  // the save path cannot be used; openStore said why
     if (captureFrame_) {
         if (std::string why = store::refusalToWrite(saveFileOps(), captureFile_); !why.empty()) {
@@ -316,7 +317,8 @@ bool DesktopGame::start(unsigned seed) {
     engine::Application::instance()->launched();
     // Pictures come in their files' formats until the renderer names its own.
     firstPictures_ = std::make_unique<PictureDecoder>(std::vector<Uint32>{});
-    if (const engine::Scene* first = runtime_->stage().running()) requestPictures(*first, *firstPictures_, assetDir_);
+    if (const engine::Scene* first = runtime_->stage().running())
+        requestPictures(*first, *firstPictures_, assetDir_, expectedPixels);
     return true;
 }
 
@@ -402,8 +404,14 @@ int runDesktopGame(const DesktopOptions& options, const engine::GameLink& game, 
         options.storeFile.empty() ? defaultStoreFile() : std::filesystem::path(options.storeFile);
     bool fullscreen = options.fullscreen || loadSettings(settingsFileBeside(storeFile)).fullscreen;
     auto desktop = std::make_shared<DesktopGame>(options, game, cards, findAssetDir(), storeFile);
+    // The window's pixels as it will open (a full screen's are the display's),
+    // so the first scene's pictures are decoded from the set that suits them.
+    engine::Size expected{static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight)};
+    SDL_DisplayMode display;
+    if (fullscreen && SDL_GetDesktopDisplayMode(0, &display) == 0)
+        expected = {static_cast<float>(display.w), static_cast<float>(display.h)};
     // A seed of its own for every session unless asked for one; a recording keeps it.
-    if (!desktop->start(options.seed ? *options.seed : std::random_device{}())) return 2;
+    if (!desktop->start(options.seed ? *options.seed : std::random_device{}(), expected)) return 2;
     auto window = std::make_shared<Window>(options.windowWidth, options.windowHeight, fullscreen);
     if (!window->ok()) {
         noDisplay(SDL_GetError());

@@ -10,6 +10,7 @@
 
 #include "engine/runtime.h"
 #include "engine/scene.h"
+#include "platform/sdl/render/margin_fill.h"
 
 namespace sdl {
 
@@ -26,36 +27,16 @@ namespace {
 // whereas a plain one drawn larger blurs, and a browser's capped canvas on a
 // phone comes to about 1.34.
 constexpr float kDenseSetFrom = 1.3f;
-// Above and below the design, the margin shows the backdrop mirrored about the
-// edge and drawn this much taller; and of that, only the backdrop's row at the
-// edge (what it samples is squeezed this much more towards the edge), so the
-// sky goes on in its top colour and the sand in its bottom one. A thicker
-// band brought the sky's gradient back as stripes and a band where it turned
-// at the edge; a whole mirrored band would bring a second sun or the sea
-// under the sand. (The squeeze is in the picture, not the geometry, which
-// stays of a size rasterisers cover without gaps.)
-constexpr float kMarginStretch = 24;
-constexpr float kEdgeRowSqueeze = 16;
-
-// Squeezes what an upright margin quad (four vertices) samples across a top
-// (`side` -1) or bottom (1) edge towards the row it shows at that edge.
-void sampleNearEdge(SDL_Vertex* quad, int side) {
-    auto nearer = [side](const SDL_Vertex& a, const SDL_Vertex& b) {
-        return side < 0 ? a.position.y > b.position.y : a.position.y < b.position.y;
-    };
-    const SDL_Vertex& edge = *std::min_element(quad, quad + 4, nearer);
-    const float at = edge.tex_coord.y, edgeY = edge.position.y;
-    for (int k = 0; k < 4; ++k)
-        if (std::abs(quad[k].position.y - edgeY) > 0.5f)
-            quad[k].tex_coord.y = at + (quad[k].tex_coord.y - at) / kEdgeRowSqueeze;
-}
 }  // namespace
 
-void requestPictures(const engine::Scene& scene, PictureDecoder& decoder, const std::filesystem::path& assetDir) {
+void requestPictures(const engine::Scene& scene, PictureDecoder& decoder, const std::filesystem::path& assetDir,
+                     engine::Size outputPixels) {
+    const bool dense = engine::ScreenFit(engine::designSize(), outputPixels).density() >= kDenseSetFrom;
     engine::DrawList list(engine::designSize().height);
     scene.draw(list, engine::Affine{}, 1.0f);
     for (const engine::DrawBatch& b : list.batches())
-        if (isPictureToDecode(b.texture)) decoder.request(assetDir / b.texture->file, b.texture->file);
+        if (isPictureToDecode(b.texture))
+            decoder.request(pictureFileIn(assetDir, b.texture->file, dense), b.texture->file);
 }
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontCache& fonts, std::filesystem::path assetDir,
@@ -103,19 +84,13 @@ void SceneRenderer::measureOutput() {
     textures_.useDenseSet(fit_.density() >= kDenseSetFrom);
 }
 
-void SceneRenderer::scaleVertices(const engine::Vertex* vertices, int vertexCount, EdgeMirror mirror) {
+void SceneRenderer::scaleVertices(const engine::Vertex* vertices, int vertexCount) {
     scaled_.resize(static_cast<std::size_t>(vertexCount));
     const unsigned level = brightness_;
     auto shade = [level](Uint8 c) { return level == 255 ? c : static_cast<Uint8>((c * level + 127) / 255); };
-    const engine::Size design = fit_.design();
-    const float edgeX = mirror.x < 0 ? 0 : design.width, edgeY = mirror.y < 0 ? 0 : design.height;
-    auto across = [](float at, float edge, int side, float stretch) {
-        return side ? edge - (at - edge) * stretch : at;
-    };
     for (int i = 0; i < vertexCount; ++i) {
         const engine::Vertex& v = vertices[i];
-        const engine::Vec2 at = fit_.toOutput(
-            {across(v.x, edgeX, mirror.x, mirror.stretchX), across(v.y, edgeY, mirror.y, kMarginStretch)});
+        const engine::Vec2 at = fit_.toOutput({v.x, v.y});
         scaled_[i] = SDL_Vertex{{at.x, at.y}, {shade(v.r), shade(v.g), shade(v.b), v.a}, {v.u, v.v}};
     }
 }
@@ -342,6 +317,7 @@ void SceneRenderer::drawPicture(const int* indices, int indexCount, SDL_Texture*
 void SceneRenderer::findCovers(const engine::DrawList& list) {
     const auto& idx = list.indices();
     const auto& batches = list.batches();
+    const PixelRect design{designRect_.x, designRect_.y, designRect_.x + designRect_.w, designRect_.y + designRect_.h};
     covers_.begin(static_cast<int>(batches.size()), outputW_, outputH_);
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const engine::DrawBatch& b = batches[i];
@@ -354,18 +330,24 @@ void SceneRenderer::findCovers(const engine::DrawList& list) {
         }
         const int batch = static_cast<int>(i);
         covers_.setBounds(batch, pixelsReached(x0, y0, x1, y1));
-        textures_.get(b.texture);
         const engine::PictureLayout* layout = textures_.layout(b.texture);
         if (!layout || !drawsByParts(b.indexCount / 6)) continue;
-        // The opaque parts that land on the output as upright rectangles.
+        // The opaque parts that land on the output as upright rectangles; a
+        // backdrop's only inside the design area, where it is drawn as it is.
         for (int q = 0; q < b.indexCount / 6; ++q) {
-            const SDL_Vertex* quad = &scaled_[indices[6 * static_cast<std::ptrdiff_t>(q)]];
+            const int first = indices[6 * static_cast<std::ptrdiff_t>(q)];
+            const SDL_Vertex* quad = &scaled_[first];
             if (!opaqueAllowed(quad, b.blend)) continue;
             opaqueCorners_.clear();
             mesh_.opaqueCorners(quad, *layout, opaqueCorners_);
             for (const auto& corners : opaqueCorners_)
-                if (std::optional<SDL_FRect> r = uprightRect(corners))
-                    covers_.addCover(batch, pixelsSurelyInside(r->x, r->y, r->x + r->w, r->y + r->h));
+                if (std::optional<SDL_FRect> r = uprightRect(corners)) {
+                    PixelRect cover = pixelsSurelyInside(r->x, r->y, r->x + r->w, r->y + r->h);
+                    if (reach_[static_cast<std::size_t>(first / 4)] != Reach::Screen)
+                        cover = {std::max(cover.x0, design.x0), std::max(cover.y0, design.y0),
+                                 std::min(cover.x1, design.x1), std::min(cover.y1, design.y1)};
+                    if (!cover.empty()) covers_.addCover(batch, cover);
+                }
         }
     }
     covers_.solve();
@@ -387,108 +369,69 @@ void SceneRenderer::setClip(const SDL_Rect* clip) {
     SDL_RenderSetClipRect(renderer_, clip);
 }
 
+void SceneRenderer::findReaches(const engine::DrawList& list) {
+    const auto& v = list.vertices();
+    const auto& idx = list.indices();
+    reach_.assign(list.quadCount(), Reach::Screen);
+    for (const engine::DrawBatch& b : list.batches()) {
+        textures_.get(b.texture);
+        const engine::PictureLayout* layout = textures_.layout(b.texture);
+        for (int q = 0; q + 5 < b.indexCount; q += 6) {
+            const int first = idx[static_cast<std::size_t>(b.firstIndex + q)];
+            const auto quad = static_cast<std::size_t>(first / 4);
+            if (list.keptInsideDesign(quad)) reach_[quad] = Reach::Design;
+            else if (layout && isBackdrop(&v[static_cast<std::size_t>(first)], layout, fit_.design()))
+                reach_[quad] = Reach::Backdrop;
+        }
+    }
+}
+
 void SceneRenderer::drawList(const engine::DrawList& list) {
     const auto& v = list.vertices();
     const auto& idx = list.indices();
-    if (!fit_.fillsOutput()) drawMargins(list);
     scaleVertices(v.data(), static_cast<int>(v.size()));
+    findReaches(list);
     const bool cutting = fillSaving_ && cutCovered_ && !software_;
     if (cutting) findCovers(list);
-    // What lies outside the design area is not drawn: only the margins' backdrop shows there.
-    setClip(&designRect_);
+    const bool margins = !fit_.fillsOutput();
+    const SDL_Rect output{0, 0, outputW_, outputH_};
     const auto& batches = list.batches();
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const int* indices = idx.data() + batches[i].firstIndex;
         const int batch = static_cast<int>(i);
-        if (!cutting || covers_.whole(batch)) {
-            drawBatch(batches[i], indices);
-            continue;
+        // In runs of quads of one reach: a backdrop is drawn inside the design
+        // area, the margins showing more of it, and so is a parked node; anything
+        // else is drawn out to the screen's edges, as a wider screen shows it.
+        for (int from = 0, to = 0; from < batches[i].indexCount; from = to) {
+            auto reachAt = [&](int k) { return reach_[static_cast<std::size_t>(indices[k] / 4)]; };
+            const Reach reach = reachAt(from);
+            for (to = from + 6; to < batches[i].indexCount && reachAt(to) == reach;) to += 6;
+            engine::DrawBatch run = batches[i];
+            run.indexCount = to - from;
+            const SDL_Rect& area = reach == Reach::Screen ? output : designRect_;
+            if (!cutting || covers_.whole(batch)) {
+                setClip(&area);
+                drawBatch(run, indices + from);
+            } else {
+                for (int k = 0; k < covers_.pieceCount(batch); ++k) {
+                    const PixelRect& p = covers_.pieces(batch)[k];
+                    const SDL_Rect piece{p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0};
+                    SDL_Rect clip;
+                    if (!SDL_IntersectRect(&piece, &area, &clip)) continue;
+                    setClip(&clip);
+                    drawBatch(run, indices + from);
+                }
+            }
+            if (reach == Reach::Backdrop && margins) drawMargins(list, run, indices + from);
         }
-        for (int k = 0; k < covers_.pieceCount(batch); ++k) {
-            const PixelRect& p = covers_.pieces(batch)[k];
-            const SDL_Rect piece{p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0};
-            SDL_Rect clip;
-            if (!SDL_IntersectRect(&piece, &designRect_, &clip)) continue;
-            setClip(&clip);
-            drawBatch(batches[i], indices);
-        }
-        setClip(&designRect_);
     }
     setClip(nullptr);
 }
 
-namespace {
-
-struct Box {
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    void add(float x, float y) {
-        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-    }
-};
-
-// Where a quad's picture has content (its stored pixels) in draw-list space.
-Box contentBox(const engine::Vertex* quad, const engine::PictureLayout* layout) {
-    Box box;
-    if (!layout || layout->fullWidth <= 0 || layout->fullHeight <= 0) {
-        for (int k = 0; k < 4; ++k) box.add(quad[k].x, quad[k].y);
-        return box;
-    }
-    const float u0 = quad[0].u, u1 = quad[1].u, v0 = quad[0].v, v1 = quad[3].v;
-    auto share = [](float at, float from, float to) {
-        return to == from ? 0.0f : std::clamp((at - from) / (to - from), 0.0f, 1.0f);
-    };
-    const float fw = static_cast<float>(layout->fullWidth), fh = static_cast<float>(layout->fullHeight);
-    const float us[2] = {share(static_cast<float>(layout->offsetX) / fw, u0, u1),
-                         share(static_cast<float>(layout->offsetX + layout->width) / fw, u0, u1)};
-    const float vs[2] = {share(static_cast<float>(layout->offsetY) / fh, v0, v1),
-                         share(static_cast<float>(layout->offsetY + layout->height) / fh, v0, v1)};
-    for (float s : us)
-        for (float t : vs)
-            box.add(quad[0].x + s * (quad[1].x - quad[0].x) + t * (quad[3].x - quad[0].x),
-                    quad[0].y + s * (quad[1].y - quad[0].y) + t * (quad[3].y - quad[0].y));
-    return box;
-}
-
-// Whether most of what a picture stores along its left and right sides is
-// opaque (a sky, the sea), rather than see-through (a shade).
-bool mostlyOpaqueAtItsSides(const engine::PictureLayout* layout) {
-    if (!layout) return true;
-    long long opaque = 0, all = 0;
-    for (const engine::PictureRect& r : layout->parts) {
-        if (r.x0 > 1 && r.x1 < layout->width - 1) continue;
-        const long long area = static_cast<long long>(r.x1 - r.x0) * (r.y1 - r.y0);
-        all += area;
-        if (r.opaque) opaque += area;
-    }
-    return 2 * opaque > all;
-}
-
-// Whether a quad (draw-list space) is backdrop that the margin across a
-// design edge continues: a picture as long as that edge whose content runs
-// the picture's whole length along it (a sky, a strip of sea, a popup's
-// shade, not an overlay holding a few things), and above or below the design
-// also reaches the picture's edge on that side (the sky above, sand below).
-bool continuesAcross(const engine::Vertex* quad, const engine::PictureLayout* layout, engine::Size design,
-                     EdgeMirror mirror) {
-    constexpr float kSlack = 1;
-    Box whole;
-    for (int k = 0; k < 4; ++k) whole.add(quad[k].x, quad[k].y);
-    const Box content = contentBox(quad, layout);
-    const bool spansAcross = content.x0 <= whole.x0 + kSlack && content.x1 >= whole.x1 - kSlack;
-    if (mirror.x && !(whole.y1 - whole.y0 >= design.height - kSlack && spansAcross)) return false;
-    if (mirror.y) {
-        const bool reaches = mirror.y < 0 ? content.y0 <= whole.y0 + kSlack : content.y1 >= whole.y1 - kSlack;
-        if (!(whole.x1 - whole.x0 >= design.width - kSlack && spansAcross && reaches)) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
-void SceneRenderer::drawMargins(const engine::DrawList& list) {
+void SceneRenderer::drawMargins(const engine::DrawList& list, const engine::DrawBatch& run, const int* indices) {
     const auto& v = list.vertices();
-    const auto& idx = list.indices();
     const engine::Size design = fit_.design();
+    const engine::PictureLayout* layout = textures_.layout(run.texture);
     // Each margin takes in the pixel its edge passes through, which the
     // design area may leave partly drawn.
     const engine::Vec2 topLeft = fit_.toOutput({0, 0});
@@ -503,37 +446,27 @@ void SceneRenderer::drawMargins(const engine::DrawList& list) {
             const SDL_Rect cell{columns[mx + 1], rows[my + 1], columns[mx + 2] - columns[mx + 1],
                                 rows[my + 2] - rows[my + 1]};
             if ((mx == 0 && my == 0) || cell.w <= 0 || cell.h <= 0) continue;
-            // The backdrop mirrored about the edge it continues across, so it
-            // meets itself there without a seam; see-through backdrops (a
-            // popup's shade with its panel in the same picture) only by the
-            // band along the edge, drawn wider, as above and below.
-            scaleVertices(v.data(), static_cast<int>(v.size()), EdgeMirror{mx, my, kMarginStretch});
-            banded_.swap(scaled_);
-            scaleVertices(v.data(), static_cast<int>(v.size()), EdgeMirror{mx, my, 1});
-            setClip(&cell);
-            for (const engine::DrawBatch& b : list.batches()) {
-                marginIndices_.clear();
-                textures_.get(b.texture);
-                const engine::PictureLayout* layout = textures_.layout(b.texture);
-                for (int q = 0; q + 5 < b.indexCount; q += 6) {
-                    const int* quad = idx.data() + b.firstIndex + q;
-                    if (continuesAcross(&v[static_cast<std::size_t>(quad[0])], layout, design, EdgeMirror{mx, my}))
-                        marginIndices_.insert(marginIndices_.end(), quad, quad + 6);
-                }
-                if (marginIndices_.empty()) continue;
-                if (my)
-                    for (std::size_t q = 0; q < marginIndices_.size(); q += 6)
-                        for (std::vector<SDL_Vertex>* placed : {&scaled_, &banded_})
-                            sampleNearEdge(&(*placed)[static_cast<std::size_t>(marginIndices_[q])], my);
-                engine::DrawBatch part = b;
-                part.indexCount = static_cast<int>(marginIndices_.size());
-                const bool banded = mx != 0 && !mostlyOpaqueAtItsSides(layout);
-                if (banded) banded_.swap(scaled_);
-                drawBatch(part, marginIndices_.data());
-                if (banded) banded_.swap(scaled_);
+            const MarginCell where{mx, my, fit_.toDrawSpace({static_cast<float>(cell.x), 0}).x,
+                                   fit_.toDrawSpace({static_cast<float>(cell.x + cell.w), 0}).x};
+            marginVertices_.clear();
+            for (int q = 0; q + 5 < run.indexCount; q += 6) {
+                const int first = indices[q];
+                addMarginQuads(&v[static_cast<std::size_t>(first)], layout, list.repeatOf(first / 4), design, where,
+                               marginVertices_);
             }
+            if (marginVertices_.empty()) continue;
+            marginIndices_.clear();
+            for (int base = 0; base < static_cast<int>(marginVertices_.size()); base += 4)
+                for (int k : {0, 1, 2, 0, 2, 3}) marginIndices_.push_back(base + k);
+            // The quads are placed into scaled_ for drawBatch, which draws from there.
+            std::swap(scaled_, placedMargin_);
+            scaleVertices(marginVertices_.data(), static_cast<int>(marginVertices_.size()));
+            engine::DrawBatch part = run;
+            part.indexCount = static_cast<int>(marginIndices_.size());
+            setClip(&cell);
+            drawBatch(part, marginIndices_.data());
+            std::swap(scaled_, placedMargin_);
         }
-    setClip(nullptr);
 }
 
 void SceneRenderer::sampleDesignAreaOfTarget() {

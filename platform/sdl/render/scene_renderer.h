@@ -38,17 +38,11 @@ namespace sdl {
 // rasteriser's cost.
 bool onePixelPerTexel(const SDL_Vertex* quad, int texelsAcross, int texelsDown);
 
-// Has `decoder` decode on its worker the pictures `scene` draws now, so a
-// program can set them going before it has a renderer to draw them with.
-void requestPictures(const engine::Scene& scene, PictureDecoder& decoder, const std::filesystem::path& assetDir);
-
-// Which design edges vertices are mirrored across: -1 the left (top) one, 1
-// the right (bottom) one, 0 none; and how much wider than in the design what
-// is mirrored across a side is drawn.
-struct EdgeMirror {
-    int x = 0, y = 0;
-    float stretchX = 1;
-};
+// Has `decoder` decode on its worker the pictures `scene` draws now, from the
+// set that suits an output of `outputPixels`, so a program can set them going
+// before it has a renderer to draw them with.
+void requestPictures(const engine::Scene& scene, PictureDecoder& decoder, const std::filesystem::path& assetDir,
+                     engine::Size outputPixels);
 
 class SceneRenderer {
 public:
@@ -97,9 +91,13 @@ private:
     // Clears the output and draws the scene, every colour scaled to `brightness` (255: as it is).
     void drawScene(const engine::Scene* scene, Uint8 brightness = 255);
     void drawList(const engine::DrawList& list);
-    // Fills the output outside the design area with the list's backdrop
-    // pictures (those as long as the edge they reach), mirrored across it.
-    void drawMargins(const engine::DrawList& list);
+    // How far each of the list's quads is drawn: out to the screen's edges,
+    // or inside the design area as backdrop (see isBackdrop) or as a parked node's.
+    enum class Reach : char { Screen, Backdrop, Design };
+    void findReaches(const engine::DrawList& list);
+    // Fills the margins outside the design area with more of a run of the
+    // list's backdrop quads (see addMarginQuads).
+    void drawMargins(const engine::DrawList& list, const engine::DrawBatch& run, const int* indices);
     // Clips drawing to `clip` (output pixels; null: none).
     void setClip(const SDL_Rect* clip);
     // Maps the uv of a transition mesh in scaled_ onto the design area of the render target.
@@ -113,9 +111,9 @@ private:
     // Whether a quad's opaque parts may be drawn without blending.
     static bool opaqueAllowed(const SDL_Vertex* quad, engine::Blend blend);
     void drawMesh(const Mesh& mesh, SDL_Texture* texture);
-    // Places design-unit vertices on the output (through fit_, mirrored as
-    // asked) into scaled_, once per list or mesh, their colours to brightness_.
-    void scaleVertices(const engine::Vertex* vertices, int vertexCount, EdgeMirror mirror = {});
+    // Places design-unit vertices on the output (through fit_) into scaled_,
+    // once per list or mesh, their colours to brightness_.
+    void scaleVertices(const engine::Vertex* vertices, int vertexCount);
     static SDL_BlendMode blendMode(engine::Blend blend);
     // Draws the triangles of `vertices` picked by `indices`.
     void submit(const std::vector<SDL_Vertex>& vertices, const int* indices, int indexCount, SDL_Texture* texture,
@@ -177,9 +175,11 @@ private:
     int outputW_ = 0, outputH_ = 0;
     engine::Insets keepClear_;
     engine::ScreenFit fit_;
-    SDL_Rect designRect_{0, 0, 1, 1};  // the design area on the output
-    std::vector<int> marginIndices_;   // drawMargins' scratch
-    std::vector<SDL_Vertex> banded_;   // drawMargins' other placing of the vertices
+    SDL_Rect designRect_{0, 0, 1, 1};             // the design area on the output
+    std::vector<Reach> reach_;                    // per quad of the list drawn
+    std::vector<engine::Vertex> marginVertices_;  // drawMargins' scratch
+    std::vector<int> marginIndices_;
+    std::vector<SDL_Vertex> placedMargin_;  // the list's placed vertices while drawMargins draws its own
 };
 
 }  // namespace sdl

@@ -41,11 +41,15 @@ TextureBank::TextureBank(SDL_Renderer* renderer, FontCache& fonts, std::filesyst
     leftMostBytes_ = decoder_->decodesAhead() ? 0 : kLeftPictureBytesWithoutWorker;
 }
 
-std::filesystem::path TextureBank::pictureFile(const engine::Texture& t) const {
+std::filesystem::path pictureFileIn(const std::filesystem::path& assetDir, const std::string& file, bool dense) {
     // Looked for each time: in a browser the dense set may arrive while the game runs.
-    std::filesystem::path dense = assetDir_ / kDenseSetFolder / t.file;
+    std::filesystem::path denseFile = assetDir / kDenseSetFolder / file;
     std::error_code error;
-    return dense_ && std::filesystem::is_regular_file(dense, error) ? dense : assetDir_ / t.file;
+    return dense && std::filesystem::is_regular_file(denseFile, error) ? denseFile : assetDir / file;
+}
+
+std::filesystem::path TextureBank::pictureFile(const engine::Texture& t) const {
+    return pictureFileIn(assetDir_, t.file, dense_);
 }
 
 void TextureBank::useDenseSet(bool dense) {
@@ -83,7 +87,9 @@ void TextureBank::start(Entry& e, const engine::Texture& t) {
         surface = std::move(picture.surface);
         if (surface) e.layout = std::move(picture.layout);
     } else if (t.kind == engine::Texture::Kind::Text && !t.text.empty()) {
-        if (TTF_Font* font = fonts_.font(t.file, t.fontSize))
+        // On a dense screen text is rasterised at twice its size, as pictures
+        // come from the dense set, and drawn at the size it was measured at.
+        if (TTF_Font* font = fonts_.font(t.file, t.fontSize * (dense_ ? 2 : 1)))
             surface.reset(TTF_RenderUTF8_Blended(font, t.text.c_str(), SDL_Color{255, 255, 255, 255}));
     }
     if (!surface) return;

@@ -9,7 +9,8 @@
 // are decoded by a PictureDecoder, ahead of use when prefetched. A picture keeps its layout: how its
 // stored (trimmed) pixels sit in the full picture and which parts to draw.
 // For a dense screen it draws the dense set: each picture drawn at twice its
-// size (the asset folder's 2x/, same names), where the set has it.
+// size (the asset folder's 2x/, same names), where the set has it, and text
+// rasterised at twice its font size.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +36,10 @@ namespace sdl {
 
 // The asset folder's folder of the dense set.
 inline constexpr char kDenseSetFolder[] = "2x";
+
+// The file picture `file` is read from: in the dense set when `dense` and the
+// set has it, else the plain one.
+std::filesystem::path pictureFileIn(const std::filesystem::path& assetDir, const std::string& file, bool dense);
 
 // Whether `texture` is a picture file with pixels to decode.
 bool isPictureToDecode(const engine::Texture* texture);
@@ -87,7 +92,8 @@ public:
     std::size_t keptLeftBytes() const { return leftBytes_; }
     // The files of the pictures it holds textures of, in no order.
     std::vector<std::string> pictureFiles() const;
-    // Pictures from the dense set from now on (or the plain one again).
+    // Pictures from the dense set and text at twice its size from now on (or
+    // the plain set and text at its size again).
     void useDenseSet(bool dense);
     bool usesDenseSet() const { return dense_; }
     // Forgets every texture (the device lost them); they are rebuilt on use.

@@ -10,6 +10,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -42,6 +43,8 @@ struct DecodedPicture {
 // or the whole picture as one part, opaque when it has no alpha channel.
 DecodedPicture decodePicture(const std::filesystem::path& file, const std::string& name,
                              const std::vector<Uint32>& textureFormats);
+// How many pictures decodePicture has decoded so far in this process.
+std::uint64_t picturesDecoded();
 
 class PictureDecoder {
 public:

@@ -38,6 +38,7 @@ TEST(MarginFill, EachKindOfBackdropFillsTheMarginItsOwnWay) {
         {"a still backdrop, above", 0, 1096, 0, top, {}, 1},
         {"a still backdrop, in the corner", 0, 1096, 0, topLeft, {}, 1},
         {"a page parked left of the design", -1096, 0, 0, left, {}, 0},
+        {"a page sliding in from the left: itself, then its own side's column", -500, 596, 0, left, {}, 2},
         {"a page parked right of the design", 1096, 2192, 0, right, {}, 0},
         {"a strip tile over the design, left: its partner's copy fills it, not it", 0, 1100, 2190, left, {}, 0},
         {"a strip tile over the design, right: itself reaches past it", 0, 1100, 2190, right, {0}, 1},
@@ -53,12 +54,13 @@ TEST(MarginFill, EachKindOfBackdropFillsTheMarginItsOwnWay) {
         for (std::size_t k = 0; k < c.shifts.size(); ++k)
             EXPECT_FLOAT_EQ(out[4 * k].x - q[0].x, c.shifts[k]) << c.name << ", copy " << k;
         if (c.repeat > 0 || c.quads == 0) continue;
-        // A still backdrop samples only its column (row) at the edge: across
-        // the whole cell, its picture coordinate stays within a texel's width.
+        // A still backdrop's last quad samples only its column (row) at the
+        // edge: across the whole cell, its picture coordinate stays within a
+        // sixteenth of the picture of that edge.
         float uLow = 1, uHigh = 0, vLow = 1, vHigh = 0;
-        for (const engine::Vertex& v : out) {
-            uLow = std::min(uLow, v.u), uHigh = std::max(uHigh, v.u);
-            vLow = std::min(vLow, v.v), vHigh = std::max(vHigh, v.v);
+        for (auto v = out.end() - 4; v != out.end(); ++v) {
+            uLow = std::min(uLow, v->u), uHigh = std::max(uHigh, v->u);
+            vLow = std::min(vLow, v->v), vHigh = std::max(vHigh, v->v);
         }
         const float edgeU = c.cell.x < 0 ? 0 : 1, edgeV = c.cell.y < 0 ? 0 : 1;
         if (c.cell.x) {

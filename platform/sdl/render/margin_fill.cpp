@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace sdl {
 namespace {
@@ -64,7 +65,8 @@ bool coversEdge(float from, float to, float edge, int side) {
 using Quad = std::array<engine::Vertex, 4>;
 
 // Mirrors an upright quad about the line at `edge` along x (`alongX`) or y,
-// drawn kMarginStretch times wider, sampling only its column (row) at that line.
+// drawn kMarginStretch times wider, sampling only its column (row) at that
+// line: beyond a side of the design, or of the quad itself.
 void stretchAcross(Quad& q, bool alongX, float edge) {
     auto position = [alongX](engine::Vertex& v) -> float& { return alongX ? v.x : v.y; };
     auto texel = [alongX](engine::Vertex& v) -> float& { return alongX ? v.u : v.v; };
@@ -98,22 +100,29 @@ void addMarginQuads(const engine::Vertex* quad, const engine::PictureLayout* lay
         const bool reaches = cell.y < 0 ? content.y0 <= whole.y0 + kSlack : content.y1 >= whole.y1 - kSlack;
         if (!reaches || !coversEdge(whole.y0, whole.y1, edgeY, cell.y)) return;
     }
-    auto add = [&](float shiftX, bool stretchX) {
+    auto reachesCell = [&](float shiftX) { return whole.x1 + shiftX > cell.left && whole.x0 + shiftX < cell.right; };
+    // A copy shifted along x, stretched across a line along x if one is
+    // given, and across the design's edge above or below.
+    auto add = [&](float shiftX, std::optional<float> stretchAtX) {
         Quad q{quad[0], quad[1], quad[2], quad[3]};
         for (engine::Vertex& v : q) v.x += shiftX;
-        if (stretchX) stretchAcross(q, true, cell.x < 0 ? 0 : design.width);
+        if (stretchAtX) stretchAcross(q, true, *stretchAtX);
         if (cell.y) stretchAcross(q, false, edgeY);
         out.insert(out.end(), q.begin(), q.end());
     };
     if (cell.x == 0) {
-        add(0, false);
+        add(0, std::nullopt);
     } else if (repeat > 0) {
         for (int k = -kMostStripCopies; k <= kMostStripCopies; ++k) {
             const float shift = static_cast<float>(k) * repeat;
-            if (whole.x1 + shift > cell.left && whole.x0 + shift < cell.right) add(shift, false);
+            if (reachesCell(shift)) add(shift, std::nullopt);
         }
     } else if (coversEdge(whole.x0, whole.x1, cell.x < 0 ? 0 : design.width, cell.x)) {
-        add(0, true);
+        // Where it reaches past the design (a page sliding in) it shows
+        // itself; beyond its own side, that side's column.
+        const bool past = cell.x < 0 ? whole.x0 < -kSlack : whole.x1 > design.width + kSlack;
+        if (past && reachesCell(0)) add(0, std::nullopt);
+        add(0, cell.x < 0 ? whole.x0 : whole.x1);
     }
 }
 

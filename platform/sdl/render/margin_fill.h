@@ -1,8 +1,9 @@
 // What the margins beside, above and below the design area show: more of the
 // scene's backdrop, never black bars. A strip's tile (a sky or a sea that
 // scrolls) goes on as the strip itself does, its next tiles beside it; a still
-// backdrop goes on as its column (or row) along the design's edge, stretched
-// across the margin, so nothing it holds near that edge shows twice. Above and
+// backdrop covering the design's edge shows itself where it reaches past it,
+// and beyond its own side goes on as its column there, stretched across the
+// margin, so nothing it holds near that side shows twice. Above and
 // below, only backdrops whose drawing reaches their picture's edge there (the
 // sky above, sand below) go on. Geometry only, in draw-list space (design
 // units, y down), apart from drawing, so it is tested without a display.
@@ -32,8 +33,9 @@ struct MarginCell {
 
 // Appends to `out`, four vertices each, the quads that fill `cell` with more
 // of backdrop quad `quad`: a strip's tile (`repeat` > 0, its period along x)
-// and its copies a period apart beside the design, a still backdrop stretched
-// across the edge it covers. Nothing when the quad does not go on there.
+// and its copies a period apart beside the design; a still backdrop that
+// covers the design's edge, as it is and stretched beyond its own side (above
+// and below, across the design's edge). Nothing when it does not go on there.
 void addMarginQuads(const engine::Vertex* quad, const engine::PictureLayout* layout, float repeat, engine::Size design,
                     MarginCell cell, std::vector<engine::Vertex>& out);
 

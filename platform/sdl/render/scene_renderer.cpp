@@ -377,7 +377,7 @@ void SceneRenderer::findReaches(const engine::DrawList& list) {
         textures_.get(b.texture);
         const engine::PictureLayout* layout = textures_.layout(b.texture);
         for (int q = 0; q + 5 < b.indexCount; q += 6) {
-            const int first = idx[static_cast<std::size_t>(b.firstIndex + q)];
+            const int first = idx[static_cast<std::size_t>(b.firstIndex) + static_cast<std::size_t>(q)];
             const auto quad = static_cast<std::size_t>(first / 4);
             if (list.keptInsideDesign(quad)) reach_[quad] = Reach::Design;
             else if (layout && isBackdrop(&v[static_cast<std::size_t>(first)], layout, fit_.design()))

@@ -64,33 +64,67 @@ unpack() {
   echo "$dir"
 }
 
-# cmake_build PACKAGE [cmake options...]: once; a stamp in the prefix marks it built.
+# FreeType with what the game's two fonts need: TrueType outlines, hinted
+# (by their own bytecode, or by the auto-hinter where a font has none) and
+# drawn smooth, in place of every other font format, compressed font file,
+# font variation, bitmap and colour glyph it reads.
+trim_freetype() {
+  cat >"$1/include/freetype/config/ftmodule.h" <<'MODULES'
+FT_USE_MODULE( FT_Module_Class, autofit_module_class )
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_raster1_renderer_class )
+MODULES
+  local option
+  for option in FT_CONFIG_OPTION_USE_ZLIB FT_CONFIG_OPTION_SVG TT_CONFIG_OPTION_EMBEDDED_BITMAPS \
+                TT_CONFIG_OPTION_COLOR_LAYERS TT_CONFIG_OPTION_GX_VAR_SUPPORT TT_CONFIG_OPTION_BDF; do
+    sed -i "s|^#define $option\b.*|/* $option left out */|" "$1/include/freetype/config/ftoption.h"
+  done
+}
+
+# cmake_build PACKAGE [cmake options...]: once for the same options and trim;
+# a stamp in the prefix holding them marks it built (others build it again).
 cmake_build() {
   local name="$1"; shift
-  [[ -f "$prefix/.built-$name" ]] && return 0
+  local stamp="$prefix/.built-$name" wanted
+  wanted="$* $(declare -f "trim_$name" || true)"
+  [[ -f "$stamp" && "$(cat "$stamp")" == "$wanted" ]] && return 0
   local src
   if [[ "$name" == googletest ]]; then
     src="$out/src/googletest" && rm -rf "$src" && cp -r /usr/src/googletest "$src"
   else
     src="$(unpack "$name")"
   fi
+  if declare -F "trim_$name" >/dev/null; then "trim_$name" "$src"; fi
+  # A fresh build folder: a cache of earlier options would outlive them.
+  rm -rf "$out/build/$name"
   say "building $name"
   emcmake cmake -S "$src" -B "$out/build/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
     -DBUILD_SHARED_LIBS=OFF "$@" >"$out/build-$name.log" 2>&1 || { cat "$out/build-$name.log" >&2; return 1; }
   cmake --build "$out/build/$name" -j "$jobs" >>"$out/build-$name.log" 2>&1 &&
     cmake --install "$out/build/$name" >>"$out/build-$name.log" 2>&1 || { tail -n 40 "$out/build-$name.log" >&2; return 1; }
-  touch "$prefix/.built-$name"
+  printf '%s' "$wanted" >"$stamp"
 }
 
 export NODE_PATH=/usr/share/nodejs
 ls "$out/src"/tinyxml2_*.orig.tar.* >/dev/null 2>&1 || fetch_sources
-cmake_build libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON
+# SDL without what a page never uses: game controllers and their rumble,
+# sensors, battery state, the system's locale, YUV pictures and run-length
+# encoded surfaces.
+cmake_build libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON \
+  -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF \
+  "-DCMAKE_C_FLAGS=-DSDL_HAVE_YUV=0 -DSDL_HAVE_RLE=0"
 cmake_build tinyxml2 -Dtinyxml2_BUILD_TESTING=OFF
 cmake_build freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
   -DFT_DISABLE_BROTLI=ON
+# The game's pictures are PNG and JPEG files only.
 cmake_build libsdl2-image -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF \
-  -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF
+  -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
+  -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF \
+  -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF \
+  -DSDL2IMAGE_XV=OFF -DSDL2IMAGE_JPG_SAVE=OFF
 cmake_build libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
 cmake_build libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
   -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_OPUS=OFF \

@@ -210,7 +210,8 @@ def main() -> int:
     html = (args.page / "index.html").read_text()
     for key, value in {"@PAGE_CSS@": page["page.css"], "@PAGE_JS@": page["page.js"],
                        "@CANVAS_RATIO_JS@": page["canvas_ratio.js"],
-                       "@GAME_JS@": game["whiskerbay.js"], "@MANIFEST@": manifest_name,
+                       "@GAME_JS@": game["whiskerbay.js"], "@WASM@": game["whiskerbay.wasm"],
+                       "@MANIFEST@": manifest_name,
                        "@ICON@": icons["icon-192"], "@APPLE_ICON@": icons["apple"], "@SPLASH@": splash,
                        "@BUILD_JSON@": json.dumps(build, separators=(",", ":"))}.items():
         html = html.replace(key, value)

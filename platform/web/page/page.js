@@ -107,11 +107,13 @@
   // The splash picture's bytes, for the game, once the page has shown it
   // (then from the browser's cache: it is named by its content).
   const splash = document.getElementById("splash");
-  splash.style.backgroundImage = "url(" + build.splash[1] + ")";
   const splashLoaded = new Promise(function (resolve) {
     if (splash.complete) resolve();
     else splash.addEventListener("load", resolve, { once: true });
   });
+  // The margins' copy of the picture, from the browser's cache once it is in
+  // (asked for sooner, the picture would be downloaded twice side by side).
+  splashLoaded.then(function () { splash.style.backgroundImage = "url(" + build.splash[1] + ")"; });
   const splashFile = splashLoaded.then(function () { return fetch(build.splash[1]); }).then(function (response) {
     if (!response.ok) throw new Error(build.splash[1] + ": " + response.status);
     return response.arrayBuffer();

@@ -6,7 +6,8 @@ each picture's template, writes the SVG beside the output (for inspection) and
 rasterises it with rsvg-convert (JPEG pictures are encoded from that PNG); with
 `--trim WBTRIM` each PNG is then trimmed of its clear margins by wbtrim, which
 records the full size and how to draw it in the file. `--scale 2` draws the
-pictures at twice their size from the same SVG, for dense screens.
+pictures at twice their size from the same SVG, for dense screens; `--dense
+DIR` draws them so into DIR as well, in the same run.
 """
 import argparse
 import pathlib
@@ -50,16 +51,21 @@ def main():
     parser.add_argument("--convert", default="convert")
     parser.add_argument("--trim", default=None, help="wbtrim, to trim each PNG (default: stored whole)")
     parser.add_argument("--scale", type=int, default=1, help="pixels per unit of the picture's size")
+    parser.add_argument("--dense", type=pathlib.Path, default=None,
+                        help="also draw each picture at twice its size into this folder")
     args = parser.parse_args()
     if args.list:
         for name in catalog.names():
             print(name + "|" + ",".join(catalog.picture(name).templates()))
         return 0
     work = args.work or args.out
-    args.out.mkdir(parents=True, exist_ok=True)
+    sets = [(args.out, args.scale)] + ([(args.dense, 2)] if args.dense else [])
+    for out, _ in sets:
+        out.mkdir(parents=True, exist_ok=True)
     work.mkdir(parents=True, exist_ok=True)
     for name in args.build:
-        build(name, args.out, work, args.rsvg, args.convert, args.trim, args.scale)
+        for out, scale in sets:
+            build(name, out, work, args.rsvg, args.convert, args.trim, scale)
     return 0
 
 

@@ -39,4 +39,4 @@ set(WB_WEB_PAGE_LINK_OPTIONS
 set(WB_PAGE_CALLS _main _wbBackButton _wbShowBackButton _wbSetSound _wbSaveBuffer _wbMergeSave _wbMergeWritten
     _wbSavesKept _wbComeBack _wbPause)
 set(WB_PROBE_CALLS _wbHoldFrames _wbGameTime _wbSceneName _wbNodeX _wbNodeY _wbStoredInt _wbTappableMargin
-    _wbCanvasX _wbCanvasY)
+    _wbCanvasX _wbCanvasY _wbPicturesKnown _wbPicturesDecoded)

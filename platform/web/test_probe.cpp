@@ -1,8 +1,8 @@
 // What the browser tests (and a timing run in a browser) read from the running
 // game, linked into the test build alone: its game time, its running scene,
 // where a named node is on the design canvas, how near the screen's edges its
-// tappable items come, and a number kept in the save; and frames held still
-// for a screenshot.
+// tappable items come, a number kept in the save, and how many pictures it
+// knows and has decoded; and frames held still for a screenshot.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -16,6 +16,8 @@
 #include "engine/scene.h"
 #include "engine/services.h"
 #include "engine/stage.h"
+#include "engine/texture.h"
+#include "platform/sdl/render/picture_decoder.h"
 #include "platform/web/held_frames.h"
 
 namespace {
@@ -116,6 +118,11 @@ EMSCRIPTEN_KEEPALIVE float wbCanvasY(float x, float y) {
 
 // Frames held (nonzero) or running again (0).
 EMSCRIPTEN_KEEPALIVE void wbHoldFrames(int hold) { web::holdFrames(hold != 0); }
+
+// How many pictures the game knows (their sizes read from their files), and
+// how many it has decoded so far.
+EMSCRIPTEN_KEEPALIVE int wbPicturesKnown() { return static_cast<int>(engine::runtime().textures().size()); }
+EMSCRIPTEN_KEEPALIVE double wbPicturesDecoded() { return static_cast<double>(sdl::picturesDecoded()); }
 
 // The number kept in the save under `key`, or `fallback`.
 EMSCRIPTEN_KEEPALIVE int wbStoredInt(const char* key, int fallback) { return engine::store().getInt(key, fallback); }

@@ -1,7 +1,9 @@
 // Pictures leave the renderer with the scenes that drew them: a picture's
 // texture stays while any scene on the stage (running, leaving under a
 // transition, or pushed under another) has drawn it, goes once the last such
-// scene has left, and is made again when a later scene shows it.
+// scene has left, and is made again when a later scene shows it. Where the
+// renderer keeps the pictures of scenes that left, it keeps the latest gone
+// within its bytes and the longest gone go.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,7 +28,11 @@ protected:
         const std::vector<std::pair<std::string, SDL_Color>> pictures = {
             {"a.png", kRed}, {"shared.png", kGreen}, {"b.png", kBlue}, {"c.png", kWhite}};
         for (const auto& [file, colour] : pictures) writePng(file, 100, 80, [c = colour](int, int) { return c; });
+        // Released at once unless a case keeps some (a browser keeps them by default).
+        if (canvas.ok()) bank().keepLeftPictures(0);
     }
+
+    sdl::TextureBank& bank() { return canvas.sceneRenderer()->textures(); }
 
     engine::Stage& stage() { return game->runtime().stage(); }
 
@@ -90,6 +96,71 @@ TEST_F(PictureRelease, APictureGoesWithTheLastSceneOnTheStageThatDrewIt) {
     EXPECT_TRUE(testing_support::looksLike(atDesign(canvas, {100, 320}), kRed));
 }
 
+// Each picture is 100 x 80: 32 000 bytes of texture.
+constexpr std::size_t kPictureBytes = 100 * 80 * 4;
+
+struct KeptCase {
+    const char* name;
+    std::size_t keptBytes;
+    Files heldAfterC;  // after a.png's scene, then b.png's, then c.png's
+};
+
+void PrintTo(const KeptCase& c, std::ostream* os) { *os << c.name; }
+
+class KeptPictures : public PictureRelease, public ::testing::WithParamInterface<KeptCase> {};
+
+TEST_P(KeptPictures, TheLatestGoneStayWithinTheBytesKept) {
+    ASSERT_TRUE(canvas.ok()) << canvas.error();
+    bank().keepLeftPictures(GetParam().keptBytes);
+    stage().runFirst(sceneOf({"a.png"}));
+    frame();
+    for (const char* next : {"b.png", "c.png"}) {
+        stage().replace(sceneOf({next}));
+        frame();
+    }
+    frame();  // the frame after the one that drew c.png's scene first
+    EXPECT_EQ(held(), GetParam().heldAfterC);
+    EXPECT_LE(bank().keptLeftBytes(), GetParam().keptBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(PictureRelease, KeptPictures,
+                         ::testing::Values(KeptCase{"none", 0, {"c.png"}},
+                                           KeptCase{"one", kPictureBytes, {"b.png", "c.png"}},
+                                           KeptCase{"short of two", 2 * kPictureBytes - 1, {"b.png", "c.png"}},
+                                           KeptCase{"two", 2 * kPictureBytes, {"a.png", "b.png", "c.png"}}),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
+TEST_F(PictureRelease, AKeptPictureComesBackAtHandAndCountsAsGoneOnlyOnceItsSceneLeavesAgain) {
+    ASSERT_TRUE(canvas.ok()) << canvas.error();
+    bank().keepLeftPictures(kPictureBytes);
+    stage().runFirst(sceneOf({"a.png"}));
+    frame();
+    const engine::Texture* a = game->runtime().textures().image("a.png");
+    stage().replace(sceneOf({"b.png"}));
+    frame();
+    ASSERT_TRUE(bank().ready(a)) << "kept after its scene left";
+    EXPECT_EQ(bank().keptLeftBytes(), kPictureBytes);
+
+    // Back in a scene, a.png is at hand and no longer counted as gone; b.png,
+    // gone now, is kept in its place, however the bytes stood in between.
+    stage().replace(sceneOf({"a.png"}));
+    frame();
+    EXPECT_TRUE(testing_support::looksLike(atDesign(canvas, {100, 320}), kRed));
+    frame();
+    EXPECT_EQ(held(), (Files{"a.png", "b.png"}));
+    EXPECT_EQ(bank().keptLeftBytes(), kPictureBytes);
+
+    // When a.png's scene leaves again, a.png is the latest gone: b.png goes.
+    stage().replace(sceneOf({"c.png"}));
+    frame();
+    frame();
+    EXPECT_EQ(held(), (Files{"a.png", "c.png"}));
+}
+
 TEST(PictureReleaseInTheGame, TheSplashPictureGoesOnceTheTitleIsUp) {
     sdl::SdlLibraries libraries(0);
     ASSERT_TRUE(libraries.ok()) << libraries.error();
@@ -97,6 +168,7 @@ TEST(PictureReleaseInTheGame, TheSplashPictureGoesOnceTheTitleIsUp) {
     sdl::FontCache fonts(headless::defaultAssetDir());
     sdl::SoftwareCanvas window(274, 160, fonts, headless::defaultAssetDir());
     ASSERT_TRUE(window.ok()) << window.error();
+    window.sceneRenderer()->textures().keepLeftPictures(0);
     auto holds = [&window](const std::string& file) {
         const std::vector<std::string> files = window.sceneRenderer()->textures().pictureFiles();
         return std::find(files.begin(), files.end(), file) != files.end();

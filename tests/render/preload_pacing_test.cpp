@@ -81,9 +81,9 @@ TEST_F(PreloadPacing, AFadesIncomingPicturesAreSpreadOverTheFramesBeforeItShowsA
         if (readyByFrame.size() == 1) letTheWorkerFinish();
     }
     ASSERT_GE(readyByFrame.size(), 20u);
-    // Where pictures are decoded as they are taken (a browser build without
-    // threads), the first frame hands its share over already.
-    int most = readyByFrame[0];
+    // The frame the change starts in (which built the scene) hands over none.
+    EXPECT_EQ(readyByFrame[0], 0);
+    int most = 0;
     for (std::size_t k = 1; k < readyByFrame.size(); ++k) most = std::max(most, readyByFrame[k] - readyByFrame[k - 1]);
     EXPECT_GE(most, 3) << "a frame hands over at least a band";
     EXPECT_LE(most, 4) << "a frame handed over more than its share";

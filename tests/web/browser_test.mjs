@@ -6,7 +6,8 @@
 // button, taps with two fingers, holds the phone upright, turns all sound off
 // with the page's switch (kept across a reload), uses the game's own back
 // button in full screen, plays in two tabs that share one save, hears the
-// first real touch, quits and comes back, and fails on any console error.
+// first real touch, quits and comes back, changes scenes on a slow phone, and
+// fails on any console error.
 // Usage: node browser_test.mjs --site DIR --shot WHISKERBAY-SHOT --sim WHISKERBAY-SIM --out DIR [--only SCENARIO]
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
@@ -19,6 +20,7 @@ import { putStoredSave, savesSettled, twoTabs } from "./shared_save.mjs";
 import { firstTouch } from "./first_touch.mjs";
 import { quitStaysOnPage } from "./goodbye.mjs";
 import { lostPictures, withoutStorage } from "./no_storage.mjs";
+import { sceneChanges } from "./scene_changes.mjs";
 
 const args = scriptArgs();
 fs.mkdirSync(args.out, { recursive: true });
@@ -406,6 +408,7 @@ const scenarios = {
   storage: () => withoutStorage({ browser, url, openPage, Player, check, saveWithCoins }),
   context: () => lostPictures({ browser, url, openPage, Player, check, out: args.out }),
   quit: () => quitStaysOnPage({ browser, url, openPage, Player, check, out: args.out }),
+  changes: () => sceneChanges({ browser, url, openPage, Player, check }),
   desktop: () => desktop(browser, url),
   portrait: () => portrait(browser, url),
   notch: () => notchedPhone(browser, url),  // before the phone's walk, which stops the server

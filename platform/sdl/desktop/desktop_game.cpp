@@ -25,6 +25,7 @@
 #include "platform/sdl/desktop/desktop_urls.h"
 #include "platform/sdl/desktop/frame_clock.h"
 #include "platform/sdl/desktop/house_ads.h"
+#include "platform/sdl/desktop/idle_warm_up.h"
 #include "platform/sdl/desktop/mixer_audio.h"
 #include "platform/sdl/desktop/platform_seams.h"
 #include "platform/sdl/desktop/pointer_input.h"
@@ -91,6 +92,7 @@ public:
         gatedUrls_->setEnabled(settings_.parentalGate && !options.noParentalGate);
         services.urls = gatedUrls_.get();
         runtime_ = std::make_unique<engine::Runtime>(services, assetDir, game_.design);
+        warmUp_ = std::make_unique<IdleWarmUp>(assetDir, fonts_, *runtime_);
         video_ = std::make_unique<RewardVideo>(
             runtime_->stage(), game_.isRewardScene,
             [this](const engine::Value& report) {
@@ -107,6 +109,7 @@ public:
         endRecording();
         scenes_.reset();
         video_.reset();
+        warmUp_.reset();
         runtime_.reset();
     }
 
@@ -156,6 +159,7 @@ private:
     std::unique_ptr<session::SessionRecording> recording_;
     std::unique_ptr<engine::GuardedUrlOpener> gatedUrls_;
     std::unique_ptr<engine::Runtime> runtime_;
+    std::unique_ptr<IdleWarmUp> warmUp_;  // its work in frames outside scene changes
     std::unique_ptr<RewardVideo> video_;
     std::unique_ptr<PictureDecoder> firstPictures_;  // from start() until show()
     std::unique_ptr<SceneRenderer> scenes_;
@@ -368,6 +372,7 @@ FramePace DesktopGame::frame() {
         return {.finished = true};
     }
     draw();
+    if (!stage.inTransition()) warmUp_->step();
     return {.secondsToNextTick = window_->vsync() ? 0 : clock_.secondsToNextStep()};
 }
 

@@ -21,6 +21,15 @@ TTF_Font* FontCache::font(const std::string& file, int size) {
     return f;
 }
 
+void FontCache::warmUp(const std::string& file) {
+    constexpr int kAnySize = 16;
+    TTF_Font* f = TTF_OpenFont((assetDir_ / file).string().c_str(), kAnySize);
+    if (!f) return;
+    int w = 0, h = 0;
+    TTF_SizeUTF8(f, "0", &w, &h);
+    TTF_CloseFont(f);
+}
+
 engine::Size TtfTextMeasurer::measure(const std::string& font, int size, const std::string& text) {
     TTF_Font* f = fonts_.font(font, size);
     int w = 0, h = 0;

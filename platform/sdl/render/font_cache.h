@@ -24,6 +24,10 @@ public:
 
     // The font, or null (warned about once per file) when it cannot be opened.
     TTF_Font* font(const std::string& file, int size);
+    // Opens `file` and lays out a digit, then closes it again: the font code's
+    // first run is over before a scene needs a font (quietly: a font that
+    // cannot be opened is warned about when a scene asks for it).
+    void warmUp(const std::string& file);
 
 private:
     std::filesystem::path assetDir_;

@@ -2,6 +2,7 @@
 #include "platform/sdl/render/picture_decoder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 
@@ -20,6 +21,8 @@ constexpr bool kThreads = true;
 // hold this much: enough for many small pictures, while a full-window one
 // (2.8 MB) waits alone, so memory holds few decoded pictures at once.
 constexpr std::size_t kMostBytesAhead = std::size_t{1} << 20;
+
+std::atomic<std::uint64_t> decodedCount{0};
 
 std::size_t bytesOf(const DecodedPicture& p) {
     return p.surface ? static_cast<std::size_t>(p.surface->pitch) * static_cast<std::size_t>(p.surface->h) : 0;
@@ -61,6 +64,7 @@ Uint32 textureFormatFor(const SDL_Surface* surface, const std::vector<Uint32>& f
 DecodedPicture decodePicture(const std::filesystem::path& file, const std::string& name,
                              const std::vector<Uint32>& textureFormats) {
     DecodedPicture p;
+    ++decodedCount;
     p.surface.reset(IMG_Load(file.string().c_str()));
     if (!p.surface) {
         std::fprintf(stderr, "warning: image '%s' cannot be decoded: %s\n", name.c_str(), IMG_GetError());
@@ -81,6 +85,8 @@ DecodedPicture decodePicture(const std::filesystem::path& file, const std::strin
         if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, target, 0)) p.surface.reset(converted);
     return p;
 }
+
+std::uint64_t picturesDecoded() { return decodedCount; }
 
 PictureDecoder::PictureDecoder(std::vector<Uint32> textureFormats) : formats_(std::move(textureFormats)) {
     if (kThreads) worker_ = std::thread([this] { work(); });

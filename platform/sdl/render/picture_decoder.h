@@ -10,6 +10,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -42,6 +43,8 @@ struct DecodedPicture {
 // or the whole picture as one part, opaque when it has no alpha channel.
 DecodedPicture decodePicture(const std::filesystem::path& file, const std::string& name,
                              const std::vector<Uint32>& textureFormats);
+// How many pictures decodePicture has decoded so far in this process.
+std::uint64_t picturesDecoded();
 
 class PictureDecoder {
 public:
@@ -53,6 +56,9 @@ public:
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
+    // Whether pictures asked for ahead are decoded on a worker thread (else
+    // each is decoded when taken).
+    bool decodesAhead() const { return worker_.joinable(); }
     // Pictures decoded from now on come in these formats, as for decodePicture.
     void useTextureFormats(std::vector<Uint32> textureFormats);
     // Starts decoding `file` on the worker unless it is already asked for.

@@ -626,6 +626,11 @@ void SceneRenderer::preloadIncoming(const engine::Stage& stage) {
     // even share of what is left in each frame before the scene shows (at
     // least a band), else as much as the frame's time allows.
     const int framesLeft = framesBeforeIncomingShows(stage) - kPreloadSpareFrames;
+    // The frame a change starts in has built the incoming scene already; where
+    // there are frames to spare, its pictures wait for the next ones.
+    const bool changeStarts = stage.transitionsStarted() != preloadingChange_;
+    preloadingChange_ = stage.transitionsStarted();
+    if (changeStarts && framesLeft > 0) return;
     long long pixels = framesLeft > 0 ? std::max<long long>(kPreloadBandPixels, toLoad / framesLeft) : toLoad;
     const Uint64 start = SDL_GetPerformanceCounter();
     const Uint64 budget = SDL_GetPerformanceFrequency() * kPreloadMsPerFrame / 1000;

@@ -79,6 +79,7 @@ public:
     // The textures it draws with: a picture's stays while a scene that drew
     // it is on the stage.
     const TextureBank& textures() const { return textures_; }
+    TextureBank& textures() { return textures_; }
 
     // The render targets were lost (SDL_RENDER_TARGETS_RESET): made again on use.
     void targetsLost();
@@ -150,8 +151,10 @@ private:
     TextureBank textures_;
     engine::DrawList list_;
     engine::DrawList incomingList_;
-    const engine::Scene* preloaded_ = nullptr;  // the incoming scene whose textures are all loaded
-    std::vector<engine::Scene*> onStage_;       // the stage's scenes this frame
+    const engine::Scene* preloaded_ = nullptr;
+    std::uint64_t preloadingChange_ =
+        0;  // the scene change whose pictures are loading ahead  // the incoming scene whose textures are all loaded
+    std::vector<engine::Scene*> onStage_;  // the stage's scenes this frame
     ShaderWarmUp warmUp_;
     bool firstFrameDrawn_ = false;
     std::vector<SDL_Vertex> scaled_;

@@ -11,6 +11,11 @@ namespace sdl {
 namespace {
 // About three seconds of frames at 60 Hz.
 constexpr std::uint64_t kTextKeptFrames = 180;
+// Where pictures are decoded on the drawing thread, coming back to a scene
+// would decode its pictures again in one frame (the title's backdrop alone
+// takes 27 ms on a slow phone): the pictures of the scenes that left are kept
+// up to this much, about a dozen full-window pictures.
+constexpr std::size_t kLeftPictureBytesWithoutWorker = std::size_t{32} << 20;
 
 std::vector<Uint32> textureFormats(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
@@ -33,6 +38,7 @@ TextureBank::TextureBank(SDL_Renderer* renderer, FontCache& fonts, std::filesyst
       decoder_(std::move(decoder)) {
     if (decoder_) decoder_->useTextureFormats(formats_);
     else decoder_ = std::make_unique<PictureDecoder>(formats_);
+    leftMostBytes_ = decoder_->decodesAhead() ? 0 : kLeftPictureBytesWithoutWorker;
 }
 
 std::filesystem::path pictureFileIn(const std::filesystem::path& assetDir, const std::string& file, bool dense) {
@@ -66,6 +72,7 @@ bool TextureBank::matches(const Entry& e, const engine::Texture& t) {
 
 void TextureBank::start(Entry& e, const engine::Texture& t) {
     if (e.sdl) SDL_DestroyTexture(e.sdl);
+    unkeep(e);
     e = Entry{};
     e.kind = t.kind;
     e.file = t.file;
@@ -92,6 +99,8 @@ void TextureBank::start(Entry& e, const engine::Texture& t) {
     const bool bands = t.kind == engine::Texture::Kind::Image && !format->palette &&
                        SDL_HasColorKey(surface.get()) == SDL_FALSE &&
                        std::find(formats_.begin(), formats_.end(), format->format) != formats_.end();
+    if (t.kind == engine::Texture::Kind::Image)
+        e.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
     if (bands) {
         e.sdl = SDL_CreateTexture(renderer_, format->format, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
         if (e.sdl && SDL_ISPIXELFORMAT_ALPHA(format->format)) SDL_SetTextureBlendMode(e.sdl, SDL_BLENDMODE_BLEND);
@@ -118,10 +127,39 @@ void TextureBank::upload(Entry& e, int mostPixels) {
     e.complete = true;
 }
 
-void TextureBank::keepFor(Entry& e) const {
+void TextureBank::keepFor(Entry& e) {
     if (scene_ && e.kind == engine::Texture::Kind::Image &&
-        std::find(e.scenes.begin(), e.scenes.end(), scene_) == e.scenes.end())
+        std::find(e.scenes.begin(), e.scenes.end(), scene_) == e.scenes.end()) {
+        unkeep(e);
         e.scenes.push_back(scene_);
+    }
+}
+
+void TextureBank::unkeep(Entry& e) {
+    if (!e.leftAt) return;
+    leftBytes_ -= e.bytes;
+    e.leftAt = 0;
+}
+
+void TextureBank::keepLeftPictures(std::size_t mostBytes) {
+    leftMostBytes_ = mostBytes;
+    releaseLongestGone();
+}
+
+bool TextureBank::releaseLongestGone() {
+    bool released = false;
+    while (leftBytes_ > leftMostBytes_) {
+        auto longest = entries_.end();
+        for (auto it = entries_.begin(); it != entries_.end(); ++it)
+            if (it->second.leftAt && (longest == entries_.end() || it->second.leftAt < longest->second.leftAt))
+                longest = it;
+        if (longest == entries_.end()) break;
+        unkeep(longest->second);
+        if (longest->second.sdl) SDL_DestroyTexture(longest->second.sdl);
+        entries_.erase(longest);
+        released = true;
+    }
+    return released;
 }
 
 SDL_Texture* TextureBank::get(const engine::Texture* texture) {
@@ -156,11 +194,13 @@ void TextureBank::prefetch(const engine::Texture* texture) {
 }
 
 bool TextureBank::keepPicturesOf(const std::vector<engine::Scene*>& onStage) {
-    bool released = false;
+    // Over the bytes kept, the longest gone go; only now, once the last frame
+    // has drawn (and so taken back) the kept pictures its scenes show.
+    bool released = releaseLongestGone();
     if (std::find(onStage.begin(), onStage.end(), scene_) == onStage.end()) scene_ = nullptr;
     for (auto it = entries_.begin(); it != entries_.end();) {
         Entry& e = it->second;
-        if (e.scenes.empty()) {  // drawn outside any scene: kept
+        if (e.scenes.empty()) {  // drawn outside any scene, or already kept after its scenes left
             ++it;
             continue;
         }
@@ -168,6 +208,12 @@ bool TextureBank::keepPicturesOf(const std::vector<engine::Scene*>& onStage) {
             return std::find(onStage.begin(), onStage.end(), s) == onStage.end();
         });
         if (!e.scenes.empty()) {
+            ++it;
+            continue;
+        }
+        if (leftMostBytes_ > 0 && e.complete && e.sdl) {
+            e.leftAt = ++leaves_;
+            leftBytes_ += e.bytes;
             ++it;
             continue;
         }
@@ -221,6 +267,7 @@ void TextureBank::forgetAll() {
     for (auto& [key, e] : entries_)
         if (e.sdl) SDL_DestroyTexture(e.sdl);
     entries_.clear();
+    leftBytes_ = 0;
 }
 
 void TextureBank::endFrame() {

@@ -4,8 +4,9 @@
 // An entry remembers what it was made from, so a new engine texture that reuses
 // the address of a destroyed one never shows the old picture; text textures
 // not drawn for a while are released, and a picture's texture once every scene
-// that drew it has left the stage (drawn again, it is made again). Pictures are decoded by a
-// PictureDecoder, ahead of use when prefetched. A picture keeps its layout: how its
+// that drew it has left the stage (drawn again, it is made again), unless the
+// bank keeps the pictures of scenes that left (see keepLeftPictures). Pictures
+// are decoded by a PictureDecoder, ahead of use when prefetched. A picture keeps its layout: how its
 // stored (trimmed) pixels sit in the full picture and which parts to draw.
 // For a dense screen it draws the dense set: each picture drawn at twice its
 // size (the asset folder's 2x/, same names), where the set has it, and text
@@ -79,8 +80,16 @@ public:
     // draws, loads ahead or prefetches until it leaves.
     void drawingFor(const engine::Scene* scene) { scene_ = scene; }
     // Releases the textures of pictures that only scenes not in `onStage`
-    // drew; whether it released any.
+    // drew, but those kept for a scene that comes back; whether it released any.
     bool keepPicturesOf(const std::vector<engine::Scene*>& onStage);
+    // Keeps the textures of pictures whose scenes have all left, up to about
+    // `mostBytes` of them, the longest gone released first (by the next
+    // keepPicturesOf, so that a scene that has just come back takes its own
+    // back first): a scene that comes back finds them at hand. Where pictures
+    // are decoded on the drawing thread (no worker thread, as in a browser)
+    // it keeps 32 MB, else none.
+    void keepLeftPictures(std::size_t mostBytes);
+    std::size_t keptLeftBytes() const { return leftBytes_; }
     // The files of the pictures it holds textures of, in no order.
     std::vector<std::string> pictureFiles() const;
     // Pictures from the dense set and text at twice its size from now on (or
@@ -109,9 +118,16 @@ private:
         // The scenes that drew a picture (a scene built where a gone one was
         // keeps it until it leaves too, which only keeps it longer).
         std::vector<const engine::Scene*> scenes;
+        std::size_t bytes = 0;     // a picture's texture's pixels
+        std::uint64_t leftAt = 0;  // kept after its scenes left: when (counting leaves), else 0
     };
     // Counts the scene being drawn among those that keep `e`.
-    void keepFor(Entry& e) const;
+    void keepFor(Entry& e);
+    // No longer counts `e` among the pictures kept for a scene that comes back.
+    void unkeep(Entry& e);
+    // Releases the longest gone of the pictures kept after their scenes left
+    // until they hold at most leftMostBytes_; whether it released any.
+    bool releaseLongestGone();
     static bool matches(const Entry& e, const engine::Texture& t);
     // The file a picture is read from: in the dense set when that is in use and has it.
     std::filesystem::path pictureFile(const engine::Texture& t) const;
@@ -131,6 +147,9 @@ private:
     std::unordered_map<const engine::Texture*, Entry> entries_;
     std::uint64_t frame_ = 0;
     const engine::Scene* scene_ = nullptr;
+    std::size_t leftMostBytes_ = 0;
+    std::size_t leftBytes_ = 0;  // held by pictures kept after their scenes left
+    std::uint64_t leaves_ = 0;   // pictures counted as left so far
 };
 
 }  // namespace sdl

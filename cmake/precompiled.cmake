@@ -2,7 +2,7 @@
 # standard headers (<functional>, <filesystem>, <algorithm>...), whose parsing
 # took about half of a file's compile. They are compiled once instead, for
 # each kind of object GCC can share one with: the libraries' (-fPIC), the
-# programs' (-fPIE) and the test programs' (-fPIE, no optimisation, with
+# programs' (-fPIE) and the test programs' (-fPIE, -Og, with
 # GoogleTest). Every C++ target then reuses the one of its kind.
 #
 # -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON compiles each file on its own, as it
@@ -32,9 +32,9 @@ target_compile_options(wbpch_program PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIE})
 target_precompile_headers(wbpch_program PRIVATE ${wb_precompiled_std})
 
 # The test programs' (tests/CMakeLists.txt), GoogleTest's header too: their
-# own files are compiled without optimisation.
+# own files are optimised only as far as debugging allows (-Og).
 find_package(GTest REQUIRED)
-set(WB_TEST_COMPILE_OPTIONS -O0)
+set(WB_TEST_COMPILE_OPTIONS -Og)
 add_library(wbpch_test OBJECT ${WB_PCH_SOURCE})
 set_target_properties(wbpch_test PROPERTIES POSITION_INDEPENDENT_CODE OFF)
 target_compile_options(wbpch_test PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIE} ${WB_TEST_COMPILE_OPTIONS})

@@ -933,9 +933,11 @@ def map_pictures(table):
                       f'stroke-linecap="round" opacity="0.55"/>'
                       for x, y in ((120, 520), (330, 580), (520, 420), (690, 600), (860, 560), (980, 160),
                                    (760, 330), (420, 300), (150, 180), (600, 250)))
+    # The islands lie clear of the stars on both pages (the second page shows
+    # them mirrored), so no palm grows through a star.
     islands_svg = (island(610, 370, 110, 50) + island(180, 120, 90, 40) + island(930, 560, 80, 34)
                    + island(330, 560, 60, 26, palm=False) + island(980, 250, 30, 14, palm=False)
-                   + island(70, 500, 55, 24))
+                   + island(70, 540, 55, 24))
     # The compass stands far enough in from the edge that a wide screen's
     # margin, which continues the sea mirrored, shows no second one.
     compass = (f'<g transform="translate(870 70)"><circle r="44" fill="#fff4de" stroke="{ink}" stroke-width="5"/>'
@@ -1083,7 +1085,7 @@ def alarm_clock(x, y):
             f'<path d="M -44,-52 a 22,22 0 0 1 30,-8 Z M 44,-52 a 22,22 0 0 0 -30,-8 Z" fill="#ff5147" stroke="{ink}" stroke-width="5" stroke-linejoin="round"/>'
             f'<path d="M -30,50 l -12,16 M 30,50 l 12,16" stroke="{ink}" stroke-width="9" stroke-linecap="round"/>'
             f'<circle r="62" fill="#ff5147" stroke="{ink}" stroke-width="7"/><circle r="48" fill="#ffffff" stroke="{ink}" stroke-width="4"/>'
-            f'<path d="M 0,-34 V 0 L 24,14" fill="none" stroke="{ink}" stroke-width="8" stroke-linecap="round"/>'
+            f'<path d="M 0,-34 V 0 H 28" fill="none" stroke="{ink}" stroke-width="8" stroke-linecap="round"/>'
             f'<circle cx="-16" cy="18" r="4" fill="{ink}"/><circle cx="16" cy="18" r="4" fill="{ink}"/>'
             f'<path d="M -10,34 Q 0,27 10,34" fill="none" stroke="{ink}" stroke-width="4" stroke-linecap="round"/></g>')
 

@@ -197,6 +197,29 @@ def main(asset_dir):
     diff /= 320 * 3 * (strip.w - spacing - 2)
     check(diff < 6, f"p2_bg.png: the overlap of two tiles does not match (mean difference {diff:.1f})")
 
+    # The map's stars stand on open sea on both pages (the second page is the
+    # backdrop mirrored): sea and its ripples are bright and blue; an island's
+    # sand, its grass, a palm or an outline are not.
+    def open_sea(pixel):
+        r, g, b, _ = pixel
+        return b >= 200 and g >= 130
+    sea_map = Rgba(assets / "s1_bg.png")
+    for page in (1, 2):
+        for k, (sx, sy) in enumerate(catalog.STAR_POINTS, start=1):
+            x = sx if page == 1 else sea_map.w - 1 - sx
+            land = [(x + dx, 640 - sy + dy) for dx in range(-42, 43, 3) for dy in range(-42, 43, 3)
+                    if dx * dx + dy * dy <= 42 * 42 and not open_sea(sea_map.pixel(x + dx, 640 - sy + dy))]
+            check(not land, f"s1_bg.png: land under star {k} of page {page} at {land[:3]}")
+
+    # The lost popup's clock keeps its hands off its sad face: around each eye
+    # the dial is plain white.
+    clock = Rgba(assets / "p12_score.png")
+    for eye_x in (548 - 16, 548 + 16):
+        ring = [(round(eye_x + 8 * math.cos(a / 8 * math.pi)), round(240 + 8 * math.sin(a / 8 * math.pi)))
+                for a in range(16)]
+        covered = [p for p in ring if min(clock.pixel(*p)[:3]) < 200]
+        check(not covered, f"p12_score.png: the clock's hands cover an eye at {covered[:3]}")
+
     for message in failures:
         print("FAIL:", message)
     print(f"{len(catalog.names())} pictures checked, {len(failures)} problems")

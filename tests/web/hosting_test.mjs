@@ -8,7 +8,9 @@
 //   the page loads only its own build's files (the server no longer has
 //   them), plays, and runs the new build once reloaded;
 // - with the later files held back, the title plays on the first ones and a
-//   tap on play waits behind the loading screen, then opens the boat scene.
+//   tap on play waits behind the loading screen, then opens the boat scene;
+// - with the splash picture held back until the first pack is in, the game
+//   still starts and plays.
 // Usage: node hosting_test.mjs --site DIR --out DIR
 import fs from "node:fs";
 import os from "node:os";
@@ -217,6 +219,28 @@ async function laterFilesHeld(browser, url) {
   await page.close();
 }
 
+// The splash picture held back until the first pack is in (a cache or a
+// busy network may answer in any order): the game still starts and plays.
+async function splashLast(browser, url) {
+  const errors = [];
+  const page = await newPhonePage(browser, errors);
+  await page.setBypassServiceWorker(true);
+  await page.setRequestInterception(true);
+  let release;
+  const released = new Promise((resolve) => { release = resolve; });
+  page.on("request", (r) => {
+    if (/Splash\.[0-9a-f]{12}\.png$/.test(r.url())) released.then(() => r.continue());
+    else r.continue();
+  });
+  page.on("requestfinished", (r) => {
+    if (/first\.[0-9a-f]{12}\.pack$/.test(r.url())) setTimeout(release, 500);
+  });
+  await page.goto(`${url}games/whiskerbay/`);
+  check("splash last: the title plays", await untilTitleTakesTaps(page));
+  check("splash last: no console errors", errors.length === 0, errors.slice(0, 3).join(" | "));
+  await page.close();
+}
+
 // One host: the site at /games/whiskerbay/, and another build of it at
 // /games/whiskerbay-beta/.
 const root = fs.mkdtempSync(path.join(os.tmpdir(), "wb-host-"));
@@ -228,6 +252,7 @@ const { browser, close } = await launchChromium({ gl: "swiftshader" });
 try {
   await subPathCompressed(browser, url);
   await laterFilesHeld(browser, url);
+  await splashLast(browser, url);
   await twoCopiesOffline(browser, url, server);
   await updateUnderSlowPage(browser, args.site, root);
 } catch (error) {

@@ -161,9 +161,10 @@
     // first pack, the gate for the second, and every other scene for the
     // later one, which follows them.
     preRun: [function () {
+      // Made before any file arrives: the packs may come before the splash picture.
+      Module.FS.mkdirTree("/assets");
       Module.addRunDependency("splash");
       splashFile.then(function (bytes) {
-        Module.FS.mkdirTree("/assets");
         Module.FS.writeFile("/assets/" + build.splash[0], new Uint8Array(bytes));
         Module.removeRunDependency("splash");
       }, function (error) { console.error("the game's files did not arrive:", error); });

@@ -931,7 +931,7 @@ def map_pictures(table):
            '<rect width="1096" height="640" fill="url(#mapsea)"/>')
     ripples = "".join(f'<path d="M {x},{y} q 12,-8 24,0 t 24,0" fill="none" stroke="#ffffff" stroke-width="4" '
                       f'stroke-linecap="round" opacity="0.55"/>'
-                      for x, y in ((120, 520), (330, 580), (520, 420), (690, 600), (860, 560), (980, 160),
+                      for x, y in ((140, 470), (330, 580), (520, 420), (690, 600), (860, 560), (980, 160),
                                    (760, 330), (420, 300), (150, 180), (600, 250)))
     # The islands lie clear of the stars on both pages (the second page shows
     # them mirrored), so no palm grows through a star.

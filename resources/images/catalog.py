@@ -758,9 +758,10 @@ def coins_and_bars(table):
             f'<rect x="{BADGE_LEFT}" y="7" width="{100 - BADGE_LEFT}" height="28" rx="14" fill="{ink}" opacity="0.35"/>'
             f'<rect x="{BADGE_LEFT}" y="4" width="{100 - BADGE_LEFT}" height="28" rx="14" fill="#fff7d6" '
             f'stroke="{ink}" stroke-width="4"/>'),
-            coin(BADGE_LEFT + 11, 18, 0.5),
-            # Three figures stand a little further in and smaller, clear of the badge's end.
-            label(str(price), 86 if price < 100 else 83, 26 if price < 100 else 25, 19 if price < 100 else 14,
+            # Three figures take a smaller coin, so they keep clear of it and
+            # of the badge's end at a size that still reads.
+            coin(BADGE_LEFT + 11, 18, 0.5) if price < 100 else coin(BADGE_LEFT + 9, 18, 0.4),
+            label(str(price), 86 if price < 100 else 83, 26 if price < 100 else 25, 19 if price < 100 else 15,
                   colour="#e8691a", outline="#ffffff", stroke=4))
     for m in range(1, 7):
         table[f"c_note_{m}.png"] = canvas(56, 58, (

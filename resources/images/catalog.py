@@ -931,7 +931,7 @@ def map_pictures(table):
            '<rect width="1096" height="640" fill="url(#mapsea)"/>')
     ripples = "".join(f'<path d="M {x},{y} q 12,-8 24,0 t 24,0" fill="none" stroke="#ffffff" stroke-width="4" '
                       f'stroke-linecap="round" opacity="0.55"/>'
-                      for x, y in ((120, 520), (330, 580), (520, 420), (690, 600), (860, 560), (980, 160),
+                      for x, y in ((140, 470), (330, 580), (520, 420), (690, 600), (860, 560), (980, 160),
                                    (760, 330), (420, 300), (150, 180), (600, 250)))
     # The islands lie clear of the stars on both pages (the second page shows
     # them mirrored), so no palm grows through a star.
@@ -949,7 +949,8 @@ def map_pictures(table):
     table["s1_bg.png"] = canvas(1096, 640, sea, ripples, islands_svg, chest, compass)
     for k, colour in enumerate(STAR_COLOURS, start=1):
         table[f"s1_star_{k}.png"] = map_star(k, colour)
-    table["s1_boat.png"] = canvas(150, 120, cat_drawing("translate(56 8) scale(0.22)", CAT_FACE),
+    # The cat sits in the boat: its chin tucks behind the hull.
+    table["s1_boat.png"] = canvas(150, 120, cat_drawing("translate(56 16) scale(0.22)", CAT_FACE),
                                   boat_icon(1, 7, 56, 0.32),
                                   f'<path d="M 28,60 V 14" stroke="{ink}" stroke-width="5"/>'
                                   f'<path d="M 30,14 L 58,24 L 30,34 Z" fill="#ff5147" stroke="{ink}" stroke-width="4" stroke-linejoin="round"/>')
@@ -1140,8 +1141,9 @@ def popups(table):
     arrow = (f'<path d="M 548,312 v 18 m -14,-8 l 14,14 l 14,-14" fill="none" stroke="#ffffff" stroke-width="7" '
              f'stroke-linecap="round" stroke-linejoin="round"/>')
     # The panel's top stays under the coin counter above it (its foot at SVG
-    # y 82); a round bump of the panel rises at its corner under the close button.
-    corner = f'<circle cx="826" cy="76" r="50" fill="#3aa7ff" stroke="{ink}" stroke-width="8"/>'
+    # y 82); a round bump of the panel rises at its corner, centred under the
+    # close button at (838, 60) so it rings the button evenly.
+    corner = f'<circle cx="838" cy="62" r="56" fill="#3aa7ff" stroke="{ink}" stroke-width="8"/>'
     table["c_store_bg.png"] = canvas(1096, 640, SHADE, corner, panel(258, 92, 580, 392, "#3aa7ff", "store", r=34),
                                      arrow, reward_pill)
     # The video button shows the card's own television: an orange set with

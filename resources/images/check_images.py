@@ -211,6 +211,23 @@ def main(asset_dir):
                     if dx * dx + dy * dy <= 42 * 42 and not open_sea(sea_map.pixel(x + dx, 640 - sy + dy))]
             check(not land, f"s1_bg.png: land under star {k} of page {page} at {land[:3]}")
 
+    # The mini store's close button at (838, 60) of its picture stands centred
+    # on the panel's round bump: along the button's row the bump reaches out
+    # as far on either side.
+    store = Rgba(assets / "c_store_bg.png")
+    shade = store.pixel(0, 0)
+    row = [x for x in range(store.w) if store.pixel(x, 60) != shade]
+    reach = (838 - row[0], row[-1] - 838) if row else (0, 0)
+    check(row and abs(reach[0] - reach[1]) <= 2, f"c_store_bg.png: the close button's bump is off its centre {reach}")
+
+    # The map's cat sits in its boat: down the middle of its face there is no
+    # sky between its head and the hull.
+    boat = Rgba(assets / "s1_boat.png")
+    for x in (85, 91, 97):
+        column = [boat.pixel(x, y)[3] > 128 for y in range(boat.h)]
+        top, bottom = column.index(True), boat.h - 1 - column[::-1].index(True)
+        check(all(column[top:bottom + 1]), f"s1_boat.png: the cat's head floats above the boat at x {x}")
+
     # The lost popup's clock keeps its hands off its sad face: around each eye
     # the dial is plain white.
     clock = Rgba(assets / "p12_score.png")

@@ -577,8 +577,9 @@ def seaweed(x, bottom, height, colour, lean=1):
             f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="10" stroke-linecap="round"/>')
 
 
-def sea_floor(width, height, depth, weeds):
-    """Sand along the bottom with seaweed, shells and a starfish."""
+def sea_floor(width, height, depth, weeds, shell_at=0.3, star_at=0.62):
+    """Sand along the bottom with seaweed, a shell and a starfish (at those
+    fractions of the width)."""
     ink = PALETTE["ink"]
     top = height - depth
     sand = " L ".join(wave_points(width, top, 5, 260, flip=True))
@@ -587,9 +588,8 @@ def sea_floor(width, height, depth, weeds):
                  f'stroke="{PALETTE["sand_dark"]}" stroke-width="4"/>')
     for x in range(60, width, 170):
         parts.append(f'<ellipse cx="{x}" cy="{top + depth * 0.55:.0f}" rx="5" ry="3" fill="{PALETTE["sand_dark"]}"/>')
-    sx = width * 0.62
-    parts.append(shape("star", sx, top + depth * 0.45, "#ff7a6e", 1.3, 2.5))
-    parts.append(f'<path d="M {width * 0.3:.0f},{top + 14} q 8,-14 16,0 z" fill="#ffb0c8" stroke="{ink}" stroke-width="2.5"/>')
+    parts.append(shape("star", width * star_at, top + depth * 0.45, "#ff7a6e", 1.3, 2.5))
+    parts.append(f'<path d="M {width * shell_at:.0f},{top + 14} q 8,-14 16,0 z" fill="#ffb0c8" stroke="{ink}" stroke-width="2.5"/>')
     return "".join(parts)
 
 
@@ -1309,8 +1309,10 @@ def house_ad_pictures(table):
     wide screen shows."""
     ink = PALETTE["ink"]
     backdrop = sky(1096, 640, 330, (850, 200), [(130, 240, 0.7), (990, 296, 0.45)], [(170, 110, 28), (820, 140, 34)])
+    # The shell and the starfish lie beyond the band's ends, not half under it.
     sea = water(1096, 640, 372, 6, 180, "ad", front=sea_floor(1096, 640, 30, [(120, 90, "#3fbf5a", 1),
-                                                                              (990, 110, "#2fa64e", -1)]))
+                                                                              (990, 110, "#2fa64e", -1)],
+                                                              shell_at=0.05, star_at=0.93))
     band = f'<rect x="150" y="556" width="796" height="64" rx="32" fill="{ink}" opacity="0.85"/>'
     table["ad_house.png"] = canvas(1096, 640, backdrop, sea, CARD_TITLE_PLATE, band)
 

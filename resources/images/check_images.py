@@ -220,6 +220,15 @@ def main(asset_dir):
     reach = (838 - row[0], row[-1] - 838) if row else (0, 0)
     check(row and abs(reach[0] - reach[1]) <= 2, f"c_store_bg.png: the close button's bump is off its centre {reach}")
 
+    # The house card's line band leaves nothing half hidden under its foot:
+    # below it lies plain sand (its light and dark shades and what lies between).
+    def sand(pixel):
+        r, g, b, _ = pixel
+        return r >= 238 and 178 <= g <= 218 and 76 <= b <= 126
+    card = Rgba(assets / "ad_house.png")
+    under = [(x, y) for y in range(622, 640) for x in range(160, 937) if not sand(card.pixel(x, y))]
+    check(not under, f"ad_house.png: something lies half under the line band at {under[:3]}")
+
     # The map's cat sits in its boat: down the middle of its face there is no
     # sky between its head and the hull.
     boat = Rgba(assets / "s1_boat.png")

@@ -75,10 +75,12 @@ bool ParentalGate::build() {
         if (label->contentSize().width > width) label->setScale(width / label->contentSize().width);
         return label;
     };
-    line("Grown-ups: type this number, then tap the tick", "gateHelp", {526, 585}, 21, kWhite, kHeadWidth);
-    line(words.substr(0, comma + 1), "gateWords1", {548, 534}, 28, kInk, kCardWidth);
-    line(words.substr(comma + 2), "gateWords2", {548, 497}, 28, kInk, kCardWidth);
-    typedLabel = line("", "gateTyped", {548, 426}, 40, kWhite, kCardWidth);
+    // The instruction in two lines, so it is set large enough to read on a phone.
+    line("Grown-ups: type this number,", "gateHelp1", {526, 593}, 27, kWhite, kHeadWidth);
+    line("then tap the tick", "gateHelp2", {526, 560}, 27, kWhite, kHeadWidth);
+    line(words.substr(0, comma + 1), "gateWords1", {548, 514}, 28, kInk, kCardWidth);
+    line(words.substr(comma + 2), "gateWords2", {548, 477}, 28, kInk, kCardWidth);
+    typedLabel = line("", "gateTyped", {548, 418}, 40, kWhite, kCardWidth);
     showTyped();
 
     // The keys and the close button answer the finger as it lands.

@@ -1322,7 +1322,7 @@ def house_ad_pictures(table):
 # Where the gate's parts sit, in game coordinates: the four shown numbers in a
 # row at the top of the panel, the number keys 1 to 9 below in three rows of
 # three (as on a phone), the close button at the panel's top right.
-GATE_TYPED_Y = 420  # the row that shows the digits typed, from the bottom
+GATE_TYPED_Y = 412  # the row that shows the digits typed, from the bottom
 GATE_KEY = 104
 KEY_COLOURS = ["#8a8f9e", "#ff5147", "#ff9a2e", "#ffbd1f", "#4fcb2f", "#1fbfb8", "#3aa7ff", "#5a62e0", "#b45cf0",
                "#ff5fa8"]
@@ -1336,11 +1336,11 @@ def gate_pictures(table):
     # of the close button; a white card with a soft edge for the number in
     # words, and a dark strip behind the digits typed.
     ink = PALETTE["ink"]
-    head = f'<rect x="258" y="32" width="536" height="46" rx="23" fill="{ink}"/>'
-    words = (f'<rect x="262" y="88" width="572" height="92" rx="22" fill="{ink}" opacity="0.3" transform="translate(0 4)"/>'
-             f'<rect x="262" y="88" width="572" height="92" rx="22" fill="#ffffff" stroke="{ink}" stroke-width="4"/>')
+    head = f'<rect x="258" y="28" width="536" height="70" rx="26" fill="{ink}"/>'
+    words = (f'<rect x="262" y="104" width="572" height="86" rx="22" fill="{ink}" opacity="0.3" transform="translate(0 4)"/>'
+             f'<rect x="262" y="104" width="572" height="86" rx="22" fill="#ffffff" stroke="{ink}" stroke-width="4"/>')
     typed_y = 640 - GATE_TYPED_Y
-    strip = (f'<rect x="348" y="{typed_y - 40}" width="400" height="80" rx="26" fill="{PALETTE["ink"]}" '
+    strip = (f'<rect x="348" y="{typed_y - 32}" width="400" height="64" rx="26" fill="{PALETTE["ink"]}" '
              f'opacity="0.9"/>')
     table["g_bg.png"] = canvas(1096, 640, backdrop, sea, SHADE, panel(238, 20, 620, 600, "#3aa7ff", "gate"), head,
                                words, strip)

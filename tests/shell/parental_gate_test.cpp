@@ -44,6 +44,15 @@ public:
     void typeDigits(const ParentalGate& gate, const std::string& digits) {
         for (char c : digits) tapKey(gate, c - '0');
     }
+    // Types the digits and then the tick on whatever gate is in front, for as
+    // long as one is: a wrong digit closes the gate it was typed on.
+    void typeWhileShowing(const std::string& digits) {
+        for (char c : digits) {
+            if (!ParentalGate::showing()) return;
+            tapKey(*ParentalGate::showing(), c - '0');
+        }
+        if (ParentalGate::showing()) tapKey(*ParentalGate::showing(), ParentalGate::kTick);
+    }
     void answer(const ParentalGate& gate) {
         typeDigits(gate, std::to_string(gate.answer()));
         tapKey(gate, ParentalGate::kTick);
@@ -215,8 +224,7 @@ TEST_F(Gate, AChildAnsweringWithWhatItCountsOnScreenDoesNotPass) {
             const int counted = what == 0   ? ParentalGate::kKeyCount
                                 : what == 1 ? ParentalGate::kDigits
                                             : static_cast<int>(std::count(words.begin(), words.end(), ' ')) + 1;
-            typeDigits(*gate, std::to_string(counted));
-            tapKey(*gate, ParentalGate::kTick);
+            typeWhileShowing(std::to_string(counted));
             game.frames(1);
             ++gates;
             if (ParentalGate::showing()) {

@@ -97,7 +97,7 @@ TEST_F(PictureRelease, APictureGoesWithTheLastSceneOnTheStageThatDrewIt) {
 }
 
 // Each picture is 100 x 80: 32 000 bytes of texture.
-constexpr std::size_t kPictureBytes = 100 * 80 * 4;
+constexpr std::size_t kPictureBytes = std::size_t{100} * 80 * 4;
 
 struct KeptCase {
     const char* name;

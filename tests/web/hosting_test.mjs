@@ -188,17 +188,24 @@ async function updateUnderSlowPage(browser, site, root) {
   }
 }
 
-async function laterFilesHeld(browser, url) {
-  const errors = [];
-  const page = await newPhonePage(browser, errors);
+// Holds back the page's requests for files matching `pattern` (the service
+// worker bypassed, so the page itself asks) until the returned function is called.
+async function holdBack(page, pattern) {
   await page.setBypassServiceWorker(true);
   await page.setRequestInterception(true);
   let release;
   const released = new Promise((resolve) => { release = resolve; });
   page.on("request", (r) => {
-    if (/later\.[0-9a-f]{12}\.pack$/.test(r.url())) released.then(() => r.continue());
+    if (pattern.test(r.url())) released.then(() => r.continue());
     else r.continue();
   });
+  return release;
+}
+
+async function laterFilesHeld(browser, url) {
+  const errors = [];
+  const page = await newPhonePage(browser, errors);
+  const release = await holdBack(page, /later\.[0-9a-f]{12}\.pack$/);
   await page.goto(`${url}games/whiskerbay/`);
   const title = await untilTitleTakesTaps(page);
   check("held back: the title plays on the first files alone", title);
@@ -224,14 +231,7 @@ async function laterFilesHeld(browser, url) {
 async function splashLast(browser, url) {
   const errors = [];
   const page = await newPhonePage(browser, errors);
-  await page.setBypassServiceWorker(true);
-  await page.setRequestInterception(true);
-  let release;
-  const released = new Promise((resolve) => { release = resolve; });
-  page.on("request", (r) => {
-    if (/Splash\.[0-9a-f]{12}\.png$/.test(r.url())) released.then(() => r.continue());
-    else r.continue();
-  });
+  const release = await holdBack(page, /Splash\.[0-9a-f]{12}\.png$/);
   page.on("requestfinished", (r) => {
     if (/first\.[0-9a-f]{12}\.pack$/.test(r.url())) setTimeout(release, 500);
   });
